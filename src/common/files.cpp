@@ -1,0 +1,182 @@
+#include "common/files.h"
+
+#include "common/data_error.h"
+#include "common/numbers.h"
+
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace qb {
+
+std::optional<std::string> readFileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+std::vector<std::string> splitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            std::string_view last = text.substr(start);
+            if (!last.empty() && last.back() == '\r') last.remove_suffix(1);
+            lines.emplace_back(last);
+            break;
+        }
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.emplace_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::optional<std::vector<std::string>> readLines(const std::filesystem::path& path) {
+    auto bytes = readFileBytes(path);
+    if (!bytes) return std::nullopt;
+    return splitLines(*bytes);
+}
+
+std::string joinLines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& line : lines) {
+        out += line;
+        out += "\r\n";
+    }
+    return out;
+}
+
+void writeFileAtomic(const std::filesystem::path& path, std::string_view content) {
+    static std::mt19937 rng{std::random_device{}()};
+    std::filesystem::path temp = path;
+    temp += ".tmp" + std::to_string(rng() % 1000000);
+    const std::string name = path.string();
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) throw DataError(name, 0, "cannot be written");
+    std::size_t done = 0;
+    while (done < content.size()) {
+        ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+        if (n <= 0) {
+            ::close(fd);
+            std::filesystem::remove(temp);
+            throw DataError(name, 0, "cannot be written (disk full?)");
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        std::filesystem::remove(temp);
+        throw DataError(name, 0, "cannot be written");
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, path, ec);
+    if (ec) {
+        std::filesystem::remove(temp);
+        throw DataError(name, 0, "cannot be replaced: " + ec.message());
+    }
+}
+
+bool appendToFile(const std::filesystem::path& path, std::string_view content) {
+    std::ofstream out(path, std::ios::binary | std::ios::app);
+    if (!out) return false;
+    out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    return static_cast<bool>(out);
+}
+
+FieldReader::FieldReader(std::string text, std::string fileName)
+    : text_(std::move(text)), fileName_(std::move(fileName)) {}
+
+void FieldReader::skipBlanks() {
+    while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
+}
+
+void FieldReader::requireMore(const char* what) {
+    if (atEnd())
+        throw DataError(fileName_, line_, std::string("the file ends where ") + what + " should be");
+}
+
+// After a field: blanks, then one separator (a comma or a line end).
+void FieldReader::finishField() {
+    skipBlanks();
+    if (pos_ >= text_.size()) return;
+    if (text_[pos_] == ',') {
+        ++pos_;
+    } else if (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') {
+        pos_ += 2;
+        ++line_;
+    } else if (text_[pos_] == '\n' || text_[pos_] == '\r') {
+        ++pos_;
+        ++line_;
+    }
+}
+
+std::string FieldReader::readText() {
+    requireMore("a value");
+    skipBlanks();
+    std::string value;
+    if (pos_ < text_.size() && text_[pos_] == '"') {
+        std::size_t close = text_.find('"', pos_ + 1);
+        std::size_t end = close == std::string::npos ? text_.size() : close;
+        value = text_.substr(pos_ + 1, end - pos_ - 1);
+        for (char c : value)
+            if (c == '\n') ++line_;
+        pos_ = close == std::string::npos ? text_.size() : close + 1;
+        // Anything between the closing quote and the separator is dropped.
+        while (pos_ < text_.size() && text_[pos_] != ',' && text_[pos_] != '\r' &&
+               text_[pos_] != '\n')
+            ++pos_;
+    } else {
+        std::size_t end = pos_;
+        while (end < text_.size() && text_[end] != ',' && text_[end] != '\r' && text_[end] != '\n')
+            ++end;
+        value = text_.substr(pos_, end - pos_);
+        pos_ = end;
+    }
+    finishField();
+    return value;
+}
+
+int FieldReader::readNumber() {
+    requireMore("a number");
+    // Blank lines between numbers are skipped like blanks.
+    while (pos_ < text_.size() &&
+           (text_[pos_] == ' ' || text_[pos_] == '\t' || text_[pos_] == '\r' || text_[pos_] == '\n')) {
+        if (text_[pos_] == '\n') ++line_;
+        ++pos_;
+    }
+    requireMore("a number");
+    std::size_t end = pos_;
+    while (end < text_.size() && text_[end] != ',' && text_[end] != ' ' && text_[end] != '\t' &&
+           text_[end] != '\r' && text_[end] != '\n')
+        ++end;
+    int value = parseNumber(std::string_view(text_).substr(pos_, end - pos_));
+    pos_ = end;
+    finishField();
+    return value;
+}
+
+std::string FieldReader::readWholeLine() {
+    requireMore("a line");
+    std::size_t end = text_.find('\n', pos_);
+    std::string line;
+    if (end == std::string::npos) {
+        line = text_.substr(pos_);
+        pos_ = text_.size();
+    } else {
+        line = text_.substr(pos_, end - pos_);
+        pos_ = end + 1;
+        ++line_;
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+}
+
+} // namespace qb

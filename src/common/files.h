@@ -1,0 +1,69 @@
+#pragma once
+// Reading and writing the system's small text files.  Files are read whole
+// and closed at once; lines end in CR LF on writing, and CR LF or a bare LF
+// ends a line on reading.  Files the program writes are replaced atomically.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qb {
+
+// The whole file as bytes, or nothing when it cannot be opened.
+std::optional<std::string> readFileBytes(const std::filesystem::path& path);
+
+// A text split into lines (CR LF or LF; a last line without a line end
+// counts; an empty text has no lines).
+std::vector<std::string> splitLines(std::string_view text);
+
+// The lines of a file, or nothing when it cannot be opened.
+std::optional<std::vector<std::string>> readLines(const std::filesystem::path& path);
+
+// Lines joined with CR LF after each one.
+std::string joinLines(const std::vector<std::string>& lines);
+
+// Replaces `path` with `content`: writes a temporary file beside it, flushes
+// it to disk and renames it over the target, so that a crash or a full disk
+// never leaves a half-written file.  Throws DataError naming the file when
+// it cannot be written.
+void writeFileAtomic(const std::filesystem::path& path, std::string_view content);
+
+// Appends `content` to the file (created when missing).  Returns false when
+// the file cannot be written; the log is the only user and loses nothing
+// else by a failure.
+bool appendToFile(const std::filesystem::path& path, std::string_view content);
+
+// Reads values the way the comma-and-line-end files of the system hold them
+// (ini.dat, otherword.dat, the irregular-forms files, the state file):
+// - a text field drops leading blanks and ends at a comma or the line end;
+//   a field that starts with a double quote ends at the next double quote;
+// - a number field is ended by a blank as well, and is read by the number
+//   rules;
+// - a whole line is the rest of the current line, as it stands.
+// After a field, blanks up to the next comma or line end are skipped and that
+// separator is consumed.  Reading past the end throws DataError naming
+// `fileName`.
+class FieldReader {
+public:
+    FieldReader(std::string text, std::string fileName);
+
+    bool atEnd() const { return pos_ >= text_.size(); }
+    std::string readText();
+    int readNumber();
+    std::string readWholeLine();
+    // 1-based number of the line the next read starts on.
+    int lineNumber() const { return line_; }
+    const std::string& fileName() const { return fileName_; }
+
+private:
+    void skipBlanks();
+    void finishField();
+    void requireMore(const char* what);
+    std::string text_;
+    std::string fileName_;
+    std::size_t pos_ = 0;
+    int line_ = 1;
+};
+
+} // namespace qb

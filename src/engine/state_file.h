@@ -1,0 +1,60 @@
+#pragma once
+// The game state file: one layout for the starting state (initial.dat), the
+// state file (quicksave.dat), the save slots and the map.
+//
+//   room name (the "nme:" field of the current room)
+//   score, currentRoom, turnCount, itemCount n       one number a line
+//   n lines "location mentionState"                  items 1..n
+//   40 lines: history command 0, reply 0, command 1, ... (0 newest), whole lines
+//   roomCount r
+//   r + 1 lines roomKnown 0..r
+//   r + 1 lines roomNotes 0..r
+//   "!end"
+//
+// Numbers carry a blank in front when not negative; text lines are written
+// as they are.  Notes hold no commas or line breaks (the map writes "°" for a
+// comma and "§" for a line break).
+#include "engine/world.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qb {
+
+// The state file's text for `world`.  Throws CriticalError when the current
+// room has no record (nothing is written then).
+std::string composeStateFile(const World& world);
+
+// Writes "Quillbrook\data\quicksave.dat" atomically.
+void writeStateFile(const World& world);
+
+// Reads a state file into `state`.  The file is read completely before
+// anything changes: a missing file, a short one, or counts beyond the
+// arrays' bounds throw DataError naming the file, and `state` is untouched.
+void readStateFile(const std::filesystem::path& root, std::string_view name, GameState& state);
+GameState parseStateFile(const std::string& text, const std::string& fileName);
+
+// A loaded state must fit the world it is loaded into (same item and room
+// counts); throws DataError naming `fileName` otherwise.
+void checkStateFitsWorld(const GameState& state, const World& world, const std::string& fileName);
+
+// The lines of a state file up to and including the "!end" that closes its
+// layout.  The end is found by reading the counts, so a history line or a
+// note that reads "!end" does not cut the copy short.  Throws DataError
+// naming `fileName` when the text does not hold the layout.
+std::vector<std::string> stateFileLines(const std::string& text, const std::string& fileName);
+
+// Copies a state file (a save slot, the state file) to another, up to the
+// "!end" that closes the layout, atomically.  Throws DataError naming the
+// source when it is missing or does not hold the layout.
+void copyStateFile(const std::filesystem::path& root, std::string_view from, std::string_view to);
+
+// Notes hand-back file (quicksavenotes.dat): roomCount + 1 whole lines.
+void writeNotesHandBack(const World& world);
+// Reads the notes into world.state.roomNotes 0..roomCount and deletes the
+// file.  Returns false (and changes nothing) when the file is missing.
+bool readNotesHandBack(World& world);
+
+} // namespace qb
