@@ -157,7 +157,12 @@ int FieldReader::readNumber() {
     while (end < text_.size() && text_[end] != ',' && text_[end] != ' ' && text_[end] != '\t' &&
            text_[end] != '\r' && text_[end] != '\n')
         ++end;
-    int value = parseNumber(std::string_view(text_).substr(pos_, end - pos_));
+    std::string_view token = std::string_view(text_).substr(pos_, end - pos_);
+    std::size_t digit = (!token.empty() && (token[0] == '-' || token[0] == '+')) ? 1 : 0;
+    if (digit < token.size() && token[digit] == '.') ++digit;
+    if (digit >= token.size() || token[digit] < '0' || token[digit] > '9')
+        throw DataError(fileName_, line_, "a number is expected here, not \"" + std::string(token) + "\"");
+    int value = parseNumber(token);
     pos_ = end;
     finishField();
     return value;

@@ -39,7 +39,8 @@ bool appendToFile(const std::filesystem::path& path, std::string_view content);
 // - a text field drops leading blanks and ends at a comma or the line end;
 //   a field that starts with a double quote ends at the next double quote;
 // - a number field is ended by a blank as well, and is read by the number
-//   rules;
+//   rules; a field that does not start like a number is an error (these
+//   files are written by the program, so text there means a broken file);
 // - a whole line is the rest of the current line, as it stands.
 // After a field, blanks up to the next comma or line end are skipped and that
 // separator is consumed.  Reading past the end throws DataError naming
