@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Makes (or refreshes) a writable play directory from the demo world:
+#   prepare-play-dir.sh PLAYDIR [GENERATED_DICTIONARY]
+# The world's own files are brought up to date every time; what belongs to
+# the player (save slots, the state and notes files, the log, ini.dat with the
+# tips setting, the vocabulary lesson) is copied only when it is missing, so
+# a player's saves are never overwritten.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+play=$1
+dict=${2:-}
+mkdir -p "$play"
+
+is_players() {
+    case "$1" in
+        Quillbrook/saved/*|Quillbrook/data/ini.dat|Quillbrook/data/quicksave*.dat|Quillbrook/data/log.txt|Tutorix/Lessons/*) return 0 ;;
+    esac
+    return 1
+}
+
+copy_tree() { # SRC_ROOT
+    local src=$1
+    (cd "$src" && find . -type f -print) | while read -r f; do
+        f=${f#./}
+        mkdir -p "$play/$(dirname "$f")"
+        if is_players "$f"; then
+            [ -e "$play/$f" ] || cp "$src/$f" "$play/$f"
+        else
+            cp -p "$src/$f" "$play/$f"
+        fi
+    done
+}
+
+copy_tree "$top/world"
+if [ -n "$dict" ] && [ -d "$dict" ]; then
+    mkdir -p "$play/Dictionary"
+    cp -rp "$dict/." "$play/Dictionary/"
+fi
+chmod -R u+w "$play"

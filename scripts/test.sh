@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds Quillbrook and runs every test (core, screens on the offscreen
+# platform, transcripts of the demo world, world checks, data-set shape).
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+bash "$top/scripts/setup.sh"
+build=${QUILLBROOK_BUILD_DIR:-$top/build}
+export QUILLBROOK_DICT_DIR="$build/generated/Dictionary"
+export QT_QPA_PLATFORM=offscreen
+cd "$build"
+ctest --output-on-failure -j"$(nproc 2>/dev/null || echo 2)" --timeout 600
