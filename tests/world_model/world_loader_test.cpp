@@ -56,8 +56,9 @@ TEST(Scramble, ShiftRisesAndFallsBetweenItsBounds) {
     for (int b = 0; b < 256; ++b) {
         std::string line(20, static_cast<char>(b));
         EXPECT_EQ(descrambleLine(scrambleLine(line)), line);
-        if (b >= 32)
+        if (b >= 32) {
             for (char c : scrambleLine(line)) EXPECT_TRUE(c != '\r' && c != '\n') << b;
+        }
     }
 }
 
