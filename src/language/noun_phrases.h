@@ -1,0 +1,31 @@
+#pragma once
+// Noun-phrase resolution: each object of the clause becomes an item of the
+// world with a scope that says where it is.
+#include "engine/world.h"
+#include "language/lexicon.h"
+#include "language/parser_state.h"
+
+#include <string_view>
+
+namespace qb {
+
+// Resolves objects 1..objectCount (cutting objectCount to 3): objectItems,
+// objectFound, objectScope, objectAmbiguous.  Objects after objectCount are
+// left with no item.
+void resolveObjects(ParserState& state, const World& world, const Lexicon& lexicon);
+
+// A pronoun object k: the referent from lastObjectItems becomes the only
+// candidate, or the scope becomes "UnclearPronounReference".
+void resolvePronoun(ParserState& state, const World& world, int k);
+
+// After resolution: lastObjectItems takes the objects' items, and items
+// resolved "here", "inv" or "worn" become familiar.
+void rememberObjects(ParserState& state, World& world);
+
+// "them", "it", "him", "her" and "there", ignoring case.
+bool isPronounWord(std::string_view text);
+
+// The singular the resolver tries for a plural noun.
+std::string singularOf(std::string_view word);
+
+} // namespace qb
