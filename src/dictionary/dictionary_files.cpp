@@ -1,0 +1,11 @@
+#include "dictionary/dictionary_files.h"
+
+namespace qb {
+
+std::vector<const DictEntry*> DictionaryFiles::scan(DictLanguage language, std::string_view word) {
+    auto file = findLetterFile(root_, language, word);
+    if (!file) return {};
+    return letters_.matches(*file, language, word);
+}
+
+} // namespace qb

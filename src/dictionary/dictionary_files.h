@@ -1,0 +1,39 @@
+#pragma once
+// The dictionary data set below a working directory, with its parsed files
+// kept in memory.  One object can serve every opening of the dictionary
+// screen (each opening starts a fresh history, not a fresh cache).
+#include "dictionary/dict_entry.h"
+#include "dictionary/irregular_forms.h"
+#include "dictionary/letter_files.h"
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+namespace qb {
+
+inline constexpr std::string_view irregularFormsFile = "Dictionary\\irreg.dat";
+inline constexpr std::string_view irregularVerbsFile = "Dictionary\\irregverbs.dat";
+
+class DictionaryFiles {
+public:
+    explicit DictionaryFiles(std::filesystem::path root) : root_(std::move(root)) {}
+
+    const std::filesystem::path& root() const { return root_; }
+
+    // scanLetterFile: every record of the word's letter file whose headword
+    // equals the word without regard to case, in file order.
+    std::vector<const DictEntry*> scan(DictLanguage language, std::string_view word);
+
+    // findIrregularBase in one of the two irregular-forms files.
+    IrregularLookup irregularBase(std::string_view fileName, std::string_view word) {
+        return irregular_.findIrregularBase(root_, fileName, word);
+    }
+
+private:
+    std::filesystem::path root_;
+    LetterFileCache letters_;
+    IrregularFormsCache irregular_;
+};
+
+} // namespace qb
