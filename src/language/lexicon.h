@@ -27,8 +27,9 @@ public:
     std::string exactClass(std::string_view word) const;
 
     // The class from every line that begins with `prefix` (the "+" or "*" of
-    // a line included), combined in file order; empty when none does.
-    std::string prefixClass(std::string_view prefix) const;
+    // a line included), combined in file order; nothing when no line does.
+    // (Lines above the first section header add an empty class.)
+    std::optional<std::string> prefixClass(std::string_view prefix) const;
 
     // The abbreviation expansion: every line (its "+" included) that begins
     // with the word while the section equals `wordClass` replaces the word,
@@ -59,18 +60,17 @@ public:
 
 private:
     struct WordLine {
-        std::string lowered;   // the whole line, lower case
-        int section;           // index of the line that heads its section (-1 before any)
+        std::string lowered; // the whole line, lower case
+        int section;         // index into sectionNames_ of the section it stands in
     };
     std::vector<std::string> wordLines_;
     std::vector<WordLine> words_;
+    std::vector<std::string> sectionNames_; // [0] is the empty name before any header
     std::unordered_map<std::string, std::string> exactClasses_;
-    std::unordered_map<std::string, std::string> nounCanonical_;
-    std::unordered_map<std::string, std::string> adjectiveCanonical_;
+    // lowered section name -> lowered word -> canonical form
+    std::unordered_map<std::string, std::unordered_map<std::string, std::string>> canonical_;
     std::unordered_map<std::string, int> prepositions_;
-    std::unordered_map<std::string, VerbMatch> verbs_;
-    std::vector<std::string> sectionNames_;
-    std::unordered_map<std::string, std::unordered_map<std::string, std::string>> otherCanonical_;
+    std::unordered_map<std::string, std::optional<VerbMatch>> verbs_;
 };
 
 } // namespace qb

@@ -1,0 +1,106 @@
+#include "language/normaliser.h"
+
+#include "language/word_classes.h"
+
+namespace qb {
+namespace {
+
+struct QuoteKind {
+    const char* opening; // a space and the quote character
+    const char* kind;
+    char closing;
+};
+
+// Tried in this order; the first kind that occurs anywhere wins, even when a
+// later kind stands earlier in the text.  "\xB4" is the acute accent.
+constexpr QuoteKind kQuoteKinds[] = {
+    {" \"", "34", '"'}, {" '", "'", '\''}, {" \xB4", "\xB4", '\xB4'},
+    {" /", "/", '/'},   {" >", "<", '<'},
+};
+
+constexpr int kRandomItemDrawLocation = -25;
+constexpr int kRandomItemValues = 23; // locations -2 .. -24
+
+} // namespace
+
+void extractDirectSpeech(ParserState& state) {
+    std::string& text = state.workText;
+    for (const QuoteKind& kind : kQuoteKinds) {
+        const std::size_t space = text.find(kind.opening);
+        if (space == std::string::npos) continue;
+        state.quoteKind = kind.kind;
+        const std::size_t speechStart = space + 2;
+        std::size_t closing = text.find(kind.closing, speechStart);
+        if (closing == std::string::npos) {
+            // An unclosed quote is closed at the end of the text.
+            text.push_back(kind.closing);
+            closing = text.size() - 1;
+        }
+        state.directSpeech = text.substr(speechStart, closing - speechStart);
+        text = text.substr(0, space + 1) + " " + kDirectSpeechPlaceholder + text.substr(closing + 1);
+        return;
+    }
+}
+
+void drawRandomItem(World& world, RandomSource& random) {
+    int& cell = world.state.itemLocation[kRandomItem];
+    if (cell != kRandomItemDrawLocation) return;
+    random.seedFromTimeOfDay();
+    int value = random.below(kRandomItemValues);
+    if (value < 0 || value >= kRandomItemValues) value = 0;
+    cell = -(value + 2);
+}
+
+void splitWords(ParserState& state) {
+    for (int i = 0; i < kWordCells; ++i) {
+        state.words[i].clear();
+        state.wordClasses[i].clear();
+    }
+
+    // Commas become " and", so that a list splits into chained commands;
+    // runs of spaces become one space.
+    std::string text;
+    text.reserve(state.workText.size() + 16);
+    for (char c : state.workText) {
+        if (c == ',') {
+            if (!text.empty() && text.back() == ' ') {
+                text += "and";
+            } else {
+                text += " and";
+            }
+        } else if (c == ' ' && !text.empty() && text.back() == ' ') {
+            // one space of a run is enough
+        } else {
+            text.push_back(c);
+        }
+    }
+    // End punctuation and trailing spaces go.
+    while (!text.empty() &&
+           (text.back() == ' ' || text.back() == '.' || text.back() == '?' || text.back() == '!'))
+        text.pop_back();
+
+    // At most 29 words; whatever follows the 29th is ignored.
+    int position = 0;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t space = text.find(' ', start);
+        if (space == std::string::npos) {
+            state.words[position] = text.substr(start);
+            break;
+        }
+        state.words[position] = text.substr(start, space - start);
+        start = space + 1;
+        if (position == kMaxWords - 1) break;
+        ++position;
+    }
+    state.lastWordIndex = position;
+    state.workText.clear();
+}
+
+void tokeniseInput(ParserState& state, World& world, const Lexicon& lexicon, RandomSource& random) {
+    drawRandomItem(world, random);
+    splitWords(state);
+    classifyWords(state, lexicon);
+}
+
+} // namespace qb
