@@ -15,7 +15,8 @@ IrregularForms parseIrregularForms(std::string_view bytes, const std::string& fi
     while (!reader.atEnd()) {
         std::string field;
         try {
-            field = reader.readText();
+            // Blanks after a field are not part of it ("good , +better").
+            field = std::string(trimRight(reader.readText()));
         } catch (const DataError&) {
             break; // a read error ends the file quietly
         }
