@@ -110,7 +110,8 @@ bool runPass(ParserState& s, const World& world, int k, const std::vector<PassRo
     for (int c = 0; c < s.candidateCount; ++c) {
         if (s.candidateValid[c] != 1) continue;
         const int item = s.candidateItems[c];
-        if (item < 0 || item >= kItemCells) continue;
+        // A referent 0 (or any number without an item) matches no item.
+        if (item < 1 || item > itemCountOf(world)) continue;
         for (const PassRow& row : rows) {
             if (!isAt(world, item, row.place)) continue;
             if (s.matchedCount >= kMatchCells) continue; // the list is full
