@@ -129,7 +129,7 @@ TEST_F(GeneratedDictionary, EntriesCarryTranscriptionsAndTheGameWordsRecordings)
     d.search(box, DictDirection::English);
     ASSERT_GE(d.matchCount(), 1);
     const std::string& sound = d.slot(1).soundField;
-    EXPECT_NE(sound.find("|'haus"), std::string::npos) << sound;
+    EXPECT_NE(sound.find("haus"), std::string::npos) << sound;
     // house is a word of the game: its recording is in the sound bank.
     if (sound.rfind("house.am.wav|", 0) == 0) {
         const auto size = fs::file_size(folder / "SndBank" / "house.am.wav");

@@ -334,7 +334,7 @@ def split_terms(translation):
 
 class Entry:
     __slots__ = ("headword", "grammar", "translations", "definition", "picture", "sound",
-                 "pos", "curated")
+                 "pos", "classes", "curated")
 
     def __init__(self, headword, grammar, translations, definition, picture="", sound="",
                  pos="", curated=False):
@@ -345,6 +345,7 @@ class Entry:
         self.picture = picture
         self.sound = sound
         self.pos = pos
+        self.classes = {pos}
         self.curated = curated
 
     def translation_line(self):
@@ -497,9 +498,28 @@ def read_curated(path):
                 raise CuratedError("%s:%d: picture must be a plain file name" % (path, number))
             e = Entry(head, grammar, [t.strip() for t in translation.split(",") if t.strip()],
                       definition, picture, transcription, curated=True)
-            e.pos = grammar.split(" ")[0] if grammar else ""
+            classes = re.split(r"[ ,]+", grammar.split("*")[0].strip())
+            e.pos = classes[0] if classes else ""
+            e.classes = {c for c in classes if c}
             entries.append(e)
     return entries
+
+
+def game_vocabulary(world_data):
+    """The words of the game's word-class table (WordID.dat), or []."""
+    path = os.path.join(world_data, "WordID.dat")
+    if not os.path.exists(path):
+        return []
+    words = []
+    with open(path, "rb") as f:
+        for line in f.read().decode("cp1250", "replace").splitlines():
+            line = line.strip()
+            if not line or line.startswith("*"):
+                continue
+            word = line.lstrip("+").strip()
+            if word and word.lower() not in (w.lower() for w in words):
+                words.append(word)
+    return words
 
 
 def recording_name(headword):
@@ -613,6 +633,12 @@ def main():
     entries = build_entries(read_freedict(args.freedict), wordnet)
     curated = read_curated(curated_path) if os.path.exists(curated_path) else []
     log("%d generated headwords, %d curated entries" % (len(entries), len(curated)))
+    vocabulary = game_vocabulary(os.path.join(curated_dir, "..", "Quillbrook", "data"))
+    curated_heads = {e.headword.lower() for e in curated}
+    missing = [w for w in vocabulary if w.lower() not in curated_heads]
+    if missing:
+        log("warning: %d words of the game have no curated entry: %s"
+            % (len(missing), ", ".join(missing)))
 
     log("transcribing")
     espeak = Espeak()
@@ -656,7 +682,9 @@ def main():
                 c.sound = sound_field(c.headword, c.sound)
                 c.grammar = irr_note(c)
                 final.append(c)
-        covered = {c.pos for c in cur} if cur else set()
+        covered = set().union(*(c.classes for c in cur)) if cur else set()
+        if "n" in covered:
+            covered.add("pl")
         for e in group:
             if cur and e.pos in covered:
                 continue
