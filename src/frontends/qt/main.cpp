@@ -1,13 +1,20 @@
-// The Qt program: for now a black frame window; the screens replace it.
+// Quillbrook: the program starts in its play directory (the current
+// directory, which holds Quillbrook\..., Dictionary\... and Tutorix\...) and
+// takes no options.
+#include "app/metrics.h"
+#include "app/resources.h"
+#include "screens/shell.h"
+
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QLabel window("Quillbrook");
-    window.setAlignment(Qt::AlignCenter);
-    window.setStyleSheet("background: black; color: rgb(219,204,170); font-size: 32px;");
-    window.resize(800, 600);
-    window.show();
+    QApplication::setApplicationName("Quillbrook");
+    QApplication::setQuitOnLastWindowClosed(false);
+    qb::initResources();
+    qb::metrics::installFontSubstitutes();
+    QApplication::setFont(qb::metrics::screenFont("MS Sans Serif", 8.25));
+    qb::Shell shell;
+    shell.start();
     return app.exec();
 }

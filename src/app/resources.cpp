@@ -1,0 +1,9 @@
+#include "app/resources.h"
+
+#include <QtGlobal>
+
+static void initAssets() { Q_INIT_RESOURCE(assets); }
+
+namespace qb {
+void initResources() { initAssets(); }
+} // namespace qb

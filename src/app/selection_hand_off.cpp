@@ -1,0 +1,46 @@
+#include "app/selection_hand_off.h"
+
+#include "app/dict_find.h"
+
+#include <QMouseEvent>
+#include <QTextEdit>
+
+namespace qb {
+
+SelectionHandOff::SelectionHandOff(QTextEdit* box) : QObject(box), box_(box) {
+    connect(box, &QTextEdit::selectionChanged, this, &SelectionHandOff::selectionChanged);
+    box->viewport()->installEventFilter(this);
+}
+
+bool SelectionHandOff::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            dragging_ = true;
+            changedWhileDragging_ = false;
+        }
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && dragging_) {
+            dragging_ = false;
+            if (changedWhileDragging_)
+                handOver();
+        }
+    }
+    return false;
+}
+
+void SelectionHandOff::selectionChanged() {
+    if (dragging_) {
+        changedWhileDragging_ = true;
+        return;
+    }
+    handOver();
+}
+
+void SelectionHandOff::handOver() {
+    // QTextEdit separates paragraphs in a selection with U+2029.
+    QString text = box_->textCursor().selectedText();
+    text.replace(QChar(0x2029), ' ');
+    DictFind::findWord(text);
+}
+
+} // namespace qb

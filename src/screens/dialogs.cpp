@@ -1,0 +1,294 @@
+#include "screens/dialogs.h"
+
+#include "app/dict_find.h"
+#include "app/control_flags.h"
+#include "app/label_button.h"
+#include "app/metrics.h"
+#include "app/pictures.h"
+#include "screens/game_screen.h"
+#include "screens/shell.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace qb {
+
+namespace {
+
+LabelButton* dialogLabel(QWidget* parent, const QString& caption, QRect place) {
+    auto* l = new LabelButton(caption, parent);
+    l->setGeometry(place);
+    l->setFont(metrics::screenFont("Arial", 12, true));
+    l->setAlignment(Qt::AlignCenter);
+    l->setStyleSheet("color: #DBCCAA; background: transparent;");
+    return l;
+}
+
+FrameBox* keyboardFrame(QWidget* parent, QRect place) {
+    auto* f = new FrameBox(parent);
+    f->setGeometry(place);
+    f->setColour(QColor(0xDB, 0xCC, 0xAA));
+    return f;
+}
+
+} // namespace
+
+DialogBase::DialogBase(Shell& shell, int widthTw, int heightTw)
+    : Screen(shell.frame(), widthTw, heightTw), shell_(shell) {
+    setFocusPolicy(Qt::StrongFocus);
+    connect(qApp, &QApplication::focusChanged, this, &DialogBase::focusChanged);
+}
+
+void DialogBase::focusChanged(QWidget* old, QWidget* now) {
+    if (acting_ || !now || !isVisible())
+        return;
+    const bool wasInside = old && (old == this || isAncestorOf(old));
+    const bool isInside = now == this || isAncestorOf(now);
+    if (wasInside && !isInside)
+        lostFocus();
+}
+
+// ---------------------------------------------------------------- menu
+
+namespace {
+constexpr const char* kMenuCaptions[8] = {"Resume",     "Save Game", "Load Game", "Game Map",
+                                          "Dictionary", "About ",    "Tips",      "Quit"};
+}
+
+FrmMenu::FrmMenu(Shell& shell) : DialogBase(shell, 2745, 5640) {
+    setObjectName("frmMenu");
+    background_ = new PictureBox(this);
+    background_->setGeometry(rect());
+    background_->setPicture(pictures::named("panels/menu"));
+    background_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (int i = 0; i < 8; ++i) {
+        const int top = 760 + 600 * i;
+        frames_[i] = keyboardFrame(this, metrics::rectTw(510, top - 10, 1695, 375));
+        items_[i] = dialogLabel(this, kMenuCaptions[i], metrics::rectTw(480, top, 1750, 390));
+        items_[i]->setObjectName(QString("menuItem%1").arg(i + 1));
+        connect(items_[i], &LabelButton::clicked, this, [this, i] { perform(i + 1); });
+    }
+    corner_ = new LabelButton(QString(), this);
+    corner_->setObjectName("cornerHotSpot");
+    corner_->setGeometry(metrics::rectTw(2520, 0, 255, 255));
+    corner_->setStyleSheet("background: transparent;");
+    connect(corner_, &LabelButton::clicked, this, [this] { perform(1); });
+
+    if (auto* game = shell_.game())
+        game->stopFocusTimer();
+    menuItem = 1;
+    drawFrames();
+}
+
+void FrmMenu::activated() {
+    if (auto* game = shell_.game())
+        game->stopFocusTimer();
+}
+
+void FrmMenu::drawFrames() {
+    for (int i = 0; i < 8; ++i)
+        frames_[i]->setLineWidth(i + 1 == menuItem ? 2 : 1);
+}
+
+void FrmMenu::resume() {
+    items_[0]->setText("Resumed");
+    FrmGameEnvironment* game = shell_.game();
+    acting_ = true;
+    shell_.destroy(this);
+    if (game) {
+        game->setEnabled(true);
+        shell_.activate(game);
+        game->startFocusTimer();
+    }
+}
+
+void FrmMenu::perform(int n) {
+    FrmGameEnvironment* game = shell_.game();
+    switch (n) {
+    case 1:
+        resume();
+        return;
+    case 2:
+    case 3:
+        acting_ = true;
+        if (shell_.openSaveLoad(n == 2 ? SaveLoadMode::Save : SaveLoadMode::Load))
+            shell_.destroy(this);
+        acting_ = false;
+        return;
+    case 4:
+        acting_ = true;
+        if (shell_.openMap())
+            shell_.destroy(this);
+        acting_ = false;
+        return;
+    case 5:
+        // The menu stays open.
+        DictFind::findWord("quillbrook");
+        return;
+    case 6:
+        acting_ = true;
+        if (shell_.openHelpPages()) {
+            frmControl().lblFromWhere = "Game";
+            if (game)
+                game->setEnabled(false);
+            shell_.destroy(this);
+        }
+        acting_ = false;
+        return;
+    case 7:
+        acting_ = true;
+        if (shell_.openTips())
+            shell_.destroy(this);
+        acting_ = false;
+        return;
+    case 8:
+        acting_ = true;
+        shell_.openQuit();
+        shell_.destroy(this);
+        return;
+    default:
+        return;
+    }
+}
+
+void FrmMenu::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        perform(1);
+        return;
+    case Qt::Key_F4:
+        perform(7);
+        return;
+    case Qt::Key_F5:
+        perform(4);
+        return;
+    case Qt::Key_F9:
+        perform(2);
+        return;
+    case Qt::Key_F10:
+        perform(3);
+        return;
+    case Qt::Key_F12:
+        perform(5);
+        return;
+    case Qt::Key_Tab:
+    case Qt::Key_Down:
+        menuItem = menuItem == 8 ? 1 : menuItem + 1;
+        drawFrames();
+        return;
+    case Qt::Key_Backtab:
+    case Qt::Key_Up:
+        menuItem = menuItem == 1 ? 8 : menuItem - 1;
+        drawFrames();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        perform(menuItem);
+        return;
+    default:
+        DialogBase::keyPressEvent(event);
+    }
+}
+
+void FrmMenu::lostFocus() {
+    items_[0]->setText("Resumed");
+    if (auto* game = shell_.game())
+        game->raise();
+}
+
+// ---------------------------------------------------------------- quit
+
+FrmQuit::FrmQuit(Shell& shell) : DialogBase(shell, 4890, 1485) {
+    setObjectName("frmQuit");
+    background_ = new PictureBox(this);
+    background_->setGeometry(rect());
+    background_->setPicture(pictures::named("panels/quit"));
+    background_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    yesFrame_ = keyboardFrame(this, metrics::rectTw(510, 750, 1695, 375));
+    noFrame_ = keyboardFrame(this, metrics::rectTw(2670, 750, 1695, 375));
+    yes_ = dialogLabel(this, "YES", metrics::rectTw(480, 780, 1695, 300));
+    yes_->setObjectName("yesButton");
+    no_ = dialogLabel(this, "NO", metrics::rectTw(2670, 780, 1695, 300));
+    no_->setObjectName("noButton");
+    connect(yes_, &LabelButton::clicked, this, &FrmQuit::answerYes);
+    connect(no_, &LabelButton::clicked, this, &FrmQuit::answerNo);
+
+    if (auto* game = shell_.game())
+        game->stopFocusTimer();
+    focusedButton = 2;
+    drawFrames();
+}
+
+void FrmQuit::activated() {
+    if (auto* game = shell_.game())
+        game->stopFocusTimer();
+}
+
+void FrmQuit::drawFrames() {
+    yesFrame_->setLineWidth(focusedButton == 1 ? 2 : 1);
+    noFrame_->setLineWidth(focusedButton == 2 ? 2 : 1);
+}
+
+void FrmQuit::answerYes() {
+    focusedButton = 1;
+    drawFrames();
+    acting_ = true;
+    // The game is abandoned: nothing is saved.
+    shell_.returnToTitle();
+    if (auto* game = shell_.game())
+        shell_.destroy(game);
+    shell_.destroy(this);
+}
+
+void FrmQuit::answerNo() {
+    focusedButton = 2;
+    drawFrames();
+    acting_ = true;
+    FrmGameEnvironment* game = shell_.game();
+    shell_.destroy(this);
+    if (game) {
+        game->setEnabled(true);
+        shell_.activate(game);
+    }
+}
+
+void FrmQuit::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        answerNo();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (focusedButton == 1)
+            answerYes();
+        else
+            answerNo();
+        return;
+    case Qt::Key_Left:
+        if (focusedButton == 2) {
+            focusedButton = 1;
+            drawFrames();
+        }
+        return;
+    case Qt::Key_Right:
+        if (focusedButton == 1) {
+            focusedButton = 2;
+            drawFrames();
+        }
+        return;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        focusedButton = focusedButton == 1 ? 2 : 1;
+        drawFrames();
+        return;
+    default:
+        DialogBase::keyPressEvent(event);
+    }
+}
+
+void FrmQuit::lostFocus() {
+    acting_ = true;
+    shell_.destroy(this);
+}
+
+} // namespace qb

@@ -1,0 +1,130 @@
+#pragma once
+// The game screen frmGameEnvironment: it owns one Game, paints what the game
+// says (room panel, picture, the thirteen transcript line boxes and the
+// scroll bar), routes the keys and the picture buttons, keeps the keyboard
+// focus in the command box, and carries out what the game asks of a screen.
+#include "app/frame_window.h"
+#include "engine/game.h"
+#include "engine/game_host.h"
+
+#include <QPoint>
+#include <QTimer>
+#include <array>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+class QTextEdit;
+
+namespace qb {
+
+class Shell;
+class PictureBox;
+class LabelButton;
+
+class FrmGameEnvironment : public Screen, public GameHost {
+    Q_OBJECT
+public:
+    // Loads the world (a new game, or the saved one when lblHidden reads
+    // "Loading...") and starts it.  Bad world data shows a message naming the
+    // file and line and ends the program.
+    explicit FrmGameEnvironment(Shell& shell);
+    ~FrmGameEnvironment() override;
+    void activated() override;
+
+    Game* game() const { return game_.get(); }
+
+    // The focus timer (Timer1): each tick puts the keyboard focus into the
+    // command box while the player is not in room 1 and the box is enabled.
+    void startFocusTimer();
+    void stopFocusTimer();
+    bool focusTimerRunning() const { return timer1_.isActive(); }
+    // The after-load timer, started by the save/load dialog after a load.
+    void startAfterLoadTimer() { tmrAfterload_.start(); }
+
+    // The controls, by their names.
+    QLineEdit* txtEnterCommand() const { return txtEnterCommand_; }
+    QPushButton* cmdEnterCommand() const { return cmdEnterCommand_; }
+    QTextEdit* txtRoomDesc() const { return txtRoomDesc_; }
+    QTextEdit* txtResult() const { return txtResult_; }
+    QTextEdit* rtbTx(int i) const { return rtbTx_.at(i); }
+    QScrollBar* vslResult() const { return vslResult_; }
+    PictureBox* imgRoomPicture() const { return imgRoomPicture_; }
+    PictureBox* imgMenu() const { return buttons_[0]; }
+    PictureBox* imgInv() const { return buttons_[1]; }
+    PictureBox* imgMap() const { return buttons_[2]; }
+    PictureBox* imgSave() const { return buttons_[3]; }
+    PictureBox* imgLoad() const { return buttons_[4]; }
+    PictureBox* imgDictionary() const { return buttons_[5]; }
+    LabelButton* label2() const { return label2_; }
+    const QTimer& tmrEndScreen() const { return tmrEndScreen_; }
+
+    // The turn of the Enter button (also Enter in the command box).
+    void submitCommand();
+
+    // GameHost
+    void roomPanelChanged() override;
+    void transcriptChanged() override;
+    void clearCommandInput() override;
+    void showPicture(const PictureChoice& picture) override;
+    void openMap() override;
+    void openQuitDialog() override;
+    void openSaveLoadDialog(SaveLoadMode mode) override;
+    void openDictionary() override;
+    void offerTipOfTheDay() override;
+    void startVictoryTimer() override;
+    void criticalError(std::string_view message) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildControls();
+    bool handleKey(int key);
+    void focusTick();
+    void tipsTick();
+    void afterLoadTick();
+    void endScreenTick();
+    void paintTranscript();
+    void scrollTo(int value);
+
+    void menuPicture();
+    void inventoryPicture();
+    void mapPicture();
+    void saveLoadPicture(SaveLoadMode mode);
+    void dictionaryPicture();
+    void closeCorner();
+    // Writes the state file; a failure is shown and answers false.
+    bool writeState();
+    int currentRoom() const;
+
+    Shell& shell_;
+    std::unique_ptr<Game> game_;
+    bool stopped_ = false;
+
+    PictureBox* background_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QTextEdit* txtRoomDesc_ = nullptr;
+    PictureBox* imgRoomPicture_ = nullptr;
+    std::array<PictureBox*, 6> buttons_{};
+    QLabel* lblEnterCommandHere_ = nullptr;
+    QLineEdit* txtEnterCommand_ = nullptr;
+    QPushButton* cmdEnterCommand_ = nullptr;
+    QTextEdit* txtResult_ = nullptr;
+    std::array<QTextEdit*, 13> rtbTx_{};
+    QScrollBar* vslResult_ = nullptr;
+    LabelButton* label2_ = nullptr;
+
+    QTimer timer1_;
+    QTimer tmrTips_;
+    QTimer tmrAfterload_;
+    QTimer tmrEndScreen_;
+    QPoint lastMousePos_;
+    bool mousePosStored_ = false;
+    bool painting_ = false;
+};
+
+} // namespace qb

@@ -1,0 +1,152 @@
+#include "screens/shell.h"
+
+#include "app/control_flags.h"
+#include "app/frame_window.h"
+#include "app/platform.h"
+#include "app/splash.h"
+#include "common/paths.h"
+#include "screens/dialogs.h"
+#include "screens/game_screen.h"
+#include "screens/story_screens.h"
+#include "screens/title_screen.h"
+
+#include <filesystem>
+
+namespace qb {
+
+Shell::Shell() {
+    frame_ = new MdiBlack;
+}
+
+Shell::~Shell() {
+    delete splash_;
+    delete frame_;
+}
+
+FrmSplash* Shell::splash() const { return splash_; }
+FrmIntroScreen* Shell::title() const { return title_; }
+FrmBegiScreen* Shell::story() const { return story_; }
+FrmEndScreen* Shell::victory() const { return victory_; }
+FrmGameEnvironment* Shell::game() const { return game_; }
+FrmMenu* Shell::menu() const { return menu_; }
+FrmQuit* Shell::quit() const { return quit_; }
+
+void Shell::start() {
+    // 1. The splash (above other windows) and the hidden control form: the
+    // shared flags are one object that exists from here on.
+    frmControl();
+    splash_ = new FrmSplash;
+    connect(&splash_->timer1, &QTimer::timeout, this, &Shell::splashTimer1);
+    connect(&splash_->timer2, &QTimer::timeout, this, &Shell::splashTimer2);
+    splash_->showCentred();
+    splash_->timer1.start();
+}
+
+void Shell::splashTimer1() {
+    // 2. The data pack, the frame window and the title screen (loaded, not
+    // yet shown).
+    splash_->timer1.stop();
+    frmControl().lblIntro = "1";
+    auto pack = resolvePath(std::filesystem::current_path(), "Tutorix\\Data\\DataPack.dat");
+    std::error_code ec;
+    frmControl().tutorixPresent = pack && std::filesystem::is_regular_file(*pack, ec);
+    frame_->coverDisplay();
+    title_ = new FrmIntroScreen(*this);
+    title_->hide();
+}
+
+void Shell::splashTimer2() {
+    // 4. The menu starts unrolling; the splash goes; frame and title show.
+    if (title_)
+        title_->tmrLoadMenu.start();
+    if (splash_) {
+        splash_->timer2.stop();
+        splash_->close();
+        splash_ = nullptr;
+    }
+    frame_->show();
+    frame_->raise();
+    frame_->activateWindow();
+    if (title_)
+        activate(title_);
+}
+
+FrmIntroScreen* Shell::returnToTitle() {
+    title_ = new FrmIntroScreen(*this);
+    activate(title_);
+    title_->tmrLoadMenu.start();
+    return title_;
+}
+
+FrmBegiScreen* Shell::loadStory() {
+    story_ = new FrmBegiScreen(*this);
+    return story_;
+}
+
+FrmGameEnvironment* Shell::loadGame() {
+    game_ = new FrmGameEnvironment(*this);
+    if (game_)
+        activate(game_);
+    return game_;
+}
+
+FrmEndScreen* Shell::loadVictory() {
+    victory_ = new FrmEndScreen(*this);
+    return victory_;
+}
+
+FrmMenu* Shell::openMenu() {
+    if (menu_)
+        destroy(menu_);
+    menu_ = new FrmMenu(*this);
+    activate(menu_);
+    return menu_;
+}
+
+FrmQuit* Shell::openQuit() {
+    if (quit_)
+        destroy(quit_);
+    quit_ = new FrmQuit(*this);
+    activate(quit_);
+    return quit_;
+}
+
+bool Shell::openSaveLoad(SaveLoadMode) { return false; }
+bool Shell::openMap() { return false; }
+bool Shell::openTips() { return false; }
+bool Shell::openHelpPages() { return false; }
+bool Shell::openDictionary() { return false; }
+
+void Shell::activate(Screen* screen) {
+    if (!screen)
+        return;
+    screen->show();
+    screen->raise();
+    screen->setFocus(Qt::ActiveWindowFocusReason);
+    screen->activated();
+    emit screenActivated(screen);
+}
+
+void Shell::destroy(Screen* screen) {
+    if (!screen)
+        return;
+    screen->hide();
+    screen->setParent(nullptr);
+    screen->deleteLater();
+    if (screen == title_)
+        title_ = nullptr;
+    else if (screen == story_)
+        story_ = nullptr;
+    else if (screen == victory_)
+        victory_ = nullptr;
+    else if (screen == game_)
+        game_ = nullptr;
+    else if (screen == menu_)
+        menu_ = nullptr;
+    else if (screen == quit_)
+        quit_ = nullptr;
+}
+
+void Shell::endProgram() { platform().endProgram(0); }
+
+} // namespace qb

@@ -1,0 +1,88 @@
+#pragma once
+// The program's screens and how they lead to one another: the splash, the
+// frame window and every screen and dialog on it.  A screen is created when it
+// is opened and destroyed when it is left; screens talk only through the
+// shared flags, files and the operations here.
+#include "engine/game_host.h"
+
+#include <QObject>
+#include <QPointer>
+
+namespace qb {
+
+class MdiBlack;
+class FrmSplash;
+class Screen;
+class FrmIntroScreen;
+class FrmBegiScreen;
+class FrmEndScreen;
+class FrmGameEnvironment;
+class FrmMenu;
+class FrmQuit;
+
+class Shell : public QObject {
+    Q_OBJECT
+public:
+    Shell();
+    ~Shell() override;
+
+    // Step 1 of the start-up: the splash shows and its first timer runs.
+    void start();
+
+    MdiBlack* frame() const { return frame_; }
+    FrmSplash* splash() const;
+    FrmIntroScreen* title() const;
+    FrmBegiScreen* story() const;
+    FrmEndScreen* victory() const;
+    FrmGameEnvironment* game() const;
+    FrmMenu* menu() const;
+    FrmQuit* quit() const;
+
+    // The title screen, as every return to it opens it: created, shown, with
+    // its menu timer running.
+    FrmIntroScreen* returnToTitle();
+    // Creates the story screen (it shows itself after its timer).
+    FrmBegiScreen* loadStory();
+    // Creates and shows a game screen for a new game (or, with lblHidden
+    // "Loading...", for the saved one).
+    FrmGameEnvironment* loadGame();
+    // Creates the victory screen (it shows itself after its timer).
+    FrmEndScreen* loadVictory();
+    FrmMenu* openMenu();
+    FrmQuit* openQuit();
+
+    // The screens of later work: until they exist these do nothing visible
+    // and answer false.
+    bool openSaveLoad(SaveLoadMode mode);
+    bool openMap();
+    bool openTips();
+    bool openHelpPages();
+    bool openDictionary();
+
+    // Shows the screen in front, gives it the keyboard and runs its
+    // activation.
+    void activate(Screen* screen);
+    // Hides the screen at once and deletes it once the current event is done.
+    void destroy(Screen* screen);
+    // The end of the program (title screen's Exit, corner and Escape).
+    void endProgram();
+
+signals:
+    // For tests and the screenshot run: a screen became active.
+    void screenActivated(qb::Screen* screen);
+
+private:
+    void splashTimer1();
+    void splashTimer2();
+
+    MdiBlack* frame_ = nullptr;
+    QPointer<FrmSplash> splash_;
+    QPointer<FrmIntroScreen> title_;
+    QPointer<FrmBegiScreen> story_;
+    QPointer<FrmEndScreen> victory_;
+    QPointer<FrmGameEnvironment> game_;
+    QPointer<FrmMenu> menu_;
+    QPointer<FrmQuit> quit_;
+};
+
+} // namespace qb

@@ -1,0 +1,45 @@
+#include "screens/story_markup.h"
+
+#include "screens/story_source.h"
+
+namespace qb {
+
+std::vector<StoryRun> storyRuns(const std::string& markedUp) {
+    std::vector<StoryRun> runs;
+    auto add = [&](StoryRun::Kind kind, std::string text) {
+        if (!text.empty())
+            runs.push_back({kind, std::move(text)});
+    };
+    std::string rest = markedUp;
+    do {
+        std::string next;
+        if (auto p = rest.find("!p"); p != std::string::npos) {
+            next = rest.substr(p + 2);
+            rest.resize(p);
+        }
+        for (auto i = rest.find("!i"); i != std::string::npos; i = rest.find("!i")) {
+            add(StoryRun::Kind::Normal, rest.substr(0, i));
+            rest.erase(0, i + 2);
+            auto close = rest.find("i!");
+            if (close == std::string::npos) {
+                add(StoryRun::Kind::Emphasis, rest);
+                rest.clear();
+            } else {
+                add(StoryRun::Kind::Emphasis, rest.substr(0, close));
+                rest.erase(0, close + 2);
+            }
+        }
+        add(StoryRun::Kind::Normal, rest);
+        runs.push_back({StoryRun::Kind::ParagraphGap, {}});
+        rest = std::move(next);
+    } while (!rest.empty());
+    return runs;
+}
+
+std::string victoryCode(int a, int b, int c) {
+    return std::string(story::kVictoryCodePiece1) + std::to_string(a) + story::kVictoryCodePiece2 +
+           std::to_string(b) + story::kVictoryCodePiece3 + std::to_string(c) + story::kVictoryCodePiece4 +
+           std::to_string(a + b + c);
+}
+
+} // namespace qb

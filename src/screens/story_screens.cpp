@@ -1,0 +1,178 @@
+#include "screens/story_screens.h"
+
+#include "app/control_flags.h"
+#include "app/label_button.h"
+#include "app/metrics.h"
+#include "app/pictures.h"
+#include "app/selection_hand_off.h"
+#include "common/text.h"
+#include "screens/shell.h"
+#include "screens/story_markup.h"
+#include "screens/story_source.h"
+
+#include <QKeyEvent>
+#include <QRandomGenerator>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace qb {
+
+namespace {
+constexpr int kStoryWidthTw = 12000, kStoryHeightTw = 9000;
+const QColor kNormal(0x7B, 0x5E, 0x40);
+const QColor kEmphasis(0x40, 0x00, 0x00);
+} // namespace
+
+StoryScreenBase::StoryScreenBase(Shell& shell, const QString& name, const QString& background,
+                                 const QString& caption, int buttonLeftTw, int buttonWidthTw, int timerMs)
+    : Screen(shell.frame(), kStoryWidthTw, kStoryHeightTw), shell_(shell) {
+    setObjectName(name);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+
+    background_ = new PictureBox(this);
+    background_->setGeometry(rect());
+    background_->setPicture(pictures::named(background));
+    background_->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    frameBox_ = new FrameBox(this);
+    frameBox_->setGeometry(metrics::rectTw(480, 5640, 10935, 2895));
+    frameBox_->setColour(kNormal);
+
+    rtbStory_ = new QTextEdit(this);
+    rtbStory_->setObjectName("rtbStory");
+    rtbStory_->setGeometry(metrics::rectTw(600, 5652, 10695, 2415));
+    rtbStory_->setReadOnly(true);
+    rtbStory_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    rtbStory_->setFrameShape(QFrame::NoFrame);
+    rtbStory_->setStyleSheet("QTextEdit { background: transparent; }");
+    rtbStory_->viewport()->setAutoFillBackground(false);
+    rtbStory_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    rtbStory_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rtbStory_->setMouseTracking(true);
+    rtbStory_->viewport()->setMouseTracking(true);
+    rtbStory_->viewport()->installEventFilter(this);
+    rtbStory_->installEventFilter(this);
+    new SelectionHandOff(rtbStory_);
+
+    button_ = new LabelButton(caption, this);
+    button_->setObjectName("cmdButton");
+    button_->setGeometry(metrics::rectTw(buttonLeftTw, 8160, buttonWidthTw, 375));
+    button_->setFont(metrics::screenFont("Arial", 14.25, true));
+    button_->setAlignment(Qt::AlignCenter);
+    button_->setStyleSheet("color: #7B5E40; background: #DBCCAA;");
+    button_->setAutoFillBackground(true);
+    button_->setBoldOnHover(true);
+
+    corner_ = new LabelButton(QString(), this);
+    corner_->setObjectName("cornerHotSpot");
+    corner_->setGeometry(metrics::rectTw(11640, 0, 375, 375));
+    corner_->setStyleSheet("background: transparent;");
+    connect(corner_, &LabelButton::clicked, this, &StoryScreenBase::returnToTitle);
+
+    timer.setSingleShot(true);
+    timer.setInterval(timerMs);
+    connect(&timer, &QTimer::timeout, this, [this] {
+        timer.stop();
+        shell_.activate(this);
+    });
+    hide();
+}
+
+void StoryScreenBase::setStory(std::string text) {
+    storyText_ = std::move(text);
+    render();
+}
+
+void StoryScreenBase::render() {
+    rtbStory_->clear();
+    QTextCursor cursor(rtbStory_->document());
+    QTextCharFormat normal;
+    normal.setFont(metrics::screenFont("Arial", 13, true));
+    normal.setForeground(kNormal);
+    QTextCharFormat emphasis = normal;
+    emphasis.setForeground(kEmphasis);
+    QTextCharFormat gap;
+    gap.setFont(metrics::screenFont("Arial", 8));
+    cursor.setBlockCharFormat(normal);
+    for (const StoryRun& run : storyRuns(storyText_)) {
+        if (run.kind == StoryRun::Kind::ParagraphGap) {
+            // A line feed in a small font: the next paragraph starts on a new
+            // line, and an empty paragraph is a short empty line.
+            cursor.insertBlock(QTextBlockFormat(), gap);
+            continue;
+        }
+        cursor.insertText(QString::fromStdString(toUtf8(run.text)),
+                          run.kind == StoryRun::Kind::Emphasis ? emphasis : normal);
+    }
+    rtbStory_->moveCursor(QTextCursor::Start);
+    rtbStory_->verticalScrollBar()->setValue(0);
+}
+
+void StoryScreenBase::returnToTitle() {
+    frmControl().lblIntro = "0";
+    shell_.returnToTitle();
+    shell_.destroy(this);
+}
+
+void StoryScreenBase::mouseMoveEvent(QMouseEvent* event) {
+    button_->setBold(false);
+    Screen::mouseMoveEvent(event);
+}
+
+bool StoryScreenBase::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove)
+        button_->setBold(false);
+    if (event->type() == QEvent::KeyPress && watched == rtbStory_) {
+        // Keys typed in the story box belong to the screen.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return Screen::eventFilter(watched, event);
+}
+
+FrmBegiScreen::FrmBegiScreen(Shell& shell)
+    : StoryScreenBase(shell, "frmBegiScreen", "backgrounds/story", "START THE GAME", 4320, 3255, 1000) {
+    connect(button(), &LabelButton::clicked, this, &FrmBegiScreen::startTheGame);
+    setStory(story::openingStory());
+    timer.start();
+}
+
+void FrmBegiScreen::activated() { frmControl().lblOpWin = "BegiScreen"; }
+
+void FrmBegiScreen::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        startTheGame();
+        return;
+    }
+    StoryScreenBase::keyPressEvent(event);
+}
+
+void FrmBegiScreen::startTheGame() {
+    shell_.loadGame();
+    shell_.destroy(this);
+}
+
+FrmEndScreen::FrmEndScreen(Shell& shell)
+    : StoryScreenBase(shell, "frmEndScreen", "backgrounds/victory", "EXIT", 5040, 1815, 2000) {
+    connect(button(), &LabelButton::clicked, this, &StoryScreenBase::returnToTitle);
+    // Three numbers 0..8 from the system's random generator.
+    auto draw = [] { return int(QRandomGenerator::global()->bounded(9)); };
+    const int a = draw(), b = draw(), c = draw();
+    code_ = victoryCode(a, b, c);
+    setStory(story::victoryText() + "!i" + code_ + "i!");
+    timer.start();
+}
+
+void FrmEndScreen::activated() { frmControl().lblOpWin = "EndScreen"; }
+
+} // namespace qb

@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# Pictures of every screen of the Qt program at 800 x 600 and 1920 x 1080.
+#
+#   tools/screenshots.sh [BUILD_DIR] [OUT_DIR]
+#
+# Each size runs the real program on its own Xvfb display in a fresh play
+# directory made from world/, and drives it with xdotool the way a player
+# would (mouse clicks on the title menu, keys on the other screens); `import`
+# saves the whole display.  A second run at each size uses a copy of the world
+# whose before-lines end the game at once, to reach the victory screen.
+# Needs: xvfb, xdotool, imagemagick (all in scripts/debian-packages.txt).
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$top/build}
+out=${2:-$top/screenshots}
+program=$build/src/frontends/qt/quillbrook
+[ -x "$program" ] || { echo "no program at $program (build the quillbrook target first)" >&2; exit 1; }
+mkdir -p "$out"
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+
+# The place of a point given in twips on a full-size screen, in display
+# pixels, for a display of W x H (the same rule as the program's metrics).
+point() { # W H XTW YTW
+    python3 - "$@" <<'PY'
+import sys
+w, h, x, y = map(int, sys.argv[1:])
+s = max(1.0, min(w / (12015 / 15), h / (9015 / 15)) * 0.97)
+sw, sh = round(12015 * s / 15), round(9015 * s / 15)
+left, top = (w - sw) // 2, (h - sh) // 2
+print(left + round(x * s / 15), top + round(y * s / 15))
+PY
+}
+
+shoot() { # NAME
+    import -display "$DISPLAY" -window root "$out/$1.png"
+    echo "  $1.png"
+}
+
+start_display() { # W H NUMBER
+    Xvfb ":$3" -screen 0 "$1x$2x24" -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    export DISPLAY=":$3"
+    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+}
+
+run_program() { # PLAYDIR
+    (cd "$1" && exec "$program") >/dev/null 2>&1 &
+    program_pid=$!
+}
+
+stop_all() {
+    kill "$program_pid" 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+}
+
+display_number=91
+for size in 800x600 1920x1080; do
+    w=${size%x*}; h=${size#*x}
+    echo "$size"
+    play=$work/play-$size
+    bash "$top/scripts/prepare-play-dir.sh" "$play" >/dev/null
+
+    start_display "$w" "$h" $display_number
+    display_number=$((display_number + 1))
+    run_program "$play"
+    sleep 0.6; shoot "$size-1-splash"
+    sleep 2.6; shoot "$size-2-title"
+    # Hover over "Load a saved game" to show the bold item.
+    xdotool mousemove $(point "$w" "$h" 9570 5925); sleep 0.3; shoot "$size-2-title-hover"
+    xdotool mousemove $(point "$w" "$h" 9570 5085) click 1
+    sleep 1.4; shoot "$size-3-story"
+    xdotool key Return
+    sleep 1.0; shoot "$size-4-game"
+    xdotool type --delay 40 "look"; xdotool key Return; sleep 0.4
+    xdotool type --delay 40 "east"; xdotool key Return; sleep 0.4
+    xdotool type --delay 40 "take everything and look"; sleep 0.2
+    shoot "$size-5-game-typing"
+    xdotool key Return; sleep 0.5
+    shoot "$size-6-game-turns"
+    xdotool key F1; sleep 0.4
+    xdotool key Down Down; sleep 0.2; shoot "$size-7-menu"
+    xdotool key Escape; sleep 0.3
+    xdotool key Escape; sleep 0.4; shoot "$size-8-quit"
+    xdotool key Tab; sleep 0.2; shoot "$size-8-quit-yes-framed"
+    xdotool key Return; sleep 1.0; shoot "$size-9-title-again"
+    stop_all
+
+    # The victory screen: a world whose before-lines win at once.
+    vplay=$work/victory-$size
+    bash "$top/scripts/prepare-play-dir.sh" "$vplay" >/dev/null
+    before=$vplay/Quillbrook/data/beforecom.dat
+    python3 - "$before" <<'PY'
+import sys
+p = sys.argv[1]
+lines = open(p, 'rb').read().split(b'\r\n')
+lines.insert(1, b'con:0/ret:3/')
+open(p, 'wb').write(b'\r\n'.join(lines))
+PY
+    start_display "$w" "$h" $display_number
+    display_number=$((display_number + 1))
+    run_program "$vplay"
+    sleep 3.2
+    xdotool mousemove $(point "$w" "$h" 9570 5085) click 1
+    sleep 1.4; xdotool key Return
+    sleep 5.0; shoot "$size-10-victory"
+    stop_all
+done
+echo "pictures in $out"
