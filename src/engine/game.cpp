@@ -18,6 +18,8 @@ namespace {
 constexpr const char* kHandsQuiteFull =
     "My hands are quite full. I don't think I will be able to carry anything else.";
 constexpr const char* kHandsFull = "My hands are full. I drop some things.";
+constexpr const char* kEndlessMoves =
+    "(The world moved me on a hundred times in one turn, so I stay where I am now.)";
 
 // The command echo with the quoted phrase put back where "-direct-" stands.
 std::string echoWithSpeech(const std::string& sentence, const std::string& speech) {
@@ -162,6 +164,7 @@ void Game::runBeforePasses() {
     do {
         beforePass();
     } while (turn_.roomChangedInPass && ++passes < kMaxBeforePasses);
+    if (turn_.roomChangedInPass) appendToReply(kEndlessMoves);
 }
 
 void Game::clickInventory() {

@@ -48,7 +48,8 @@ struct TurnState {
 };
 
 // Before-line passes of one clause stop after this many even if the player
-// keeps moving (the loop would never end otherwise).
+// keeps moving (the loop would never end otherwise); the reply then says so
+// and the game goes on.
 constexpr int kMaxBeforePasses = 100;
 
 class Game {

@@ -222,7 +222,9 @@ std::string runBuiltInVerb(BuiltInContext& c) {
 
     // 7 to 13. Score and the screens.
     if (code == "304003" || code == "802") reply = showScore(world);
-    if (code == "304005" || code == "410006" || code == "807") {
+    // "410006" is also the dictionary's code below: it opens only the
+    // dictionary, never two screens at once.
+    if (code == "304005" || code == "807") {
         reply = " ";
         c.hooks.writeStateFile();
         c.hooks.openMap();

@@ -1,0 +1,326 @@
+// quillbrook-text: the game over a terminal (or a pipe, or a screen reader).
+//
+//   quillbrook-text [--world DIR] [--seed N]
+//
+// Run in (or pointed at) the folder that holds "Quillbrook\data\...".  It
+// starts a new game, prints the room panel, then reads commands line by
+// line.  After each line it prints what the turn added to the transcript and
+// the room panel when it changed.  Lines starting with "/" are the game
+// screen's buttons: /inventory, /map, /save, /load, /quit, /help.
+//
+// Exit status: 0 after the victory, a quit or the end of input; 1 after the
+// critical error; 2 when the world's data is bad or missing.
+#include "common/data_error.h"
+#include "common/files.h"
+#include "common/numbers.h"
+#include "common/record.h"
+#include "common/paths.h"
+#include "common/text.h"
+#include "dictionary/terminal_lookup.h"
+#include "engine/state_file.h"
+#include "engine/world_files.h"
+#include "frontends/text/text_session.h"
+#include "frontends/text/victory_text.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
+#include <iostream>
+#include <optional>
+#include <string>
+
+namespace {
+
+using qb::text::Session;
+using qb::text::TurnReport;
+
+struct Options {
+    std::string world = ".";
+    std::optional<std::uint32_t> seed;
+};
+
+class Terminal {
+public:
+    explicit Terminal(bool styled) : styled_(styled) {}
+
+    // Marked-up text as lines: highlights in bold colour on a terminal,
+    // plain otherwise.
+    void printMarkedUp(const std::vector<qb::StyledParagraph>& paragraphs) const {
+        for (const auto& paragraph : paragraphs) {
+            std::string line;
+            for (const auto& run : paragraph) {
+                const std::string text = qb::toUtf8(run.text);
+                if (styled_ && run.style == qb::RunStyle::Highlighted)
+                    line += "\033[1;33m" + text + "\033[0m";
+                else
+                    line += text;
+            }
+            const auto trimmed = qb::trim(line);
+            if (!trimmed.empty()) std::cout << trimmed << "\n";
+        }
+    }
+
+    void printLines(const std::vector<std::string>& lines) const {
+        for (const auto& line : lines) {
+            if (line.rfind("> ", 0) == 0) {
+                if (styled_)
+                    std::cout << "\033[2m" << qb::toUtf8(line) << "\033[0m\n";
+                else
+                    std::cout << qb::toUtf8(line) << "\n";
+            } else {
+                printMarkedUp(qb::renderRoomPanel(line));
+            }
+        }
+    }
+
+    bool ask(const std::string& question, std::string& answer) const {
+        std::cout << question << std::flush;
+        if (!std::getline(std::cin, answer)) return false;
+        if (!answer.empty() && answer.back() == '\r') answer.pop_back();
+        return true;
+    }
+
+    bool styled() const { return styled_; }
+
+private:
+    bool styled_;
+};
+
+enum class Outcome { Continue, Quit, Victory, Critical };
+
+class FrontEnd {
+public:
+    FrontEnd(Session& session, Terminal& terminal, std::optional<std::uint32_t> seed)
+        : session_(session), terminal_(terminal), seed_(seed) {}
+
+    void printRoomPanel() {
+        std::cout << "\n";
+        terminal_.printMarkedUp(session_.game().roomPanel());
+        std::cout << std::endl;
+    }
+
+    // Prints a turn and carries out what the game asked for.
+    Outcome show(const TurnReport& report) {
+        terminal_.printLines(storedLines(report));
+        if (report.roomChanged) printRoomPanel();
+        for (const auto& event : report.events) {
+            Outcome outcome = handle(event);
+            if (outcome != Outcome::Continue) return outcome;
+        }
+        std::cout << std::flush;
+        return Outcome::Continue;
+    }
+
+    Outcome button(const std::string& name) {
+        if (name == "/inventory") return show(session_.clickInventory());
+        if (name == "/map") return saveThen("open map");
+        if (name == "/save") return saveThen("open save");
+        if (name == "/load") return saveThen("open load");
+        if (name == "/quit") return handle("open quit");
+        std::cout << "Buttons: /inventory /map /save /load /quit\n" << std::flush;
+        return Outcome::Continue;
+    }
+
+private:
+    // The transcript lines of a report, with the markup kept for styling.
+    std::vector<std::string> storedLines(const TurnReport& report) const {
+        std::vector<std::string> lines;
+        for (const auto& raw : report.raw) {
+            if (raw.rfind("> ", 0) == 0) {
+                lines.push_back(raw);
+            } else {
+                std::string text = raw[0] == '+' ? raw.substr(1) : raw;
+                if (!session_.game().analysisMode()) text = qb::removeHiddenSpans(text);
+                lines.push_back(text);
+            }
+        }
+        return lines;
+    }
+
+    Outcome saveThen(const std::string& event) {
+        session_.game().saveState();
+        return handle(event);
+    }
+
+    Outcome handle(const std::string& event) {
+        if (event == "open map") return showMap();
+        if (event == "open quit") return askQuit();
+        if (event == "open save") return saveToSlot();
+        if (event == "open load") return loadFromSlot();
+        if (event == "open dictionary") return dictionary();
+        if (event == "offer tip") return Outcome::Continue;
+        if (event == "victory timer") {
+            session_.victoryScreenOpened();
+            std::unique_ptr<qb::RandomSource> random;
+            if (seed_)
+                random = std::make_unique<qb::SeededRandom>(*seed_);
+            else
+                random = std::make_unique<qb::TimeOfDayRandom>();
+            std::cout << "\n" << qb::toUtf8(qb::text::plainVictoryText(*random)) << std::flush;
+            return Outcome::Victory;
+        }
+        if (event.rfind("critical error", 0) == 0) {
+            std::cerr << session_.host().criticalMessage << std::endl;
+            return Outcome::Critical;
+        }
+        return Outcome::Continue;
+    }
+
+    Outcome showMap() {
+        const qb::World& world = session_.game().world();
+        std::cout << "Places I have been to:\n";
+        for (int room = 1; room <= world.state.roomCount; ++room) {
+            if (world.state.roomKnown[room] == qb::kNeverVisited) continue;
+            const int slot = world.findRoomSlot(room);
+            std::string name = slot >= 0 ? qb::fieldText(world.roomRecords[slot], "nme:") : "?";
+            std::cout << "  " << qb::toUtf8(name);
+            if (room == world.state.currentRoom) std::cout << " (here)";
+            const std::string& note = world.state.roomNotes[room];
+            if (!note.empty()) std::cout << ": " << qb::toUtf8(note);
+            std::cout << "\n";
+        }
+        std::cout << std::flush;
+        return Outcome::Continue;
+    }
+
+    Outcome askQuit() {
+        std::string answer;
+        if (!terminal_.ask("Do you really want to quit? (yes/no) ", answer)) return Outcome::Quit;
+        const std::string a = qb::lowerCase(qb::trim(answer));
+        return (a == "y" || a == "yes") ? Outcome::Quit : Outcome::Continue;
+    }
+
+    std::optional<int> askSlot(bool loading) {
+        const auto& root = session_.root();
+        for (int slot = 1; slot <= 4; ++slot) {
+            auto summary = qb::text::readSlotSummary(root, qb::text::slotName(slot));
+            std::cout << "  " << slot << ": ";
+            if (!summary)
+                std::cout << "(missing)";
+            else if (summary->name == "<empty>")
+                std::cout << "<empty>";
+            else
+                std::cout << qb::toUtf8(summary->name) << " (" << qb::formatNumber(summary->score)
+                          << "%)";
+            std::cout << "\n";
+        }
+        std::string answer;
+        if (!terminal_.ask(loading ? "Load which game (1-4, Enter to cancel)? "
+                                   : "Save as which game (1-4, Enter to cancel)? ",
+                           answer))
+            return std::nullopt;
+        const std::string a(qb::trim(answer));
+        if (a.size() == 1 && a[0] >= '1' && a[0] <= '4') return a[0] - '0';
+        return std::nullopt;
+    }
+
+    Outcome saveToSlot() {
+        auto slot = askSlot(false);
+        if (!slot) return Outcome::Continue;
+        try {
+            qb::copyStateFile(session_.root(), qb::files::kStateFile, qb::text::slotName(*slot));
+            std::cout << "Game saved." << std::endl;
+        } catch (const qb::DataError& error) {
+            std::cout << "The game could not be saved: " << error.what() << std::endl;
+        }
+        return Outcome::Continue;
+    }
+
+    Outcome loadFromSlot() {
+        auto slot = askSlot(true);
+        if (!slot) return Outcome::Continue;
+        const std::string name = qb::text::slotName(*slot);
+        auto summary = qb::text::readSlotSummary(session_.root(), name);
+        if (!summary || summary->name == "<empty>") {
+            std::cout << "There is no saved game in that place." << std::endl;
+            return Outcome::Continue;
+        }
+        try {
+            // Check the slot against this world before the state file is
+            // replaced, so that a broken slot leaves the running game alone.
+            auto path = qb::resolvePath(session_.root(), name);
+            auto bytes = path ? qb::readFileBytes(*path) : std::nullopt;
+            if (!bytes) throw qb::DataError(name, 0, "the file is missing or cannot be read");
+            qb::stateFileLines(*bytes, name);
+            qb::checkStateFitsWorld(qb::parseStateFile(*bytes, name), session_.game().world(), name);
+            qb::copyStateFile(session_.root(), name, qb::files::kStateFile);
+            TurnReport report = session_.loadGame();
+            std::cout << "Game loaded." << std::endl;
+            printRoomPanel();
+            return show(report);
+        } catch (const qb::DataError& error) {
+            std::cout << "That saved game cannot be loaded: " << error.what() << std::endl;
+            return Outcome::Continue;
+        }
+    }
+
+    Outcome dictionary() {
+        qb::DictionaryLookup lookup(session_.root());
+        std::cout << "Dictionary: type a word (\"cz \" first for Czech), an empty line returns "
+                     "to the game.\n";
+        std::string line;
+        while (terminal_.ask("dictionary> ", line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (qb::trim(line).empty()) break;
+            std::cout << qb::terminalLookup(lookup, qb::fromUtf8(line)) << std::flush;
+        }
+        return Outcome::Continue;
+    }
+
+    Session& session_;
+    Terminal& terminal_;
+    std::optional<std::uint32_t> seed_;
+};
+
+int usage() {
+    std::cerr << "usage: quillbrook-text [--world DIR] [--seed N]\n";
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--world" && i + 1 < argc) {
+            options.world = argv[++i];
+        } else if (arg == "--seed" && i + 1 < argc) {
+            try {
+                options.seed = static_cast<std::uint32_t>(std::stoul(argv[++i]));
+            } catch (const std::exception&) {
+                return usage();
+            }
+        } else {
+            return usage();
+        }
+    }
+
+    Terminal terminal(isatty(STDOUT_FILENO) != 0);
+    Session session(options.world, options.seed);
+    FrontEnd frontEnd(session, terminal, options.seed);
+    try {
+        TurnReport opening = session.newGame();
+        if (session.game().stopped()) {
+            std::cerr << session.host().criticalMessage << std::endl;
+            return 1;
+        }
+        if (!opening.roomChanged) frontEnd.printRoomPanel();
+        frontEnd.show(opening);
+
+        std::string line;
+        while (terminal.ask(terminal.styled() ? "> " : "", line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            Outcome outcome = (!line.empty() && line[0] == '/')
+                                  ? frontEnd.button(std::string(qb::trim(line)))
+                                  : frontEnd.show(session.submit(qb::fromUtf8(line)));
+            if (outcome == Outcome::Quit || outcome == Outcome::Victory) return 0;
+            if (outcome == Outcome::Critical) return 1;
+        }
+        return 0;
+    } catch (const qb::DataError& error) {
+        std::cerr << error.what() << std::endl;
+        return 2;
+    }
+}

@@ -1,0 +1,209 @@
+#include "frontends/text/text_session.h"
+
+#include "common/data_error.h"
+#include "common/files.h"
+#include "common/paths.h"
+#include "common/text.h"
+#include "engine/world_files.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace qb::text {
+
+std::string describePicture(const PictureChoice& picture) {
+    switch (picture.kind) {
+    case PictureChoice::Kind::Room:
+        return "room " + std::to_string(picture.number);
+    case PictureChoice::Kind::Alternative:
+        return "alternative " + std::to_string(picture.number);
+    case PictureChoice::Kind::Dark:
+        return "dark";
+    }
+    return {};
+}
+
+void RecordingHost::showPicture(const PictureChoice& picture) {
+    events.push_back("picture " + describePicture(picture));
+}
+
+std::vector<std::string> plainParagraphs(std::string_view text, bool keepHidden) {
+    std::vector<std::string> out;
+    std::vector<StyledParagraph> paragraphs;
+    if (keepHidden) {
+        // The reply renderer keeps hidden spans in analysis mode; its line
+        // feeds end the paragraphs.
+        std::string current;
+        for (const auto& run : renderReplyLine(text, true)) {
+            if (run.style == RunStyle::ParagraphBreak) {
+                out.push_back(current);
+                current.clear();
+            } else {
+                current += run.text;
+            }
+        }
+    } else {
+        for (const auto& paragraph : renderRoomPanel(text)) {
+            std::string line;
+            for (const auto& run : paragraph) line += run.text;
+            out.push_back(line);
+        }
+    }
+    std::vector<std::string> kept;
+    for (auto& line : out) {
+        std::string_view trimmed = trim(line);
+        if (!trimmed.empty()) kept.emplace_back(trimmed);
+    }
+    return kept;
+}
+
+Session::Session(std::filesystem::path root, std::optional<std::uint32_t> seed)
+    : root_(std::move(root)), seed_(seed), host_(std::make_unique<RecordingHost>()) {}
+
+Session::~Session() = default;
+
+std::unique_ptr<RandomSource> Session::makeRandom() {
+    if (seed_) return std::make_unique<SeededRandom>(*seed_);
+    return std::make_unique<TimeOfDayRandom>();
+}
+
+static std::size_t fileSize(const std::filesystem::path& root, std::string_view name) {
+    auto path = resolvePath(root, name);
+    std::error_code ec;
+    if (!path || !std::filesystem::exists(*path, ec)) return 0;
+    auto size = std::filesystem::file_size(*path, ec);
+    return ec ? 0 : static_cast<std::size_t>(size);
+}
+
+template <class F>
+TurnReport Session::observe(F&& call) {
+    TurnReport report;
+    const GameState before = game_->state();
+    const std::size_t logBefore = fileSize(root_, Game::kLogName);
+    host_->events.clear();
+    host_->roomPanelChanged_ = false;
+    const std::string panelBefore = game_->roomPanelText();
+
+    call();
+
+    const GameState& after = game_->state();
+    const bool keepHidden = game_->analysisMode();
+    const int added = std::clamp(after.turnCount - before.turnCount, 0, kHistorySize);
+    // Text added to the exchange that was newest before this call.
+    if (added < kHistorySize && !before.historyCommands[0].empty() &&
+        after.historyCommands[added] == before.historyCommands[0]) {
+        const std::string& old = before.historyReplies[0];
+        const std::string& now = after.historyReplies[added];
+        if (now != old && now.compare(0, old.size(), old) == 0) {
+            const std::string extra = now.substr(old.size());
+            for (auto& line : plainParagraphs(extra, keepHidden)) report.transcript.push_back(line);
+            report.raw.push_back("+" + extra);
+        }
+    }
+    for (int entry = added - 1; entry >= 0; --entry) {
+        report.transcript.push_back("> " + after.historyCommands[entry]);
+        for (auto& line : plainParagraphs(after.historyReplies[entry], keepHidden))
+            report.transcript.push_back(line);
+        report.raw.push_back("> " + after.historyCommands[entry]);
+        report.raw.push_back(after.historyReplies[entry]);
+    }
+    report.roomChanged = host_->roomPanelChanged_ && game_->roomPanelText() != panelBefore;
+    report.events = host_->events;
+
+    const std::size_t logAfter = fileSize(root_, Game::kLogName);
+    if (logAfter > logBefore) {
+        if (auto path = resolvePath(root_, Game::kLogName))
+            if (auto bytes = readFileBytes(*path))
+                report.logLines = splitLines(std::string_view(*bytes).substr(logBefore));
+    }
+    return report;
+}
+
+TurnReport Session::newGame() {
+    World world = loadWorld(root_, LoadMode::NewGame);
+    game_ = std::make_unique<Game>(std::move(world), *host_, makeRandom());
+    return observe([this] { game_->start(); });
+}
+
+TurnReport Session::loadGame() {
+    World world = loadWorld(root_, LoadMode::SavedGame);
+    game_ = std::make_unique<Game>(std::move(world), *host_, makeRandom());
+    return observe([this] {
+        game_->start();
+        game_->refreshAfterLoad();
+    });
+}
+
+TurnReport Session::submit(std::string_view cp1250Line) {
+    return observe([this, cp1250Line] { game_->submitCommand(cp1250Line); });
+}
+
+TurnReport Session::clickInventory() {
+    return observe([this] { game_->clickInventory(); });
+}
+
+TurnReport Session::refresh() {
+    return observe([this] { game_->refreshAfterLoad(); });
+}
+
+void Session::victoryScreenOpened() { game_->victoryScreenOpened(); }
+
+std::vector<std::string> Session::roomPanelLines() const {
+    std::vector<std::string> lines;
+    for (const auto& paragraph : game_->roomPanel()) {
+        std::string line;
+        for (const auto& run : paragraph) line += run.text;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> Session::stateLines() const {
+    const GameState& s = game_->state();
+    const World& w = game_->world();
+    std::vector<std::string> lines{
+        "score " + std::to_string(s.score),
+        "turns " + std::to_string(s.turnCount),
+        "room " + std::to_string(s.currentRoom),
+        "previous " + std::to_string(w.previousRoom),
+        "counter " + std::to_string(s.itemLocation[kActionCounterItem]),
+        "return " + game_->returnCode(),
+        std::string("analysis ") + (game_->analysisMode() ? "on" : "off"),
+        std::string("victory ") + (game_->victoryPending() ? "pending" : "no"),
+        std::string("stopped ") + (game_->stopped() ? "yes" : "no"),
+        "picture " + describePicture(game_->picture()),
+        "transcript lines " + std::to_string(game_->transcript().lineCount()),
+        "scroll max " + std::to_string(game_->transcript().scrollMaximum()),
+        std::string("scroll bar ") + (game_->transcript().scrollBarVisible() ? "shown" : "hidden"),
+    };
+    for (int item = 0; item <= s.itemCount; ++item) {
+        lines.push_back("item " + std::to_string(item) + " at " + std::to_string(s.itemLocation[item]));
+        lines.push_back("item " + std::to_string(item) + " seen " + std::to_string(s.itemUnseen[item]));
+    }
+    for (int room = 0; room <= s.roomCount; ++room)
+        lines.push_back("room " + std::to_string(room) + " known " + std::to_string(s.roomKnown[room]));
+    return lines;
+}
+
+std::string slotName(int slot) {
+    char name[64];
+    std::snprintf(name, sizeof name, files::kSaveSlotPattern, slot);
+    return name;
+}
+
+std::optional<SlotSummary> readSlotSummary(const std::filesystem::path& root, std::string_view name) {
+    auto path = resolvePath(root, name);
+    auto bytes = path ? readFileBytes(*path) : std::nullopt;
+    if (!bytes) return std::nullopt;
+    try {
+        FieldReader reader(std::move(*bytes), std::string(name));
+        SlotSummary summary;
+        summary.name = reader.readText();
+        summary.score = reader.readNumber();
+        return summary;
+    } catch (const DataError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace qb::text

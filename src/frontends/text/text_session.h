@@ -1,0 +1,121 @@
+#pragma once
+// A game played over text: the Game, a host that records what the game asks
+// for, and a report of what each turn added.  The terminal front-end and the
+// transcript tests share it.
+#include "engine/game.h"
+#include "engine/world_loader.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qb::text {
+
+// Records every request of the game as a short line:
+//   "picture room 2", "picture alternative 12", "picture dark", "open map",
+//   "open quit", "open save", "open load", "open dictionary", "offer tip",
+//   "victory timer", "critical error Critical error has occured."
+// Repaint notices only set flags.
+class RecordingHost : public GameHost {
+public:
+    void roomPanelChanged() override { roomPanelChanged_ = true; }
+    void transcriptChanged() override { transcriptChanged_ = true; }
+    void clearCommandInput() override {}
+    void showPicture(const PictureChoice& picture) override;
+    void openMap() override { events.push_back("open map"); }
+    void openQuitDialog() override { events.push_back("open quit"); }
+    void openSaveLoadDialog(SaveLoadMode mode) override {
+        events.push_back(mode == SaveLoadMode::Save ? "open save" : "open load");
+    }
+    void openDictionary() override { events.push_back("open dictionary"); }
+    void offerTipOfTheDay() override { events.push_back("offer tip"); }
+    void startVictoryTimer() override { events.push_back("victory timer"); }
+    void criticalError(std::string_view message) override {
+        events.push_back("critical error " + std::string(message));
+        criticalMessage = std::string(message);
+    }
+
+    std::vector<std::string> events;
+    std::string criticalMessage;
+    bool roomPanelChanged_ = false;
+    bool transcriptChanged_ = false;
+};
+
+std::string describePicture(const PictureChoice& picture);
+
+// What one call into the game added.
+struct TurnReport {
+    // The exchanges the turn recorded, oldest first, and text that
+    // before-lines or the hands-full rule added to the newest exchange from
+    // before: "> command" lines and reply paragraphs, markup removed.
+    std::vector<std::string> transcript;
+    // The same exchanges as stored: "> command" and the reply with markup.
+    std::vector<std::string> raw;
+    bool roomChanged = false;
+    std::vector<std::string> events; // RecordingHost::events of this call
+    std::vector<std::string> logLines; // lines appended to the log
+};
+
+// Paragraphs of marked-up text as plain lines: hidden spans removed (kept in
+// analysis mode), highlight markers dropped, blanks around each paragraph
+// trimmed, empty paragraphs left out.
+std::vector<std::string> plainParagraphs(std::string_view text, bool keepHidden = false);
+
+class Session {
+public:
+    // `seed` makes item 108's draws repeatable; without it the time of day
+    // seeds them.
+    Session(std::filesystem::path root, std::optional<std::uint32_t> seed);
+    ~Session();
+
+    // A new game as "Start a new game" starts it.  Throws DataError.
+    TurnReport newGame();
+    // A game from the state file, as the load dialog restarts the game
+    // screen, followed by the automatic "refresh".  Throws DataError (the
+    // running game is kept then).
+    TurnReport loadGame();
+
+    TurnReport submit(std::string_view cp1250Line);
+    TurnReport clickInventory();
+    TurnReport refresh();
+    void victoryScreenOpened();
+
+    Game& game() { return *game_; }
+    const Game& game() const { return *game_; }
+    bool hasGame() const { return game_ != nullptr; }
+    RecordingHost& host() { return *host_; }
+    const std::filesystem::path& root() const { return root_; }
+
+    // The room panel as plain lines, one per paragraph.
+    std::vector<std::string> roomPanelLines() const;
+    // State values as "name value" lines (score, turns, room, previous,
+    // counter, return, analysis, victory, item N at L, item N seen S,
+    // room N known K, transcript lines N, scroll max N).
+    std::vector<std::string> stateLines() const;
+
+private:
+    template <class F>
+    TurnReport observe(F&& call);
+    std::unique_ptr<RandomSource> makeRandom();
+
+    std::filesystem::path root_;
+    std::optional<std::uint32_t> seed_;
+    std::unique_ptr<RecordingHost> host_;
+    std::unique_ptr<Game> game_;
+};
+
+// The save slot files, 1..4.
+std::string slotName(int slot);
+// The first two fields of a slot or state file: the name and the score;
+// nothing when the file is missing or unreadable.
+struct SlotSummary {
+    std::string name;
+    int score = 0;
+};
+std::optional<SlotSummary> readSlotSummary(const std::filesystem::path& root, std::string_view name);
+
+} // namespace qb::text
