@@ -37,8 +37,13 @@ std::string cleanEnglishSearch(std::string_view word) {
 std::string wordStem(std::string_view word) {
     const std::string w(word);
     const std::size_t L = w.size();
-    if (L >= 5 && endsWithAny(w, {"ies", "ier", "ied", "ily"})) return w.substr(0, L - 3) + "y";
-    if (L >= 6 && endsWithNoCase(w, "iest")) return w.substr(0, L - 4) + "y";
+    auto withY = [&](std::size_t cut) {
+        std::string stem = w.substr(0, L - cut);
+        stem.push_back('y');
+        return stem;
+    };
+    if (L >= 5 && endsWithAny(w, {"ies", "ier", "ied", "ily"})) return withY(3);
+    if (L >= 6 && endsWithNoCase(w, "iest")) return withY(4);
     if (L >= 5 && endsWithAny(w, {"ing", "est"})) return undouble(w.substr(0, L - 3));
     if (L >= 4 && endsWithAny(w, {"ed", "er"})) return undouble(w.substr(0, L - 2));
     if (L >= 4 && endsWithAny(w, {"es", "'s", "ly"})) return w.substr(0, L - 2);
