@@ -221,16 +221,12 @@ private:
             for (const char* tag : {"loc:", "nm1:", "nm3:"})
                 if (!fieldValue(rec, tag)) error(files::kItems, line, std::string("the item has no \"") + tag + "\"");
             checkTextValues(rec, files::kItems, line, kItemTextTags, kItemTags);
-            if (auto gtl = fieldValue(rec, "gtl:")) {
+            if (auto gtl = fieldValue(rec, "gtl:"); gtl && rooms_) {
                 int room = parseNumber(*gtl);
                 if (!roomExists(room))
                     error(files::kItems, line, "\"gtl:\" leads to room " + std::to_string(room) + ", which does not exist");
             }
         }
-        if (itemCount() < kRandomItem)
-            warning(files::kItems, 0,
-                    "the world has fewer than " + std::to_string(kRandomItem) +
-                        " items, so item 108 (the random draw) does not exist");
     }
 
     // ------------------------------------------------------------ vocabulary
@@ -354,7 +350,7 @@ private:
                         error(file, line, "the condition \"" + object.substr(1) + "\" has no \"=\" or \"x\"");
                         return;
                     }
-                    if (subject > itemCount())
+                    if (items_ && subject > itemCount())
                         error(file, line, "the condition tests item " + std::to_string(subject) + ", which does not exist");
                 });
             }
@@ -366,17 +362,18 @@ private:
                     }
                     if (subject == 0 || subject == -1) {
                         int room = parseNumber(value);
+                        if (!rooms_) return;
                         if (!roomExists(room))
                             error(file, line, "\"chg:\" moves to room " + std::to_string(room) + ", which does not exist");
                         else if (subject == 0)
                             scriptMoves_.insert(room);
-                    } else if (subject > itemCount()) {
+                    } else if (items_ && subject > itemCount()) {
                         error(file, line, "\"chg:\" changes item " + std::to_string(subject) + ", which does not exist");
                     }
                 });
             }
             for (const char* tag : {"mit:", "mmi:", "mal:"}) {
-                if (auto v = fieldValue(rec, tag); v && !roomExists(parseNumber(*v)))
+                if (auto v = fieldValue(rec, tag); v && rooms_ && !roomExists(parseNumber(*v)))
                     error(file, line, std::string("\"") + tag + "\" moves things to room " + *v + ", which does not exist");
             }
             if (auto ap = fieldValue(rec, "ap:")) {
@@ -387,7 +384,8 @@ private:
                 std::string v = *prn;
                 if (!v.empty() && v[0] == '+') v.erase(0, 1);
                 int n = parseNumber(v);
-                if (n < 1 || n > itemCount()) error(file, line, "\"prn:\" names item " + *prn + ", which does not exist");
+                if (items_ && (n < 1 || n > itemCount()))
+                    error(file, line, "\"prn:\" names item " + *prn + ", which does not exist");
             }
         }
     }
