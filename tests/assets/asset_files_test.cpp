@@ -3,6 +3,7 @@
 // list compiles in every drawing there is, and the two cursor files are
 // well-formed Windows cursors.
 #include "common/text.h"
+#include "dictionary/transcription.h"
 #include "engine/world_loader.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +119,42 @@ TEST(ResourceList, ListsExactlyTheDrawingsThatExist) {
             present.insert(fs::relative(entry.path(), kAssets).generic_string());
     for (const auto& name : present) EXPECT_TRUE(listed.count(name)) << name << " is not in assets.qrc";
     for (const auto& name : listed) EXPECT_TRUE(present.count(name)) << "assets.qrc lists missing " << name;
+}
+
+// ---------------------------------------------------------------- glyphs
+
+// The file of a glyph picture: its name without "img", the Czech letters of
+// "imgč", "imgš" and "imgž" spelt in ASCII.
+fs::path glyphFile(std::string name) {
+    name = name.substr(3);
+    const std::pair<const char*, const char*> czech[] = {
+        {"\xC4\x8D", "c_caron"}, {"\xC5\xA1", "s_caron"}, {"\xC5\xBE", "z_caron"}};
+    for (const auto& [utf8, ascii] : czech)
+        if (name == utf8) name = ascii;
+    return kAssets / "glyphs" / (name + ".svg");
+}
+
+int svgSize(const std::string& svg, const char* attribute) {
+    std::smatch m;
+    const std::regex pattern(std::string("<svg[^>]*\\s") + attribute + "=\"(\\d+)\"");
+    return std::regex_search(svg, m, pattern) ? std::stoi(m[1]) : -1;
+}
+
+TEST(TranscriptionGlyphs, EveryGlyphTheLayoutUsesIsDrawnAtItsWidth) {
+    std::set<std::string> names;
+    const unsigned char nexts[] = {0, ' ', 'u', 0x9A /* š */};
+    for (int code = 1; code < 256; ++code)
+        for (unsigned char next : nexts)
+            for (auto notation : {qb::Notation::Ipa, qb::Notation::Cfa})
+                names.insert(qb::glyphFor(static_cast<unsigned char>(code), next, notation));
+    EXPECT_GE(names.size(), 44u);
+    for (const auto& name : names) {
+        const fs::path file = glyphFile(name);
+        const std::string svg = readAll(file);
+        ASSERT_FALSE(svg.empty()) << name << ": no picture " << file.filename();
+        EXPECT_EQ(svgSize(svg, "width"), qb::glyphWidthPixels(name)) << file.filename();
+        EXPECT_EQ(svgSize(svg, "height"), qb::glyphHeightPixels) << file.filename();
+    }
 }
 
 // ---------------------------------------------------------------- cursors
