@@ -611,6 +611,8 @@ def main():
     curated_path = os.path.join(curated_dir, "curated.txt")
 
     out = args.outdir
+    if os.path.realpath(out) == os.path.realpath(curated_dir):
+        raise RuntimeError("the output folder must not be the curated folder %s" % curated_dir)
     os.makedirs(out, exist_ok=True)
     stamp_path = os.path.join(out, ".dictgen-stamp")
     stamp = input_stamp([os.path.abspath(__file__), curated_path,
@@ -622,7 +624,7 @@ def main():
                 return
     if os.path.exists(stamp_path):
         os.remove(stamp_path)
-    for sub in ("Eng", "Cze"):
+    for sub in ("Eng", "Cze", "SndBank", "PicBank"):
         if os.path.isdir(os.path.join(out, sub)):
             shutil.rmtree(os.path.join(out, sub))
         os.makedirs(os.path.join(out, sub))
