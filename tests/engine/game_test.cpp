@@ -1,0 +1,135 @@
+#include "engine/game.h"
+
+#include "common/data_error.h"
+#include "common/files.h"
+#include "engine/world_loader.h"
+#include "frontends/text/text_session.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace qb {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A private copy of the fixture world; `extraBeforeLines` go in front of the
+// before-lines' end marker.
+fs::path copyFixture(const std::string& name, const std::string& extraBeforeLines = {}) {
+    const fs::path source = fs::path(QUILLBROOK_SOURCE_DIR) / "tests/fixtures/mini-world";
+    const fs::path target = fs::temp_directory_path() / ("quillbrook-engine-test-" + name);
+    fs::remove_all(target);
+    fs::copy(source, target, fs::copy_options::recursive);
+    if (!extraBeforeLines.empty()) {
+        const fs::path file = target / "Quillbrook/data/beforecom.dat";
+        std::string text = *readFileBytes(file);
+        text.insert(text.find("!end"), extraBeforeLines);
+        writeFileAtomic(file, text);
+    }
+    return target;
+}
+
+TEST(Game, ARoomWithoutRecordStopsTheGameThroughTheHost) {
+    const fs::path root = copyFixture("critical");
+    text::RecordingHost host;
+    World world = loadWorld(root);
+    world.state.currentRoom = 9;
+    Game game(std::move(world), host, std::make_unique<SeededRandom>(1));
+    game.start();
+    EXPECT_TRUE(game.stopped());
+    EXPECT_EQ(host.criticalMessage, "Critical error has occured.");
+    game.submitCommand("look");
+    EXPECT_EQ(game.state().turnCount, 0);
+}
+
+TEST(Game, AMoveIntoAMissingRoomIsCriticalToo) {
+    const fs::path root = copyFixture("critical-move", "con:0=6/chg:0=42/\r\n");
+    text::Session session(root, 1);
+    session.newGame();
+    session.submit("north");
+    session.submit("pull"); // into the back room, whose before-line moves on to room 42
+    EXPECT_TRUE(session.game().stopped());
+    EXPECT_EQ(session.host().criticalMessage, "Critical error has occured.");
+}
+
+TEST(Game, EndlessMovesOfTheBeforeLinesStopAfterAHundredPasses) {
+    const fs::path root = copyFixture("endless", "con:0=1/chg:0=3/\r\ncon:0=3/chg:0=1/\r\n");
+    text::Session session(root, 1);
+    session.newGame();
+    auto report = session.submit("look");
+    EXPECT_FALSE(session.game().stopped());
+    ASSERT_FALSE(report.transcript.empty());
+    EXPECT_EQ(report.transcript.back(),
+              "(The world moved me on a hundred times in one turn, so I stay where I am now.)");
+    // The game goes on.
+    report = session.submit("score");
+    EXPECT_FALSE(report.transcript.empty());
+}
+
+TEST(Game, AFiringBeforeLineEndsTheBlockOfTheVictoryCode) {
+    const fs::path root = copyFixture("unblock", "con:0=5:18=0/txt:The coins are heavy./\r\n");
+    text::Session session(root, 1);
+    session.newGame();
+    for (const char* command : {"east", "take brass lamp", "west", "north", "descend", "type 1234"})
+        session.submit(command);
+    auto report = session.submit("take coins");
+    EXPECT_TRUE(session.game().victoryPending());
+    EXPECT_EQ(session.game().returnCode(), "1"); // the before-line without "ret:"
+    report = session.submit("look");
+    EXPECT_EQ(report.raw.size(), 2u); // the command was carried out
+}
+
+TEST(Game, SaveAndLoadKeepTheTranscriptAndStartAfresh) {
+    const fs::path root = copyFixture("save-load");
+    text::Session session(root, 1);
+    session.newGame();
+    for (const char* command : {"east", "take hat", "wear hat", "west", "north", "look"})
+        session.submit(command);
+    const GameState saved = session.game().state();
+    const auto lines = session.game().transcript().lines;
+    session.game().saveState();
+
+    session.submit("south");
+    auto report = session.loadGame();
+    EXPECT_TRUE(report.raw.empty()) << "the automatic refresh leaves no trace";
+    EXPECT_EQ(session.game().state(), saved);
+    EXPECT_EQ(session.game().transcript().lines, lines);
+    EXPECT_EQ(session.game().world().previousRoom, 1);
+    EXPECT_EQ(session.game().returnCode(), "");
+    // previousRoom 1 after a load: the street's way is offered as "back".
+    EXPECT_EQ(session.game().turn().room.exitsSentence, "I can go !idowni! or !iback southi!.");
+}
+
+TEST(Game, ABrokenStateFileIsRefusedAndTheRunningGameKept) {
+    const fs::path root = copyFixture("broken-load");
+    text::Session session(root, 1);
+    session.newGame();
+    session.submit("east");
+    writeFileAtomic(root / "Quillbrook/data/quicksave.dat", "Street\r\n 0\r\n 1\r\n");
+    EXPECT_THROW(session.loadGame(), DataError);
+    EXPECT_EQ(session.game().state().currentRoom, 3);
+    auto report = session.submit("west");
+    EXPECT_EQ(session.game().state().currentRoom, 1);
+}
+
+TEST(Game, TheScreenGetsThirteenPaintedLineBoxesAndTheRoomPanelRuns) {
+    const fs::path root = copyFixture("runs");
+    text::Session session(root, 1);
+    session.newGame();
+    session.submit("east");
+    auto boxes = session.game().visibleTranscript();
+    ASSERT_EQ(boxes.size(), 13u);
+    EXPECT_EQ(boxes[0], (StyledLine{{RunStyle::Echo, "east"}}));
+    EXPECT_EQ(plainText(boxes[1]), " Okay, I go to the east.");
+    EXPECT_EQ(boxes[2], (StyledLine{{RunStyle::Echo, "  "}}));
+    EXPECT_TRUE(boxes[3].empty());
+    auto panel = session.game().roomPanel();
+    ASSERT_EQ(panel.size(), 3u);
+    EXPECT_EQ(panel[2], (StyledParagraph{{RunStyle::Ordinary, "I can go "},
+                                         {RunStyle::Highlighted, "back west"},
+                                         {RunStyle::Ordinary, "."}}));
+}
+
+} // namespace
+} // namespace qb

@@ -1,0 +1,133 @@
+#include "engine/transcript.h"
+
+#include <gtest/gtest.h>
+
+namespace qb {
+namespace {
+
+std::string repeat(char c, int n) { return std::string(static_cast<std::size_t>(n), c); }
+
+TEST(BreakReply, EightyFiveCharactersStayOnOneLine) {
+    const std::string reply = repeat('a', 40) + " " + repeat('b', 44); // 85
+    EXPECT_EQ(breakReply(reply), std::vector<std::string>{reply});
+}
+
+TEST(BreakReply, EightySixCharactersBreakAtTheLastBlankWhichStartsTheNextLine) {
+    // The blank is the 41st character (position 40).
+    const std::string reply = repeat('a', 40) + " " + repeat('b', 45); // 86
+    EXPECT_EQ(breakReply(reply),
+              (std::vector<std::string>{repeat('a', 40) + " ", " " + repeat('b', 45)}));
+}
+
+TEST(BreakReply, TheTailOfALongParagraphKeepsItsOwnLineBeforeTheNextParagraph) {
+    const std::string reply = repeat('a', 50) + " " + repeat('b', 50) + "!pNext one.";
+    EXPECT_EQ(breakReply(reply), (std::vector<std::string>{repeat('a', 50) + " ",
+                                                           " " + repeat('b', 50), "Next one."}));
+}
+
+TEST(BreakReply, ParagraphMarksInAnyCaseSplitAndATrailingOneAddsNoLine) {
+    EXPECT_EQ(breakReply(" One.!PTwo.!p"), (std::vector<std::string>{" One.", "Two."}));
+    EXPECT_EQ(breakReply(""), std::vector<std::string>{""});
+}
+
+TEST(BreakReply, AHeadWithoutUsableBlankStaysWhole) {
+    // Every recorded reply starts with a blank; a blank in the first place
+    // must not make the break repeat for ever.
+    const std::string reply = " " + repeat('x', 100);
+    EXPECT_EQ(breakReply(reply), std::vector<std::string>{reply});
+    const std::string noBlank = repeat('y', 120);
+    EXPECT_EQ(breakReply(noBlank), std::vector<std::string>{noBlank});
+}
+
+std::array<std::string, kHistorySize> history(std::initializer_list<std::string> entries) {
+    std::array<std::string, kHistorySize> out{};
+    int i = 0;
+    for (const auto& e : entries) out[i++] = e;
+    return out;
+}
+
+TEST(LayoutTranscript, OneShortExchangeIsThreeLinesWithoutScrollBar) {
+    auto layout = layoutTranscript(history({"look"}), history({" I look around."}));
+    EXPECT_EQ(layout.lines, (std::vector<std::string>{">look", " I look around.", ">  "}));
+    EXPECT_FALSE(layout.scrollBarVisible());
+}
+
+TEST(LayoutTranscript, ThirteenLinesShowTheScrollBarThatCannotMove) {
+    // Each exchange of a two-paragraph reply takes four lines: 4 + 4 + 4 + 1
+    // would need a fourth; three exchanges and one more line make 13.
+    auto layout = layoutTranscript(history({"a", "b", "c"}),
+                                   history({" 1!p2", " 1!p2", " 1!p2!p3!p4"}));
+    ASSERT_EQ(layout.lineCount(), 14);
+    layout = layoutTranscript(history({"a", "b", "c"}), history({" 1!p2", " 1!p2", " 1!p2!p3"}));
+    ASSERT_EQ(layout.lineCount(), 13);
+    EXPECT_TRUE(layout.scrollBarVisible());
+    EXPECT_EQ(layout.scrollMaximum(), 0);
+    layout.setScrollTop(5);
+    EXPECT_EQ(layout.scrollTop, 0);
+}
+
+TEST(LayoutTranscript, EntriesWithoutCommandAreSkippedAndOldestLinesAreCutAt101) {
+    std::array<std::string, kHistorySize> commands{}, replies{};
+    std::string longReply = "paragraph";
+    for (int p = 0; p < 7; ++p) longReply += "!pparagraph";
+    for (int i = 0; i < kHistorySize; ++i) {
+        commands[i] = "command " + std::to_string(i);
+        replies[i] = longReply; // 1 + 8 + 1 = 10 lines an exchange
+    }
+    commands[3].clear();
+    auto layout = layoutTranscript(commands, replies);
+    EXPECT_EQ(layout.lineCount(), kTranscriptLineCells);
+    EXPECT_EQ(layout.lines[0], ">command 0");
+    EXPECT_EQ(layout.lines[30], ">command 4"); // entry 3 left no lines
+    EXPECT_EQ(layout.lines[100], ">command 11");
+    EXPECT_EQ(layout.scrollMaximum(), kTranscriptLineCells - kVisibleLines);
+}
+
+TEST(LayoutTranscript, AHighlightBrokenOverTwoLinesIsHighlightedOnBoth) {
+    const std::string reply = " I see !i" + repeat('a', 40) + " " + repeat('b', 50) + "i! here.";
+    auto layout = layoutTranscript(history({"look"}), history({reply}));
+    ASSERT_EQ(layout.lineCount(), 4);
+    EXPECT_EQ(layout.lines[2], "!i " + repeat('b', 50) + "i! here.");
+    auto runs = renderTranscriptLine(layout.lines[2], false);
+    ASSERT_GE(runs.size(), 2u);
+    EXPECT_EQ(runs[0], (StyledRun{RunStyle::Highlighted, " " + repeat('b', 50)}));
+    EXPECT_EQ(runs[1], (StyledRun{RunStyle::Ordinary, " here."}));
+}
+
+TEST(RenderLine, EchoLinesLoseOnlyTheFirstMark) {
+    EXPECT_EQ(renderTranscriptLine(">>look", false), (StyledLine{{RunStyle::Echo, ">look"}}));
+    EXPECT_TRUE(renderTranscriptLine(">", false).empty());
+}
+
+TEST(RenderLine, HiddenSpansAndHighlights) {
+    struct Case {
+        const char* line;
+        bool analysis;
+        StyledLine runs;
+    };
+    const StyledRun br{RunStyle::ParagraphBreak, "\n"};
+    const Case cases[] = {
+        {"a <hidden>b", false, {{RunStyle::Ordinary, "a b"}, br}},
+        {"a <hidden>b", true, {{RunStyle::Ordinary, "a <hidden>b"}, br}},
+        {"a < b", false, {{RunStyle::Ordinary, "a < b"}, br}}, // a lone "<" hides nothing
+        {"x !Iy", false, {{RunStyle::Ordinary, "x "}, {RunStyle::Highlighted, "y"}, br}},
+        {"!iai!b!ic", false,
+         {{RunStyle::Highlighted, "a"}, {RunStyle::Ordinary, "b"}, {RunStyle::Highlighted, "c"}, br}},
+        {"one!ptwo", false, {{RunStyle::Ordinary, "one"}, br, {RunStyle::Ordinary, "two"}, br}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(renderReplyLine(c.line, c.analysis), c.runs) << c.line;
+}
+
+TEST(RenderRoomPanel, HighlightsEndWithTheirParagraphAndHiddenSpansAlwaysGo) {
+    auto panel = renderRoomPanel("Room <secret>text.!pI notice !ia lamp.!pI can go !inorthi!.");
+    ASSERT_EQ(panel.size(), 3u);
+    EXPECT_EQ(panel[0], (StyledParagraph{{RunStyle::Ordinary, "Room text."}}));
+    EXPECT_EQ(panel[1], (StyledParagraph{{RunStyle::Ordinary, "I notice "},
+                                         {RunStyle::Highlighted, "a lamp."}}));
+    EXPECT_EQ(panel[2], (StyledParagraph{{RunStyle::Ordinary, "I can go "},
+                                         {RunStyle::Highlighted, "north"},
+                                         {RunStyle::Ordinary, "."}}));
+}
+
+} // namespace
+} // namespace qb
