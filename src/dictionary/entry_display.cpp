@@ -91,4 +91,50 @@ PictureBox placePicture(int naturalWidthTwips, int naturalHeightTwips) {
     return box;
 }
 
+namespace {
+
+EntryView viewEntry(const fs::path& root, const DictEntry& entry) {
+    EntryView v;
+    v.headword = entry.headword;
+    v.grammarNote = entry.grammarNote;
+    v.translation = entry.translation;
+    v.definition = entry.definition;
+    const SoundField field = splitSoundField(entry.soundField);
+    v.recording = field.recording;
+    v.transcription = field.transcription;
+    v.soundFile = resolveSoundFile(root, recordingBaseName(field, entry.headword));
+    v.pictureFile = entry.pictureFile;
+    return v;
+}
+
+} // namespace
+
+EntryView viewEnglishEntry(const fs::path& root, const DictEntry& entry, Notation notation) {
+    EntryView v = viewEntry(root, entry);
+    v.irregularForms = irregularFormsOf(entry.grammarNote);
+    if (containsNoCase(v.soundFile, ".wav")) {
+        v.showLoudspeaker = true;
+        v.soundPath = soundBankFile(root, v.soundFile);
+    } else {
+        v.soundFile.clear();
+    }
+    if (!v.transcription.empty()) {
+        v.glyphs = layoutGlyphs(convertTranscription(v.transcription), notation);
+        v.glyphRowLeft = loudspeakerLeft - v.glyphs->width - 20;
+    }
+    v.picturePath = pictureBankFile(root, entry.pictureFile);
+    v.definitionWidth = v.picturePath ? 2415 : 4455;
+    v.coverTranslation = true;
+    return v;
+}
+
+EntryView viewCzechEntry(const fs::path& root, const DictEntry& entry) {
+    EntryView v = viewEntry(root, entry);
+    if (!v.soundFile.empty()) {
+        v.showLoudspeaker = true;
+        v.soundPath = soundBankFile(root, v.soundFile);
+    }
+    return v;
+}
+
 } // namespace qb

@@ -3,6 +3,7 @@
 // sound field, the recording a base name resolves to, the irregular-forms
 // marker of the grammar note, and the size and place of the picture.
 #include "dictionary/dict_entry.h"
+#include "dictionary/transcription.h"
 
 #include <filesystem>
 #include <optional>
@@ -61,5 +62,31 @@ struct PictureBox {
     std::optional<int> top;  // set only when the height is below 2055
 };
 PictureBox placePicture(int naturalWidthTwips, int naturalHeightTwips);
+
+// Everything the screen shows for one entry: showEnglishEntry and
+// showCzechEntry without the widgets.  Sizes and places are in twips.
+struct EntryView {
+    std::string headword;       // lblEng
+    std::string grammarNote;    // lblGrm (held, not shown)
+    std::string irregularForms; // lblIrreg (English layout only)
+    std::string translation;    // lblCze
+    std::string definition;     // txtDef
+    std::string recording;      // lblRec
+    std::string transcription;  // lblTsc before conversion
+    std::string soundFile;      // lblSnd: the recording that plays, or empty
+    std::optional<std::filesystem::path> soundPath; // its real path
+    bool showLoudspeaker = false;                   // imgSnd, or imgSndCz in the Czech layout
+    std::optional<GlyphRow> glyphs;                 // English layout with a transcription
+    int glyphRowLeft = 0;                           // frmPrn: ends 20 twips before the loudspeaker
+    std::string pictureFile;                        // lblPic
+    std::optional<std::filesystem::path> picturePath; // shown when set
+    int definitionWidth = 4455;                     // 2415 beside a picture
+    bool coverTranslation = false;                  // lblHideCz over the translation
+};
+
+inline constexpr int loudspeakerLeft = 4560;
+
+EntryView viewEnglishEntry(const std::filesystem::path& root, const DictEntry& entry, Notation notation);
+EntryView viewCzechEntry(const std::filesystem::path& root, const DictEntry& entry);
 
 } // namespace qb

@@ -88,3 +88,47 @@ TEST(EntryDisplay, PictureScaledIntoTheAreaAndCentred) {
 
 } // namespace
 } // namespace qb
+
+namespace qb {
+namespace {
+
+TEST(EntryView, EnglishLayout) {
+    const DictEntry house{"house", "n *irr:houses*", "d\xF9m", "a building", "house.png", "house.am.wav|haus"};
+    const EntryView v = viewEnglishEntry(test::fixtureRoot(), house, Notation::Ipa);
+    EXPECT_EQ(v.irregularForms, "houses");
+    EXPECT_EQ(v.soundFile, "house.am.wav");
+    ASSERT_TRUE(v.soundPath);
+    EXPECT_TRUE(std::filesystem::exists(*v.soundPath));
+    EXPECT_TRUE(v.showLoudspeaker);
+    ASSERT_TRUE(v.glyphs);
+    EXPECT_EQ(v.glyphRowLeft, 4560 - v.glyphs->width - 20);
+    EXPECT_TRUE(v.picturePath);
+    EXPECT_EQ(v.definitionWidth, 2415);
+    EXPECT_TRUE(v.coverTranslation);
+
+    const DictEntry bare{"cat", "n", "ko\x9Aka", "an animal", "missing.png", "dog.wav"};
+    const EntryView w = viewEnglishEntry(test::fixtureRoot(), bare, Notation::Ipa);
+    EXPECT_FALSE(w.showLoudspeaker);
+    EXPECT_TRUE(w.soundFile.empty());
+    EXPECT_FALSE(w.glyphs);
+    EXPECT_FALSE(w.picturePath);
+    EXPECT_EQ(w.definitionWidth, 4455);
+    EXPECT_EQ(w.recording, "dog.wav");
+}
+
+TEST(EntryView, CzechLayoutHasNoGlyphsNorPicture) {
+    const DictEntry dum{"d\xF9m", "", "house", "", "", "house.am.wav|haus"};
+    const EntryView v = viewCzechEntry(test::fixtureRoot(), dum);
+    EXPECT_TRUE(v.showLoudspeaker);
+    EXPECT_EQ(v.soundFile, "house.am.wav");
+    EXPECT_FALSE(v.glyphs);
+    EXPECT_FALSE(v.picturePath);
+    EXPECT_FALSE(v.coverTranslation);
+    EXPECT_TRUE(v.irregularForms.empty());
+
+    const DictEntry tea{"\xE8" "aj", "", "tea", "", "", "|t\xED"};
+    EXPECT_FALSE(viewCzechEntry(test::fixtureRoot(), tea).showLoudspeaker);
+}
+
+} // namespace
+} // namespace qb

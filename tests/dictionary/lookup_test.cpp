@@ -151,6 +151,25 @@ TEST(EnglishLookup, FirstCharacterNamesOnlyAFileInsideItsFolder) {
     }
 }
 
+TEST(EnglishLookup, AnyTextIsSafeToSearch) {
+    // Every byte as the first character, in both directions, and a very long
+    // word: no crash, no file outside the dictionary's folders.
+    DictionaryLookup d(fixtureRoot());
+    for (int b = 1; b < 256; ++b) {
+        for (auto direction : {DictDirection::English, DictDirection::CzechEnglish}) {
+            std::string box = std::string(1, static_cast<char>(b)) + "ouse";
+            d.search(box, direction);
+            ASSERT_LE(d.matchCount(), 9);
+        }
+    }
+    std::string box(10000, 'h');
+    box += "ing!!";
+    EXPECT_EQ(d.search(box, DictDirection::English), SearchOutcome::EnglishNoMatch);
+    EXPECT_EQ(box.size(), 10003u);
+    std::string withNul = std::string("house") + '\0' + "x";
+    d.search(withNul, DictDirection::CzechEnglish);
+}
+
 TEST(History, ElevenLookupsKeepTheLastTen) {
     DictionaryLookup d(fixtureRoot());
     const char* words[] = {"house", "how", "hop", "hope", "fly", "run", "sing", "bus", "go", "table", "cat"};
