@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Pictures of the game screen in several rooms of the demo world, at 800 x 600
+# and at 1920 x 1080, to look at the room pictures where the player sees them.
+#
+#   tools/room-screenshots.sh [BUILD_DIR] [OUT_DIR] [ROOM ...]
+#
+# For each room the real program runs on an Xvfb display in a fresh play
+# directory whose starting state puts the player in that room (line 3 of
+# initial.dat is the current room); xdotool clicks "Start a new game", presses
+# Enter on the story screen and types "look". The default rooms are six places
+# of the town, the canyon and the lake and the mine tunnel, which is dark
+# without a lantern. Needs: xvfb, xdotool, imagemagick.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$top/build}
+out=${2:-$top/screenshots/rooms}
+shift $(( $# < 2 ? $# : 2 ))
+rooms=("$@")
+[ ${#rooms[@]} -gt 0 ] || rooms=(2 4 6 14 21 22 25 17)
+program=$build/src/frontends/qt/quillbrook
+[ -x "$program" ] || { echo "no program at $program (build the quillbrook target first)" >&2; exit 1; }
+for tool in Xvfb xdotool import xdpyinfo; do
+    command -v "$tool" >/dev/null || { echo "room-screenshots: $tool is missing" >&2; exit 1; }
+done
+mkdir -p "$out"
+work=$(mktemp -d)
+xvfb_pid=; program_pid=
+stop_all() {
+    [ -n "$program_pid" ] && { kill "$program_pid" 2>/dev/null || true; wait "$program_pid" 2>/dev/null || true; }
+    [ -n "$xvfb_pid" ] && { kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; }
+    program_pid=; xvfb_pid=
+}
+trap 'stop_all; rm -rf "$work"' EXIT
+
+# A point given in twips on a full-size screen, in display pixels (the
+# program's own scaling rule: screens fill most of the display, centred).
+point() { # W H XTW YTW
+    python3 - "$@" <<'PY'
+import sys
+w, h, x, y = map(int, sys.argv[1:])
+s = max(1.0, min(w / (12015 / 15), h / (9015 / 15)) * 0.97)
+sw, sh = round(12015 * s / 15), round(9015 * s / 15)
+left, top = (w - sw) // 2, (h - sh) // 2
+print(left + round(x * s / 15), top + round(y * s / 15))
+PY
+}
+
+display_number=95
+for size in 800x600 1920x1080; do
+    w=${size%x*}; h=${size#*x}
+    Xvfb ":$display_number" -screen 0 "${w}x${h}x24" -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    export DISPLAY=":$display_number"
+    display_number=$((display_number + 1))
+    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+    for room in "${rooms[@]}"; do
+        play=$work/play-$size-$room
+        bash "$top/scripts/prepare-play-dir.sh" "$play" >/dev/null
+        # The starting state's third line is the room the game starts in.
+        python3 - "$play/Quillbrook/data/initial.dat" "$room" <<'PY'
+import sys
+path, room = sys.argv[1], int(sys.argv[2])
+lines = open(path, 'rb').read().split(b'\r\n')
+lines[2] = b' %d' % room
+open(path, 'wb').write(b'\r\n'.join(lines))
+PY
+        (cd "$play" && exec "$program") >/dev/null 2>&1 &
+        program_pid=$!
+        sleep 3.4
+        xdotool mousemove $(point "$w" "$h" 9570 5085) click 1
+        sleep 1.6; xdotool key Return
+        sleep 1.2; xdotool type --delay 40 "look"; xdotool key Return
+        sleep 0.8
+        name=$(printf '%s-room-%02d' "$size" "$room")
+        import -display "$DISPLAY" -window root "$out/$name.png"
+        echo "  $name.png"
+        kill "$program_pid" 2>/dev/null || true
+        wait "$program_pid" 2>/dev/null || true
+        program_pid=
+    done
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+done
+echo "pictures in $out"
