@@ -10,6 +10,10 @@
 namespace qb {
 namespace {
 
+// When the state file cannot be written, the screen that would read it
+// stays closed (it would show an older game).
+constexpr const char* kStateNotWritten = "I can't do that now: the game could not be written to disk.";
+
 bool isScope(const std::string& scope, std::initializer_list<const char*> names) {
     for (const char* name : names)
         if (scope == name) return true;
@@ -226,8 +230,10 @@ std::string runBuiltInVerb(BuiltInContext& c) {
     // dictionary, never two screens at once.
     if (code == "304005" || code == "807") {
         reply = " ";
-        c.hooks.writeStateFile();
-        c.hooks.openMap();
+        if (c.hooks.writeStateFile())
+            c.hooks.openMap();
+        else
+            reply = kStateNotWritten;
     }
     if (code == "806004" || code == "806") {
         reply = " ";
@@ -235,13 +241,17 @@ std::string runBuiltInVerb(BuiltInContext& c) {
     }
     if (code == "803004" || code == "803") {
         reply = " ";
-        c.hooks.writeStateFile();
-        c.hooks.openSaveLoadDialog(SaveLoadMode::Load);
+        if (c.hooks.writeStateFile())
+            c.hooks.openSaveLoadDialog(SaveLoadMode::Load);
+        else
+            reply = kStateNotWritten;
     }
     if (code == "804004" || code == "804") {
         reply = " ";
-        c.hooks.writeStateFile();
-        c.hooks.openSaveLoadDialog(SaveLoadMode::Save);
+        if (c.hooks.writeStateFile())
+            c.hooks.openSaveLoadDialog(SaveLoadMode::Save);
+        else
+            reply = kStateNotWritten;
     }
     if (code == "410006" || code == "808") {
         reply = " ";

@@ -21,8 +21,9 @@ public:
     virtual void describeRoom() = 0;
     // The player has moved (previousRoom and currentRoom are set).
     virtual void enterRoom() = 0;
-    // Write the state file before a screen that reads it opens.
-    virtual void writeStateFile() = 0;
+    // Write the state file before a screen that reads it opens; false when
+    // it could not be written (the screen then stays closed).
+    virtual bool writeStateFile() = 0;
     virtual void openMap() = 0;
     virtual void openQuitDialog() = 0;
     virtual void openSaveLoadDialog(SaveLoadMode mode) = 0;

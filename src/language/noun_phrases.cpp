@@ -19,12 +19,15 @@ const std::string& recordOf(const World& world, int item) {
     return world.itemRecords[item];
 }
 
-// The record holds "nou=" + noun right after a "/" or a ":".
+// The record holds "nou=" + noun right after a "/" or a ":" (the noun may
+// continue: the test is on the beginning).  Every "=" of the record is a
+// possible end of "nou=", which keeps the scan of 200 records short.
 bool answersToNoun(std::string_view record, std::string_view noun) {
-    const std::string needle = "nou=" + std::string(noun);
-    for (std::size_t at = findNoCase(record, needle); at != std::string::npos;
-         at = findNoCase(record, needle, at + 1)) {
-        if (at > 0 && (record[at - 1] == '/' || record[at - 1] == ':')) return true;
+    for (std::size_t eq = record.find('='); eq != std::string_view::npos;
+         eq = record.find('=', eq + 1)) {
+        if (eq < 4 || (record[eq - 4] != '/' && record[eq - 4] != ':')) continue;
+        if (!equalsNoCase(record.substr(eq - 3, 3), "nou")) continue;
+        if (startsWithNoCase(record.substr(eq + 1), noun)) return true;
     }
     return false;
 }
