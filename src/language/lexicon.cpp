@@ -125,7 +125,7 @@ std::string Lexicon::expandAbbreviation(std::string_view word, std::string_view 
     std::string current(word);
     std::string lowered = lowerCase(current);
     // The vocabulary as its file holds it: up to, not including, "*end".
-    const std::size_t lines = wordLines_.size() - 1;
+    const std::size_t lines = wordLines_.empty() ? 0 : wordLines_.size() - 1;
     for (std::size_t i = 0; i < lines; ++i) {
         const WordLine& line = words_[i];
         if (!line.lowered.starts_with(lowered)) continue;

@@ -17,7 +17,8 @@ namespace qb {
 
 class Lexicon {
 public:
-    Lexicon() = default;
+    // A lexicon of empty tables (only the end lines).
+    Lexicon() : Lexicon(std::vector<std::string>{}, std::vector<std::string>{}) {}
     Lexicon(const std::vector<std::string>& wordTable, const std::vector<std::string>& verbTable);
     explicit Lexicon(const World& world) : Lexicon(world.wordTable, world.verbTable) {}
 

@@ -63,6 +63,25 @@ TEST(ParserFuzz, HostileLines) {
     }
 }
 
+TEST(ParserFuzz, EmptyWorldAndEmptyTables) {
+    // No items, no vocabulary, no verbs: every word is unknown, nothing
+    // resolves, and nothing reads outside the tables.
+    World world;
+    world.itemRecords.push_back({});
+    const Lexicon lexicon;
+    ParserState state;
+    SeededRandom random(3);
+    for (const char* line : {"", "take lamp", "put the old lamp in the box", "it", "and and",
+                             "use x to y", "give a the b c", "lan lamp", "say \"x"}) {
+        SCOPED_TRACE(line);
+        clearForTypedInput(state);
+        state.workText = line;
+        parseCommand(state, world, lexicon, random);
+        EXPECT_EQ(state.verbNumber, kVerbUnknown);
+        for (int k = 1; k <= kMaxObjects; ++k) EXPECT_EQ(state.objectItems[k], 0);
+    }
+}
+
 TEST(ParserFuzz, RandomLines) {
     test::ParserFixture f;
     f.world.state.itemLocation[kRandomItem] = -25;
