@@ -12,6 +12,16 @@ namespace qb {
 
 QCursor handCursor() { return QCursor(Qt::PointingHandCursor); }
 
+void setLabelColours(QWidget* label, QColor text, QColor background) {
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, text);
+    if (background.isValid()) {
+        pal.setColor(QPalette::Window, background);
+        label->setAutoFillBackground(true);
+    }
+    label->setPalette(pal);
+}
+
 LabelButton::LabelButton(const QString& text, QWidget* parent) : QLabel(text, parent) {
     setCursor(handCursor());
     setMouseTracking(true);
@@ -35,7 +45,9 @@ void LabelButton::enterEvent(QEnterEvent* event) {
 void LabelButton::mouseMoveEvent(QMouseEvent* event) {
     if (boldOnHover_)
         setBold(true);
-    QLabel::mouseMoveEvent(event);
+    // The move stays here: the screen behind treats moves that reach it as
+    // moves over its background.
+    event->accept();
 }
 
 void LabelButton::mouseReleaseEvent(QMouseEvent* event) {

@@ -7,6 +7,11 @@ namespace qb {
 
 QCursor handCursor();
 
+// The text colour of a label (and its background colour, when it fills one).
+// Set through the palette: a style sheet would override the font changes of
+// the hover rule.
+void setLabelColours(QWidget* label, QColor text, QColor background = QColor());
+
 class LabelButton : public QLabel {
     Q_OBJECT
 public:

@@ -6,6 +6,8 @@
 #include <QPaintEvent>
 #include <QSvgRenderer>
 
+#include <cmath>
+
 namespace qb {
 
 namespace {
@@ -73,12 +75,13 @@ Picture picBck2() { return named("backgrounds/game"); }
 void paintPlainPanel(QPainter& painter, const QRectF& target) {
     painter.save();
     painter.fillRect(target, QColor(219, 204, 170));
-    const qreal w = std::max<qreal>(1.0, target.height() / 120.0);
-    QPen pen(QColor(123, 94, 64), w);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(target.adjusted(w / 2, w / 2, -w / 2, -w / 2));
+    // A brown frame about 1/120 of the height wide, at least one pixel.
+    const qreal w = std::max<qreal>(1.0, std::round(target.height() / 120.0));
+    const QColor brown(123, 94, 64);
+    painter.fillRect(QRectF(target.left(), target.top(), target.width(), w), brown);
+    painter.fillRect(QRectF(target.left(), target.bottom() - w, target.width(), w), brown);
+    painter.fillRect(QRectF(target.left(), target.top(), w, target.height()), brown);
+    painter.fillRect(QRectF(target.right() - w, target.top(), w, target.height()), brown);
     painter.restore();
 }
 

@@ -20,7 +20,7 @@ LabelButton* dialogLabel(QWidget* parent, const QString& caption, QRect place) {
     l->setGeometry(place);
     l->setFont(metrics::screenFont("Arial", 12, true));
     l->setAlignment(Qt::AlignCenter);
-    l->setStyleSheet("color: #DBCCAA; background: transparent;");
+    setLabelColours(l, QColor(0xDB, 0xCC, 0xAA));
     return l;
 }
 
@@ -71,7 +71,6 @@ FrmMenu::FrmMenu(Shell& shell) : DialogBase(shell, 2745, 5640) {
     corner_ = new LabelButton(QString(), this);
     corner_->setObjectName("cornerHotSpot");
     corner_->setGeometry(metrics::rectTw(2520, 0, 255, 255));
-    corner_->setStyleSheet("background: transparent;");
     connect(corner_, &LabelButton::clicked, this, [this] { perform(1); });
 
     if (auto* game = shell_.game())

@@ -179,7 +179,7 @@ void FrmGameEnvironment::buildControls() {
     lblEnterCommandHere_->setGeometry(rectTw(480, 4320, 255, 375));
     lblEnterCommandHere_->setFont(metrics::screenFont("Arial", 14.25, true));
     lblEnterCommandHere_->setAlignment(Qt::AlignCenter);
-    lblEnterCommandHere_->setStyleSheet("color: #DBCCAA; background: transparent;");
+    setLabelColours(lblEnterCommandHere_, kBeige);
     lblEnterCommandHere_->installEventFilter(this);
 
     txtEnterCommand_ = new QLineEdit(this);
@@ -234,7 +234,6 @@ void FrmGameEnvironment::buildControls() {
     label2_ = new LabelButton(QString(), this);
     label2_->setObjectName("Label2");
     label2_->setGeometry(rectTw(11640, 0, 375, 300));
-    label2_->setStyleSheet("background: transparent;");
     connect(label2_, &LabelButton::clicked, this, &FrmGameEnvironment::closeCorner);
 
     // Every key-down on these goes to one handler; mouse moves over the text

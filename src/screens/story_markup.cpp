@@ -1,6 +1,5 @@
 #include "screens/story_markup.h"
 
-#include "screens/story_source.h"
 
 namespace qb {
 
@@ -34,12 +33,6 @@ std::vector<StoryRun> storyRuns(const std::string& markedUp) {
         rest = std::move(next);
     } while (!rest.empty());
     return runs;
-}
-
-std::string victoryCode(int a, int b, int c) {
-    return std::string(story::kVictoryCodePiece1) + std::to_string(a) + story::kVictoryCodePiece2 +
-           std::to_string(b) + story::kVictoryCodePiece3 + std::to_string(c) + story::kVictoryCodePiece4 +
-           std::to_string(a + b + c);
 }
 
 } // namespace qb

@@ -19,8 +19,4 @@ struct StoryRun {
 // "i!" emphasises to the end of its paragraph.  Empty text runs are left out.
 std::vector<StoryRun> storyRuns(const std::string& markedUp);
 
-// The victory code: the first fixed piece, a, the second piece, b, the third
-// piece, c, the fourth piece and a + b + c, numbers in plain decimal.
-std::string victoryCode(int a, int b, int c);
-
 } // namespace qb

@@ -8,7 +8,7 @@
 #include "common/text.h"
 #include "screens/shell.h"
 #include "screens/story_markup.h"
-#include "screens/story_source.h"
+#include "engine/story_texts.h"
 
 #include <QKeyEvent>
 #include <QRandomGenerator>
@@ -66,14 +66,12 @@ StoryScreenBase::StoryScreenBase(Shell& shell, const QString& name, const QStrin
     button_->setGeometry(metrics::rectTw(buttonLeftTw, 8160, buttonWidthTw, 375));
     button_->setFont(metrics::screenFont("Arial", 14.25, true));
     button_->setAlignment(Qt::AlignCenter);
-    button_->setStyleSheet("color: #7B5E40; background: #DBCCAA;");
-    button_->setAutoFillBackground(true);
+    setLabelColours(button_, kNormal, QColor(0xDB, 0xCC, 0xAA));
     button_->setBoldOnHover(true);
 
     corner_ = new LabelButton(QString(), this);
     corner_->setObjectName("cornerHotSpot");
     corner_->setGeometry(metrics::rectTw(11640, 0, 375, 375));
-    corner_->setStyleSheet("background: transparent;");
     connect(corner_, &LabelButton::clicked, this, &StoryScreenBase::returnToTitle);
 
     timer.setSingleShot(true);
@@ -143,7 +141,7 @@ bool StoryScreenBase::eventFilter(QObject* watched, QEvent* event) {
 FrmBegiScreen::FrmBegiScreen(Shell& shell)
     : StoryScreenBase(shell, "frmBegiScreen", "backgrounds/story", "START THE GAME", 4320, 3255, 1000) {
     connect(button(), &LabelButton::clicked, this, &FrmBegiScreen::startTheGame);
-    setStory(story::openingStory());
+    setStory(openingStoryText());
     timer.start();
 }
 
@@ -168,8 +166,8 @@ FrmEndScreen::FrmEndScreen(Shell& shell)
     // Three numbers 0..8 from the system's random generator.
     auto draw = [] { return int(QRandomGenerator::global()->bounded(9)); };
     const int a = draw(), b = draw(), c = draw();
-    code_ = victoryCode(a, b, c);
-    setStory(story::victoryText() + "!i" + code_ + "i!");
+    code_ = makeVictoryCode(a, b, c);
+    setStory(victoryStoryText() + "!i" + code_ + "i!");
     timer.start();
 }
 

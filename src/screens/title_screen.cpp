@@ -56,7 +56,7 @@ FrmIntroScreen::FrmIntroScreen(Shell& shell)
         b->setGeometry(metrics::rectTw(7920, kItems[i].top, 3300, kItems[i].height));
         b->setFont(metrics::screenFont("Arial", 15.75));
         b->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-        b->setStyleSheet("color: #DBCCAA; background: transparent;");
+        setLabelColours(b, QColor(0xDB, 0xCC, 0xAA));
         b->setBoldOnHover(true);
         b->hide();
         buttons_[i] = b;
@@ -70,13 +70,12 @@ FrmIntroScreen::FrmIntroScreen(Shell& shell)
     version_->setGeometry(metrics::rectTw(9720, 8745, 1935, 255));
     version_->setFont(metrics::screenFont("Arial", 8.25));
     version_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    version_->setStyleSheet("color: #400000; background: transparent;");
+    setLabelColours(version_, QColor(0x40, 0x00, 0x00));
     version_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     corner_ = new LabelButton(QString(), this);
     corner_->setObjectName("cornerHotSpot");
     corner_->setGeometry(metrics::rectTw(11640, 0, 375, 298));
-    corner_->setStyleSheet("background: transparent;");
     connect(corner_, &LabelButton::clicked, &shell_, &Shell::endProgram);
 
     tmrLoadMenu.setInterval(100);
