@@ -54,6 +54,11 @@ CZECH_MATCH_LIMIT = 9
 POS_NAMES = {"n": "n", "v": "v", "adj": "adj", "adv": "adv", "pl": "n pl",
              "pron": "pron", "interj": "interj", "num": "num", "prep": "prep",
              "conj": "conj"}
+# Vulgar Czech words that a dictionary for young learners leaves out, with
+# the English pairs that lead to them (FreeDict has a few).
+VULGAR = re.compile(r"^(šoustat|šukat|mrdat|prcat|kurva|prdel|hovno|čurák|kokot|píča|"
+                    r"zkurvysyn|srát|sračka|chcát|jebat|vyjebat)", re.IGNORECASE)
+
 WORDNET_POS = {"n": "noun", "v": "verb", "adj": "adj", "adv": "adv", "pl": "noun"}
 
 
@@ -130,7 +135,7 @@ def read_freedict(folder):
             pieces.append(current)
             for piece in pieces:
                 piece = clean_line(piece)
-                if piece:
+                if piece and not VULGAR.match(piece):
                     yield head, pos, piece + (" (" + note + ")" if note else "")
 
 
