@@ -44,7 +44,14 @@ public:
     explicit TurnRunner(Game& game) : game_(game) {}
     void describeRoom() override { game_.describeRoom(); }
     void enterRoom() override { game_.enterRoom(); }
-    void writeStateFile() override { game_.saveState(); }
+    bool writeStateFile() override {
+        try {
+            qb::writeStateFile(game_.world_); // a missing room ends the turn as critical
+            return true;
+        } catch (const DataError&) {
+            return false;
+        }
+    }
     void openMap() override { game_.host_.openMap(); }
     void openQuitDialog() override { game_.host_.openQuitDialog(); }
     void openSaveLoadDialog(SaveLoadMode mode) override { game_.host_.openSaveLoadDialog(mode); }

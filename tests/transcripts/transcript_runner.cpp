@@ -103,6 +103,11 @@ private:
         std::string key(qb::trim(text.substr(0, colon)));
         const std::string value(qb::trim(text.substr(colon + 1)));
         if (key == "world") {
+            // A folder of the repository: nothing outside it.
+            const fs::path world(value);
+            for (const auto& part : world)
+                if (part == "..") throw std::invalid_argument("the world must lie inside the repository");
+            if (world.is_absolute()) throw std::invalid_argument("the world must lie inside the repository");
             world_ = value;
             return;
         }

@@ -61,8 +61,13 @@ public:
         }
     }
 
-    void printLines(const std::vector<std::string>& lines) const {
+    // `typed` is the line the player typed: on a terminal it is on the
+    // screen already, so its echo is left out when it is the only exchange.
+    void printLines(const std::vector<std::string>& lines, const std::string& typed = {}) const {
+        int echoes = 0;
+        for (const auto& line : lines) echoes += line.rfind("> ", 0) == 0;
         for (const auto& line : lines) {
+            if (styled_ && echoes == 1 && line == "> " + typed) continue;
             if (line.rfind("> ", 0) == 0) {
                 if (styled_)
                     std::cout << "\033[2m" << qb::toUtf8(line) << "\033[0m\n";
@@ -101,8 +106,8 @@ public:
     }
 
     // Prints a turn and carries out what the game asked for.
-    Outcome show(const TurnReport& report) {
-        terminal_.printLines(storedLines(report));
+    Outcome show(const TurnReport& report, const std::string& typed = {}) {
+        terminal_.printLines(storedLines(report), typed);
         if (report.roomChanged) printRoomPanel();
         for (const auto& event : report.events) {
             Outcome outcome = handle(event);
@@ -139,7 +144,12 @@ private:
     }
 
     Outcome saveThen(const std::string& event) {
-        session_.game().saveState();
+        try {
+            session_.game().saveState();
+        } catch (const qb::DataError& error) {
+            std::cout << "The game could not be written to disk: " << error.what() << std::endl;
+            return Outcome::Continue;
+        }
         return handle(event);
     }
 
@@ -314,7 +324,8 @@ int main(int argc, char** argv) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
             Outcome outcome = (!line.empty() && line[0] == '/')
                                   ? frontEnd.button(std::string(qb::trim(line)))
-                                  : frontEnd.show(session.submit(qb::fromUtf8(line)));
+                                  : frontEnd.show(session.submit(qb::fromUtf8(line)),
+                                                  std::string(qb::trim(qb::fromUtf8(line))));
             if (outcome == Outcome::Quit || outcome == Outcome::Victory) return 0;
             if (outcome == Outcome::Critical) return 1;
         }
