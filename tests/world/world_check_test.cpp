@@ -33,7 +33,9 @@ struct BrokenCase {
     const char* file;
     int line;
     const char* messagePart;
+    Finding::Severity severity = Finding::Severity::Error;
 };
+constexpr auto kWarning = Finding::Severity::Warning;
 
 // One row per fault that a fixture carries.
 const BrokenCase kBrokenCases[] = {
@@ -52,16 +54,22 @@ const BrokenCase kBrokenCases[] = {
     {"broken-unreachable", "Quillbrook\\data\\rooms.dat", 4, "room 3 is never reached"},
     {"broken-verb-group", "Quillbrook\\data\\verbs.dat", 1, "holds 100 verb lines"},
     {"broken-initial-state", "Quillbrook\\data\\initial.dat", 5, "counts 3 items, the item file holds 2"},
+    {"broken-vocabulary", "Quillbrook\\data\\otherword.dat", 1, "\"lant\" is read as the vocabulary word \"lantern\"",
+     kWarning},
+    {"broken-map", "Quillbrook\\data\\rooms.dat", 3, "joins north of room 1 to north of room 2", kWarning},
+    {"broken-map", "Quillbrook\\data\\rooms.dat", 3, "map squares of rooms 1 and 2 overlap", kWarning},
 };
 
 TEST(WorldCheck, BrokenWorldsReportTheirFaults) {
     for (const auto& c : kBrokenCases) {
         SCOPED_TRACE(c.fixture);
         const auto findings = qb::check::checkWorld(kSource / "tests" / "fixtures" / c.fixture);
-        EXPECT_TRUE(qb::check::hasErrors(findings));
+        if (c.severity == Finding::Severity::Error) {
+            EXPECT_TRUE(qb::check::hasErrors(findings));
+        }
         bool found = false;
         for (const auto& f : findings)
-            found = found || (f.severity == Finding::Severity::Error && f.file == c.file && f.line == c.line &&
+            found = found || (f.severity == c.severity && f.file == c.file && f.line == c.line &&
                               f.message.find(c.messagePart) != std::string::npos);
         EXPECT_TRUE(found) << "expected " << c.file << ":" << c.line << " \"" << c.messagePart << "\"\nfound:\n"
                            << allFindings(findings);
@@ -93,11 +101,14 @@ int runTool(const fs::path& world, std::string& output) {
 }
 
 TEST(WorldCheck, ToolExitStatusFollowsTheErrors) {
-    std::string clean, broken;
+    std::string clean, broken, warned;
     EXPECT_EQ(runTool(kSource / "world", clean), 0) << clean;
     EXPECT_NE(clean.find("0 error(s), 0 warning(s)"), std::string::npos) << clean;
     EXPECT_EQ(runTool(kSource / "tests" / "fixtures" / "broken-exits", broken), 1) << broken;
     EXPECT_NE(broken.find("Quillbrook\\data\\rooms.dat:2: error:"), std::string::npos) << broken;
+    // Warnings alone do not fail a world.
+    EXPECT_EQ(runTool(kSource / "tests" / "fixtures" / "broken-map", warned), 0) << warned;
+    EXPECT_NE(warned.find("0 error(s), 2 warning(s)"), std::string::npos) << warned;
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include "engine/world_loader.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <functional>
 #include <map>
 #include <optional>
@@ -75,6 +77,7 @@ public:
         if (items_ && words_) checkItemNouns();
         if (commands_) checkScripts(*commands_, files::kCommands, true);
         if (befores_) checkScripts(*befores_, files::kBeforeLines, false);
+        if (words_) checkOtherWords();
         checkInitialState();
         if (rooms_) checkReachable();
         return std::move(findings_);
@@ -156,6 +159,11 @@ private:
 
     void checkRooms() {
         std::map<std::string, std::vector<int>> codeUses; // map code -> file lines
+        struct MapEnd {
+            int room, direction, x, y, line;
+        };
+        std::map<std::string, std::vector<MapEnd>> ends;
+        std::map<int, std::pair<int, int>> places;
         for (std::size_t i = 0; i < rooms_->size(); ++i) {
             const auto& [rec, line] = (*rooms_)[i];
             const int n = static_cast<int>(i) + 1;
@@ -187,8 +195,14 @@ private:
                                                                               : end - at - tag.size());
             };
             auto coo = exactField("coo:");
-            if (!coo || coo->find('x') == std::string::npos)
+            int x = 0, y = 0;
+            if (!coo || coo->find('x') == std::string::npos) {
                 warning(files::kRooms, line, "the room has no map place (\"coo:\" X x Y)");
+            } else {
+                x = parseNumber(coo->substr(0, coo->find('x')));
+                y = parseNumber(coo->substr(coo->find('x') + 1));
+                places[n] = {x, y};
+            }
             auto map = exactField("map:");
             if (!map) {
                 warning(files::kRooms, line, "the room has no map exits (\"map:\")");
@@ -197,12 +211,43 @@ private:
             } else {
                 for (int d = 0; d < 10; ++d) {
                     std::string code = map->substr(d * 2, 2);
-                    if (code != "--") codeUses[code].push_back(line);
+                    if (code != "--") {
+                        codeUses[code].push_back(line);
+                        ends[code].push_back({n, d, x, y, line});
+                    }
                 }
             }
             if (exactField("mtc:").has_value() != exactField("mtx:").has_value())
                 warning(files::kRooms, line, "\"mtc:\" and \"mtx:\" belong together");
         }
+        // Both ends of a passage face each other: a north exit meets a south
+        // exit of a room drawn above it, and so on (up and down are not drawn).
+        static const int kOpposite[10] = {1, 0, 3, 2, 5, 4, 9, 8, 7, 6};
+        static const int kDx[10] = {0, 0, 1, -1, 0, 0, 1, -1, 1, -1};
+        static const int kDy[10] = {-1, 1, 0, 0, 0, 0, -1, -1, 1, 1};
+        auto sign = [](int v) { return (v > 0) - (v < 0); };
+        for (const auto& [code, list] : ends) {
+            if (list.size() != 2) continue;
+            const MapEnd& a = list[0];
+            const MapEnd& b = list[1];
+            if (a.direction >= 4 && a.direction <= 5) continue;
+            if (kOpposite[a.direction] != b.direction)
+                warning(files::kRooms, b.line,
+                        "the map code \"" + code + "\" joins " + kDirectionNames[a.direction] + " of room " +
+                            std::to_string(a.room) + " to " + kDirectionNames[b.direction] + " of room " +
+                            std::to_string(b.room) + "; a passage joins opposite directions");
+            else if (sign(b.x - a.x) != kDx[a.direction] || sign(b.y - a.y) != kDy[a.direction])
+                warning(files::kRooms, b.line,
+                        "room " + std::to_string(b.room) + " is not drawn " + kDirectionNames[a.direction] +
+                            " of room " + std::to_string(a.room) + ", but the map code \"" + code + "\" joins them so");
+        }
+        for (auto i = places.begin(); i != places.end(); ++i)
+            for (auto j = std::next(i); j != places.end(); ++j)
+                if (std::abs(i->second.first - j->second.first) < 460 &&
+                    std::abs(i->second.second - j->second.second) < 460)
+                    warning(files::kRooms, (*rooms_)[j->first - 1].fileLine,
+                            "the map squares of rooms " + std::to_string(i->first) + " and " +
+                                std::to_string(j->first) + " overlap");
         for (const auto& [code, lines] : codeUses) {
             if (lines.size() == 1)
                 error(files::kRooms, lines[0],
@@ -299,6 +344,37 @@ private:
                     error(files::kItems, line,
                           "the noun \"" + noun + "\" is not a plain line of the \"*n\" section of " +
                               files::kWords + ", so nothing ever finds this item by it");
+            }
+        }
+    }
+
+    // Other words answer "I can't." only while the classifier leaves them
+    // unknown: a word that begins a vocabulary line is read as its abbreviation.
+    void checkOtherWords() {
+        auto path = resolvePath(root_, files::kOtherWords);
+        auto bytes = path ? readFileBytes(*path) : std::nullopt;
+        if (!bytes) return; // a missing file is an empty list
+        FieldReader reader(*bytes, files::kOtherWords);
+        while (!reader.atEnd()) {
+            const int line = reader.lineNumber();
+            std::string word;
+            try {
+                word = lowerCase(trim(reader.readText()));
+            } catch (const DataError& e) {
+                error(e.file(), e.line(), e.message());
+                return;
+            }
+            if (word.size() < 3) continue;
+            for (const auto& [text, wordLine] : *words_) {
+                if (text.empty() || text[0] == '*' || text[0] == '+') continue;
+                if (startsWithNoCase(text, word)) {
+                    warning(files::kOtherWords, line,
+                            equalsNoCase(text, word)
+                                ? "\"" + word + "\" is a word of the vocabulary, so it is never an other word"
+                                : "\"" + word + "\" is read as the vocabulary word \"" + text +
+                                      "\" (an abbreviation), so it is never an other word");
+                    break;
+                }
             }
         }
     }
