@@ -257,7 +257,7 @@ private:
             qb::copyStateFile(session_.root(), name, qb::files::kStateFile);
             TurnReport report = session_.loadGame();
             std::cout << "Game loaded." << std::endl;
-            printRoomPanel();
+            if (!report.roomChanged) printRoomPanel();
             return show(report);
         } catch (const qb::DataError& error) {
             std::cout << "That saved game cannot be loaded: " << error.what() << std::endl;
