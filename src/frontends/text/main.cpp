@@ -66,8 +66,10 @@ public:
     void printLines(const std::vector<std::string>& lines, const std::string& typed = {}) const {
         int echoes = 0;
         for (const auto& line : lines) echoes += line.rfind("> ", 0) == 0;
+        std::string shown = typed; // the echo holds the line without the analysis mark
+        if (!shown.empty() && shown.back() == '*') shown.pop_back();
         for (const auto& line : lines) {
-            if (styled_ && echoes == 1 && line == "> " + typed) continue;
+            if (styled_ && echoes == 1 && line == "> " + shown) continue;
             if (line.rfind("> ", 0) == 0) {
                 if (styled_)
                     std::cout << "\033[2m" << qb::toUtf8(line) << "\033[0m\n";
