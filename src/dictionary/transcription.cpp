@@ -165,6 +165,14 @@ GlyphRow layoutGlyphs(std::string_view converted, Notation notation) {
     return row;
 }
 
+std::string glyphAssetStem(std::string_view glyph) {
+    if (glyph == "img\xC5\xA1") return "s_caron"; // imgš
+    if (glyph == "img\xC5\xBE") return "z_caron"; // imgž
+    if (glyph == "img\xC4\x8D") return "c_caron"; // imgč
+    if (glyph.substr(0, 3) == "img") glyph.remove_prefix(3);
+    return std::string(glyph);
+}
+
 std::string glyphSymbol(std::string_view glyph) {
     struct Symbol {
         const char* glyph;

@@ -45,6 +45,11 @@ std::string glyphFor(unsigned char code, unsigned char next, Notation notation);
 // drawTranscription as data: the converted text laid out as glyphs.
 GlyphRow layoutGlyphs(std::string_view converted, Notation notation);
 
+// The file stem of a glyph picture among the program's assets
+// ("imgsh" -> "sh", "imgš" -> "s_caron"): the name without "img", with the
+// three Czech letters spelt out.
+std::string glyphAssetStem(std::string_view glyph);
+
 // The symbol a glyph picture shows, in UTF-8 (for a terminal); empty for the
 // blank glyph.
 std::string glyphSymbol(std::string_view glyph);

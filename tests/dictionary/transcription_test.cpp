@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace qb {
 namespace {
 using test::cp;
@@ -90,6 +92,19 @@ TEST(Transcription, OnlyNineteenGlyphsAreDrawn) {
     EXPECT_EQ(shownGlyphs(row).size(), 19u);
     EXPECT_FALSE(row.images[19].shown);
     EXPECT_EQ(row.width, 20 + 19 * 9 * 15);
+}
+
+TEST(Transcription, EveryGlyphHasAnAsset) {
+    // Each glyph either notation can draw has its picture among the assets.
+    const std::filesystem::path assets = std::filesystem::path(QUILLBROOK_SOURCE_DIR) / "assets" / "glyphs";
+    for (int code = 1; code < 256; ++code) {
+        for (int next : {0, int('u'), 0x9A}) {
+            for (auto notation : {Notation::Ipa, Notation::Cfa}) {
+                const std::string glyph = glyphFor(static_cast<unsigned char>(code), static_cast<unsigned char>(next), notation);
+                EXPECT_TRUE(std::filesystem::exists(assets / (glyphAssetStem(glyph) + ".svg"))) << glyph;
+            }
+        }
+    }
 }
 
 TEST(Transcription, GlyphWidths) {
