@@ -174,6 +174,17 @@ void resolvePronoun(ParserState& s, const World& world, int k) {
     s.candidateItems[1] = 0;
 }
 
+void chooseObjectItem(ParserState& s, int k) {
+    // Only the first two matches are compared: an item matched twice through
+    // two nouns stands twice in a row.
+    s.objectAmbiguous[k] =
+        s.matchedCount > 1 && s.matchedItems[0] != s.matchedItems[1] ? 1 : 0;
+    if (s.objectAmbiguous[k] == 0 || s.verbNumber == kVerbGoTo)
+        s.objectItems[k] = s.matchedCount > 0 ? s.matchedItems[0] : 0;
+    else
+        s.objectItems[k] = 0;
+}
+
 void resolveObjects(ParserState& s, const World& world, const Lexicon& lexicon) {
     if (!isPronounWord(s.objectTexts[1])) s.candidateItems[0] = 0;
     if (s.objectCount > kMaxObjects) s.objectCount = kMaxObjects;
@@ -254,11 +265,7 @@ void resolveObjects(ParserState& s, const World& world, const Lexicon& lexicon) 
             }
         }
 
-        // Choice: two different items make the object ambiguous.
-        if (s.matchedCount > 1 && s.matchedItems[0] != s.matchedItems[1])
-            s.objectAmbiguous[k] = 1;
-        if (s.objectAmbiguous[k] == 0 || v == kVerbGoTo)
-            s.objectItems[k] = s.matchedCount > 0 ? s.matchedItems[0] : 0;
+        chooseObjectItem(s, k);
 
         // An object whose nouns the vocabulary lacks names nothing.
         const bool headIsPronoun = equalsNoCase(s.sentenceClasses[head], kClassPronoun);

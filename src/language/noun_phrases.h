@@ -18,6 +18,10 @@ void resolveObjects(ParserState& state, const World& world, const Lexicon& lexic
 // candidate, or the scope becomes "UnclearPronounReference".
 void resolvePronoun(ParserState& state, const World& world, int k);
 
+// The choice among the matched items of object k: objectItems(k) and
+// objectAmbiguous(k).
+void chooseObjectItem(ParserState& state, int k);
+
 // After resolution: lastObjectItems takes the objects' items, and items
 // resolved "here", "inv" or "worn" become familiar.
 void rememberObjects(ParserState& state, World& world);

@@ -159,6 +159,28 @@ TEST(NounPhrases, TwoNounObjectsStandTwiceAndOnlyTheFirstTwoMatchesCount) {
     EXPECT_EQ(f.state.objectItems[1], 0);
 }
 
+TEST(NounPhrases, ChoiceComparesTheFirstTwoMatches) {
+    const struct {
+        std::vector<int> matched;
+        int verb;
+        int item;
+        int ambiguous;
+    } cases[] = {
+        {{}, 101, 0, 0},        {{9}, 101, 9, 0},    {{5, 5, 7}, 101, 5, 0},
+        {{5, 7, 5}, 101, 0, 1}, {{5, 7}, 501, 5, 1}, {{5, 5}, 501, 5, 0},
+    };
+    for (const auto& c : cases) {
+        ParserState s;
+        s.verbNumber = c.verb;
+        s.matchedCount = static_cast<int>(c.matched.size());
+        for (std::size_t i = 0; i < c.matched.size(); ++i) s.matchedItems[i] = c.matched[i];
+        s.objectItems[2] = 77; // whatever an earlier command left
+        chooseObjectItem(s, 2);
+        EXPECT_EQ(s.objectItems[2], c.item) << testing::PrintToString(c.matched) << c.verb;
+        EXPECT_EQ(s.objectAmbiguous[2], c.ambiguous) << testing::PrintToString(c.matched);
+    }
+}
+
 TEST(NounPhrases, PronounsReferToThePreviousObjects) {
     test::ParserFixture f;
     // The very first command: no earlier object.
