@@ -17,7 +17,8 @@ qb::World makeWorld() {
             words.push_back(std::string(prefix) + std::to_string(i));
             if (i % 4 == 0) words.push_back("+" + std::string(prefix) + "v" + std::to_string(i));
         }
-        for (auto& w : real) words.push_back(std::move(w));
+        for (auto& w : real)
+            words.push_back(std::move(w));
     };
     // The words the command uses stand at the ends of their sections.
     section("*vb", "verb", 240, {"put", "take", "open"});
@@ -28,23 +29,29 @@ qb::World makeWorld() {
     section("*pron", "pron", 2, {"it", "them"});
     section("*conj", "conj", 2, {"and"});
     section("*adv", "adv", 10, {"carefully"});
-    while (words.size() < 1000) words.push_back("filler" + std::to_string(words.size()));
+    while (words.size() < 1000)
+        words.push_back("filler" + std::to_string(words.size()));
 
     auto& verbs = world.verbTable;
     for (int group = 1; group <= 9; ++group) {
         verbs.push_back("*grp " + std::to_string(group));
-        for (int i = 0; i < 98; ++i) verbs.push_back("verbline" + std::to_string(group * 100 + i));
+        for (int i = 0; i < 98; ++i)
+            verbs.push_back("verbline" + std::to_string(group * 100 + i));
     }
     verbs.push_back("+put");
-    while (verbs.size() < 900) verbs.push_back("+spare" + std::to_string(verbs.size()));
+    while (verbs.size() < 900)
+        verbs.push_back("+spare" + std::to_string(verbs.size()));
 
     world.itemRecords.push_back({});
     for (int item = 1; item <= 200; ++item) {
         std::string record = "itm:" + std::to_string(item) + "/loc:" + std::to_string(item % 7) +
                              "/nm1:a thing " + std::to_string(item) + "/nm3:the../";
-        if (item % 20 == 0) record += "nou=lamp/adj=old/";
-        else if (item % 20 == 1) record += "nou=box/adj=wooden/";
-        else record += "nou=noun" + std::to_string(item) + "/";
+        if (item % 20 == 0)
+            record += "nou=lamp/adj=old/";
+        else if (item % 20 == 1)
+            record += "nou=box/adj=wooden/";
+        else
+            record += "nou=noun" + std::to_string(item) + "/";
         record += "get:1/exm:Nothing special about it./";
         world.itemRecords.push_back(record);
         world.state.itemLocation[item] = item % 7;

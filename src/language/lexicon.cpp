@@ -10,8 +10,12 @@ namespace {
 
 constexpr const char* kEndLine = "*end";
 
-bool isHeader(std::string_view line) { return !line.empty() && line[0] == '*'; }
-bool isVariant(std::string_view line) { return !line.empty() && line[0] == '+'; }
+bool isHeader(std::string_view line) {
+    return !line.empty() && line[0] == '*';
+}
+bool isVariant(std::string_view line) {
+    return !line.empty() && line[0] == '+';
+}
 
 // Adds a section name to a class being built: the first name is the class,
 // every further one makes it "?" + the old class + the name.

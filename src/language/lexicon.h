@@ -16,7 +16,7 @@
 namespace qb {
 
 class Lexicon {
-public:
+  public:
     // A lexicon of empty tables (only the end lines).
     Lexicon() : Lexicon(std::vector<std::string>{}, std::vector<std::string>{}) {}
     Lexicon(const std::vector<std::string>& wordTable, const std::vector<std::string>& verbTable);
@@ -59,7 +59,7 @@ public:
     // The word table with its end line, as the scans see it.
     const std::vector<std::string>& wordLines() const { return wordLines_; }
 
-private:
+  private:
     struct WordLine {
         std::string lowered; // the whole line, lower case
         int section;         // index into sectionNames_ of the section it stands in

@@ -37,7 +37,8 @@ void extractDirectSpeech(ParserState& state) {
             closing = text.size() - 1;
         }
         state.directSpeech = text.substr(speechStart, closing - speechStart);
-        text = text.substr(0, space + 1) + " " + kDirectSpeechPlaceholder + text.substr(closing + 1);
+        text =
+            text.substr(0, space + 1) + " " + kDirectSpeechPlaceholder + text.substr(closing + 1);
         return;
     }
 }

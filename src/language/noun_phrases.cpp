@@ -45,13 +45,17 @@ bool isAt(const World& world, int item, Place place) {
     const int location = world.state.itemLocation[item];
     const int room = world.state.currentRoom;
     switch (place) {
-    case Place::Room: return location == room;
-    case Place::Carried: return location == kCarried;
-    case Place::Worn: return location == kWorn;
+    case Place::Room:
+        return location == room;
+    case Place::Carried:
+        return location == kCarried;
+    case Place::Worn:
+        return location == kWorn;
     case Place::Elsewhere:
         return location != room && location != kCarried && location != kWorn &&
                world.state.itemUnseen[item] != kNeverMentioned;
-    case Place::NeverSeen: return world.state.itemUnseen[item] == kNeverMentioned;
+    case Place::NeverSeen:
+        return world.state.itemUnseen[item] == kNeverMentioned;
     }
     return false;
 }
@@ -61,7 +65,9 @@ struct PassRow {
     const char* scope;
 };
 
-bool inRange(int v, int low, int high) { return v >= low && v <= high; }
+bool inRange(int v, int low, int high) {
+    return v >= low && v <= high;
+}
 
 // The rows of one scope pass for object k and verb v, in the order they are
 // tested for each candidate.
@@ -92,8 +98,12 @@ std::vector<PassRow> passRows(int pass, int k, int v) {
         if (v >= 201) rows.push_back({Place::Worn, kScopeWorn});
         if (inRange(v, 701, 799)) rows.push_back({Place::Room, kScopeHere});
         break;
-    case 4: rows.push_back({Place::Elsewhere, kScopeElsewhere}); break;
-    case 5: rows.push_back({Place::NeverSeen, kScopeNotFound}); break;
+    case 4:
+        rows.push_back({Place::Elsewhere, kScopeElsewhere});
+        break;
+    case 5:
+        rows.push_back({Place::NeverSeen, kScopeNotFound});
+        break;
     }
     return rows;
 }
@@ -177,8 +187,7 @@ void resolvePronoun(ParserState& s, const World& world, int k) {
 void chooseObjectItem(ParserState& s, int k) {
     // Only the first two matches are compared: an item matched twice through
     // two nouns stands twice in a row.
-    s.objectAmbiguous[k] =
-        s.matchedCount > 1 && s.matchedItems[0] != s.matchedItems[1] ? 1 : 0;
+    s.objectAmbiguous[k] = s.matchedCount > 1 && s.matchedItems[0] != s.matchedItems[1] ? 1 : 0;
     if (s.objectAmbiguous[k] == 0 || s.verbNumber == kVerbGoTo)
         s.objectItems[k] = s.matchedCount > 0 ? s.matchedItems[0] : 0;
     else
@@ -212,7 +221,8 @@ void resolveObjects(ParserState& s, const World& world, const Lexicon& lexicon) 
             if (equalsNoCase(s.sentenceClasses[p], kClassNoun))
                 nounForms.push_back(canonicalNoun(lexicon, s.sentenceWords[p]));
         bool nounKnown = false;
-        for (const auto& form : nounForms) nounKnown = nounKnown || form.has_value();
+        for (const auto& form : nounForms)
+            nounKnown = nounKnown || form.has_value();
         if (!nounForms.empty()) {
             for (int item = 1; item <= items; ++item) {
                 const std::string& record = world.itemRecords[item];
@@ -279,7 +289,8 @@ void resolveObjects(ParserState& s, const World& world, const Lexicon& lexicon) 
 
 void rememberObjects(ParserState& s, World& world) {
     const int objects = std::min(s.objectCount, kMaxObjects);
-    for (int k = 1; k <= objects; ++k) s.lastObjectItems[k] = s.objectItems[k];
+    for (int k = 1; k <= objects; ++k)
+        s.lastObjectItems[k] = s.objectItems[k];
     if (objects < kMaxObjects) s.lastObjectItems[objects + 1] = 0;
     const int items = itemCountOf(world);
     for (int k = 1; k <= objects; ++k) {

@@ -15,9 +15,12 @@ void clearForTypedInput(ParserState& state) {
 }
 
 void clearObjectScopes(ParserState& state) {
-    for (int k = 1; k <= kMaxObjects; ++k) state.objectScope[k].clear();
+    for (int k = 1; k <= kMaxObjects; ++k)
+        state.objectScope[k].clear();
 }
 
-void resetParserMemory(ParserState& state) { static_cast<ParserMemory&>(state) = ParserMemory{}; }
+void resetParserMemory(ParserState& state) {
+    static_cast<ParserMemory&>(state) = ParserMemory{};
+}
 
 } // namespace qb

@@ -83,9 +83,9 @@ struct ClauseState {
     std::string particle;
     std::string verbPhrase;
     int nounCount = 0;
-    std::array<int, kMaxNouns + 1> nounPositions{};          // cells 1..nounCount
-    std::array<std::string, kMaxNouns + 1> nounWords{};      // cells 1..nounCount
-    int objectCount = 0;                                     // cut to 3 by resolveObjects
+    std::array<int, kMaxNouns + 1> nounPositions{};         // cells 1..nounCount
+    std::array<std::string, kMaxNouns + 1> nounWords{};     // cells 1..nounCount
+    int objectCount = 0;                                    // cut to 3 by resolveObjects
     std::array<std::string, kMaxObjects + 1> objectTexts{}; // cells 1..3
     std::array<int, kMaxObjects + 1> objectStart{};
     std::array<int, kMaxObjects + 1> objectHead{};
@@ -102,8 +102,8 @@ struct ClauseState {
     // Noun-phrase resolution.
     std::array<int, kMatchCells> matchedItems{};
     int matchedCount = 0;
-    std::array<int, kMaxObjects + 1> objectItems{};     // 0: none
-    std::array<int, kMaxObjects + 1> objectFound{};     // 1 when a scope pass matched
+    std::array<int, kMaxObjects + 1> objectItems{}; // 0: none
+    std::array<int, kMaxObjects + 1> objectFound{}; // 1 when a scope pass matched
     std::array<std::string, kMaxObjects + 1> objectScope{};
     std::array<int, kMaxObjects + 1> objectAmbiguous{}; // 1 when two different items matched
 };

@@ -4,7 +4,9 @@
 
 namespace qb {
 
-TimeOfDayRandom::TimeOfDayRandom() { seedFromTimeOfDay(); }
+TimeOfDayRandom::TimeOfDayRandom() {
+    seedFromTimeOfDay();
+}
 
 void TimeOfDayRandom::seedFromTimeOfDay() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();

@@ -7,7 +7,7 @@
 namespace qb {
 
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     // Called right before a draw that the game seeds from the time of day.
     virtual void seedFromTimeOfDay() {}
@@ -17,22 +17,22 @@ public:
 
 // The program's source: reseeded from the clock whenever asked.
 class TimeOfDayRandom : public RandomSource {
-public:
+  public:
     TimeOfDayRandom();
     void seedFromTimeOfDay() override;
     int below(int bound) override;
 
-private:
+  private:
     std::mt19937 engine_;
 };
 
 // A repeatable source: the seed is fixed and seedFromTimeOfDay does nothing.
 class SeededRandom : public RandomSource {
-public:
+  public:
     explicit SeededRandom(std::uint32_t seed) : engine_(seed) {}
     int below(int bound) override;
 
-private:
+  private:
     std::mt19937 engine_;
 };
 

@@ -178,7 +178,8 @@ bool hasTwoNounMarker(std::string_view record) {
 } // namespace
 
 bool isTwoNounObject(const World& world, std::string_view first, std::string_view second) {
-    const int count = std::min<int>(world.state.itemCount, static_cast<int>(world.itemRecords.size()) - 1);
+    const int count =
+        std::min<int>(world.state.itemCount, static_cast<int>(world.itemRecords.size()) - 1);
     for (int item = 1; item <= count; ++item) {
         const std::string& record = world.itemRecords[item];
         if (hasTwoNounMarker(record) && containsNoCase(record, first) &&
@@ -297,8 +298,8 @@ void lookUpVerb(ParserState& s, World& world, const Lexicon& lexicon) {
 }
 
 void buildCommandCode(ParserState& s) {
-    const std::string verbDigits = std::to_string(s.verbNumber < 0 ? -static_cast<long long>(s.verbNumber)
-                                                                   : s.verbNumber);
+    const std::string verbDigits =
+        std::to_string(s.verbNumber < 0 ? -static_cast<long long>(s.verbNumber) : s.verbNumber);
     s.commandCode = verbDigits;
     s.codeTrace = verbDigits;
     const int objects = std::min(s.objectCount, kMaxObjects);
@@ -316,11 +317,10 @@ void buildCommandCode(ParserState& s) {
 void buildParseTrace(ParserState& s) {
     std::string trace;
     for (int i = 0; i <= s.lastSentenceIndex && i < kWordCells; ++i)
-        trace += " " + std::to_string(i) + "-" + s.sentenceWords[i] + " " + s.sentenceClasses[i] +
-                 " / ";
+        trace +=
+            " " + std::to_string(i) + "-" + s.sentenceWords[i] + " " + s.sentenceClasses[i] + " / ";
     trace += "!p/!i" + s.verbPhrase + "i! / !i" + s.objectTexts[1] + "i!";
-    if (!s.objectTexts[2].empty())
-        trace += " / " + s.prepWord + " / !i" + s.objectTexts[2] + "i!";
+    if (!s.objectTexts[2].empty()) trace += " / " + s.prepWord + " / !i" + s.objectTexts[2] + "i!";
     trace += "!p" + s.commandCode + "  >" + s.codeTrace + "<!p";
     s.parseTrace = std::move(trace);
 }

@@ -60,9 +60,9 @@ void ruleSetA(std::array<std::string, kWordCells>& classes, int last) {
             classes[i - 1] = kClassAdjective;
         }
         if (isAnyOf(n.next(), {kClassDeterminer, kClassAdjective, kClassPronoun, kClassNoun}))
-            result = kClassVerb; // A4
-        if (n.endsList()) result = kClassNoun;       // A5
-        if (n.opensCommand()) result = kClassVerb;   // A6
+            result = kClassVerb;                   // A4
+        if (n.endsList()) result = kClassNoun;     // A5
+        if (n.opensCommand()) result = kClassVerb; // A6
         classes[i] = result;
     }
 }
@@ -76,9 +76,9 @@ void ruleSetB(std::array<std::string, kWordCells>& classes, int last) {
                                                  kClassPreposition, kClassVerb}))
             result = kClassAdjective; // B1
         if (isAnyOf(n.next(), {kClassDeterminer, kClassAdjective, kClassPronoun}))
-            result = kClassVerb;                          // B2
-        if (n.endsList()) result = kClassAdjective;       // B3
-        if (n.opensCommand()) result = kClassVerb;        // B4
+            result = kClassVerb;                    // B2
+        if (n.endsList()) result = kClassAdjective; // B3
+        if (n.opensCommand()) result = kClassVerb;  // B4
         classes[i] = result;
     }
 }
@@ -89,7 +89,7 @@ void ruleSetC(std::array<std::string, kWordCells>& classes, int last) {
         Neighbours n{classes, last, i};
         std::string result = classes[i];
         if (isAnyOf(n.next(), {kClassConjunction, kClassPreposition}) || n.isLast())
-            result = kClassNoun; // C1
+            result = kClassNoun;                                                        // C1
         if (isAnyOf(n.next(), {kClassAdjective, kClassNoun})) result = kClassAdjective; // C2
         classes[i] = result;
     }
@@ -123,8 +123,7 @@ void ruleSetE(std::array<std::string, kWordCells>& classes, int last) {
     // In a run of nouns every noun but the last becomes an adjective.
     for (int i = 0; i <= last; ++i) {
         if (!equalsNoCase(classes[i], kClassNoun)) continue;
-        if (i + 1 <= last && equalsNoCase(classes[i + 1], kClassNoun))
-            classes[i] = kClassAdjective;
+        if (i + 1 <= last && equalsNoCase(classes[i + 1], kClassNoun)) classes[i] = kClassAdjective;
     }
 }
 

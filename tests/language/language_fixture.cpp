@@ -6,14 +6,17 @@
 namespace qb::test {
 
 World loadLanguageWorld() {
-    const std::filesystem::path root = std::filesystem::path(QUILLBROOK_SOURCE_DIR) / "tests" /
-                                       "fixtures" / "lang";
+    const std::filesystem::path root =
+        std::filesystem::path(QUILLBROOK_SOURCE_DIR) / "tests" / "fixtures" / "lang";
     World world;
     world.root = root;
     world.itemRecords.push_back({});
-    for (auto& line : readTableFile(root, itemFileRules())) world.itemRecords.push_back(line.text);
-    for (auto& line : readTableFile(root, wordFileRules())) world.wordTable.push_back(line.text);
-    for (auto& line : readTableFile(root, verbFileRules())) world.verbTable.push_back(line.text);
+    for (auto& line : readTableFile(root, itemFileRules()))
+        world.itemRecords.push_back(line.text);
+    for (auto& line : readTableFile(root, wordFileRules()))
+        world.wordTable.push_back(line.text);
+    for (auto& line : readTableFile(root, verbFileRules()))
+        world.verbTable.push_back(line.text);
     world.state.itemCount = static_cast<int>(world.itemRecords.size()) - 1;
     world.state.currentRoom = 1;
     for (int item = 1; item <= world.state.itemCount; ++item) {

@@ -16,7 +16,7 @@ World loadLanguageWorld();
 
 // A random source that plays back fixed numbers.
 class ScriptedRandom : public RandomSource {
-public:
+  public:
     explicit ScriptedRandom(std::vector<int> values) : values_(values.begin(), values.end()) {}
     int below(int) override {
         ++draws;
@@ -29,7 +29,7 @@ public:
     int draws = 0;
     int seeds = 0;
 
-private:
+  private:
     std::deque<int> values_;
 };
 
@@ -47,7 +47,8 @@ struct ParserFixture {
     void executed() { clearObjectScopes(state); }
     void place(int item, int location) { world.state.itemLocation[item] = location; }
     void placeAll(const std::vector<int>& items, int location) {
-        for (int item : items) place(item, location);
+        for (int item : items)
+            place(item, location);
     }
 };
 

@@ -16,12 +16,12 @@ struct SpeechCase {
 TEST(DirectSpeech, QuoteKindsAndTheMarksThatOpenNothing) {
     const SpeechCase cases[] = {
         {"say \"Hello, friend\" to the chief", "say  -direct- to the chief", "Hello, friend"},
-        {"say 'hello there", "say  -direct-", "hello there"},              // closed at the end
+        {"say 'hello there", "say  -direct-", "hello there"},                // closed at the end
         {"say \xB4open sesame\xB4 now", "say  -direct- now", "open sesame"}, // acute accent
         {"say /open/", "say  -direct-", "open"},
         {"say >hello<", "say  -direct-", "hello"},
-        {"say <hello>", "say <hello>", ""},                     // the angle opens with ">"
-        {"\"hello\" chief", "\"hello\" chief", ""},             // no space before the quote
+        {"say <hello>", "say <hello>", ""},         // the angle opens with ">"
+        {"\"hello\" chief", "\"hello\" chief", ""}, // no space before the quote
         {"don't take the chief's lamp", "don't take the chief's lamp", ""},
         // The double quote wins wherever it stands; the apostrophes stay.
         {"say 'one' and \"two\" now", "say 'one' and  -direct- now", "two"},
@@ -79,7 +79,8 @@ TEST(Tokenising, CommasSpacesEndPunctuationAndSplitting) {
 
 TEST(Tokenising, ThirtyFiveWordsGiveTwentyNine) {
     ParserState s;
-    for (int i = 0; i < 35; ++i) s.workText += "w" + std::to_string(i) + " ";
+    for (int i = 0; i < 35; ++i)
+        s.workText += "w" + std::to_string(i) + " ";
     splitWords(s);
     EXPECT_EQ(s.lastWordIndex, 28);
     EXPECT_EQ(s.words[28], "w28");
@@ -134,7 +135,8 @@ TEST(RandomItem, SameSeedSameDraws) {
     auto draws = [](std::uint32_t seed) {
         SeededRandom random(seed);
         std::vector<int> values;
-        for (int i = 0; i < 20; ++i) values.push_back(random.below(23));
+        for (int i = 0; i < 20; ++i)
+            values.push_back(random.below(23));
         return values;
     };
     EXPECT_EQ(draws(99), draws(99));

@@ -12,11 +12,12 @@ constexpr int kOldLamp = 5, kRedLamp = 6, kBrassLamp = 7, kRope = 10, kKnife = 1
 
 TEST(NounPhrases, Singulars) {
     const std::pair<const char*, const char*> cases[] = {
-        {"batteries", "battery"}, {"boxes", "box"},     {"glasses", "glass"}, {"lamps", "lamp"},
-        {"matches", "match"},     {"bushes", "bush"},   {"tomatoes", "tomato"},
-        {"LAMPS", "LAMP"},        {"s", ""},
+        {"batteries", "battery"}, {"boxes", "box"},     {"glasses", "glass"},
+        {"lamps", "lamp"},        {"matches", "match"}, {"bushes", "bush"},
+        {"tomatoes", "tomato"},   {"LAMPS", "LAMP"},    {"s", ""},
     };
-    for (const auto& [plural, singular] : cases) EXPECT_EQ(singularOf(plural), singular) << plural;
+    for (const auto& [plural, singular] : cases)
+        EXPECT_EQ(singularOf(plural), singular) << plural;
 }
 
 TEST(NounPhrases, PluralsFindTheCanonicalNoun) {
@@ -173,7 +174,8 @@ TEST(NounPhrases, ChoiceComparesTheFirstTwoMatches) {
         ParserState s;
         s.verbNumber = c.verb;
         s.matchedCount = static_cast<int>(c.matched.size());
-        for (std::size_t i = 0; i < c.matched.size(); ++i) s.matchedItems[i] = c.matched[i];
+        for (std::size_t i = 0; i < c.matched.size(); ++i)
+            s.matchedItems[i] = c.matched[i];
         s.objectItems[2] = 77; // whatever an earlier command left
         chooseObjectItem(s, 2);
         EXPECT_EQ(s.objectItems[2], c.item) << testing::PrintToString(c.matched) << c.verb;
@@ -270,9 +272,11 @@ TEST(NounPhrases, FullListsStopGrowing) {
     world.wordTable = {"*vb", "take", "*n", "coin"};
     world.verbTable = {"*grp 1", "take"};
     world.itemRecords.push_back({});
-    for (int i = 1; i <= 30; ++i) world.itemRecords.push_back("itm:xx/nm1:a coin/nou=coin/");
+    for (int i = 1; i <= 30; ++i)
+        world.itemRecords.push_back("itm:xx/nm1:a coin/nou=coin/");
     world.state.itemCount = 30;
-    for (int i = 1; i <= 30; ++i) world.itemLocation(i) = 1;
+    for (int i = 1; i <= 30; ++i)
+        world.itemLocation(i) = 1;
     const Lexicon lexicon(world);
     ParserState s;
     SeededRandom random(1);

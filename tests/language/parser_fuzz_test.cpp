@@ -7,6 +7,8 @@
 
 #include <random>
 
+// Case tables keep one case a line.
+// clang-format off
 namespace qb {
 namespace {
 
@@ -117,3 +119,4 @@ TEST(ParserFuzz, RandomLines) {
 
 } // namespace
 } // namespace qb
+// clang-format on

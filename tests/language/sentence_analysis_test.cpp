@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+// Case tables keep one case a line.
+// clang-format off
 namespace qb {
 namespace {
 
@@ -188,3 +190,4 @@ TEST(SentenceAnalysis, CommandCodeDigits) {
 
 } // namespace
 } // namespace qb
+// clang-format on

@@ -59,7 +59,8 @@ TEST(WordClasses, FixtureCases) {
         // Unknown words between neighbours.
         {"xyzzy", {"xyzzy"}, {"*vb"}},
         {"take the shiny lamp", {"take", "the", "shiny", "lamp"}, {"*vb", "*det", "*adj", "*n"}},
-        {"give chief zorb the knife", {"give", "chief", "zorb", "the", "knife"},
+        {"give chief zorb the knife",
+         {"give", "chief", "zorb", "the", "knife"},
          {"*vb", "*n", "*prep", "*det", "*n"}},
         {"take rope and light", {"take", "rope", "and", "light"}, {"*vb", "*n", "*conj", "*n"}},
         {"", {""}, {"*vb"}},
@@ -92,7 +93,7 @@ TEST(WordClasses, NounOrAdjectiveRules) {
     const Lexicon lexicon({"*vb", "take", "*n", "gold", "coin", "*adj", "gold", "*det", "the"}, {});
     EXPECT_EQ(classify(lexicon, "take gold").classes, (Strings{"*vb", "*n"}));              // C1
     EXPECT_EQ(classify(lexicon, "take gold coin").classes, (Strings{"*vb", "*adj", "*n"})); // C2
-    EXPECT_EQ(classify(lexicon, "gold the").classes, (Strings{"*n", "*det"}));              // step 6
+    EXPECT_EQ(classify(lexicon, "gold the").classes, (Strings{"*n", "*det"})); // step 6
 }
 
 TEST(WordClasses, VerbOrAdjectiveRules) {
