@@ -12,6 +12,7 @@
 #include "engine/world_loader.h"
 #include "screens/shell.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -97,8 +98,7 @@ FrmGameEnvironment::FrmGameEnvironment(Shell& shell)
     setPalette(pal);
     buildControls();
 
-    timer1_.setInterval(5);
-    connect(&timer1_, &QTimer::timeout, this, &FrmGameEnvironment::focusTick);
+    connect(qApp, &QApplication::focusChanged, this, [this] { scheduleFocusTick(); });
     tmrTips_.setInterval(100);
     tmrTips_.setSingleShot(true);
     connect(&tmrTips_, &QTimer::timeout, this, &FrmGameEnvironment::tipsTick);
@@ -368,7 +368,7 @@ void FrmGameEnvironment::startVictoryTimer() {
 
 void FrmGameEnvironment::criticalError(std::string_view) {
     stopped_ = true;
-    timer1_.stop();
+    focusTimerOn_ = false;
     qb::criticalError();
 }
 
@@ -377,12 +377,25 @@ void FrmGameEnvironment::criticalError(std::string_view) {
 void FrmGameEnvironment::startFocusTimer() {
     if (stopped_)
         return;
-    timer1_.start(5);
+    focusTimerOn_ = true;
+    scheduleFocusTick();
 }
 
-void FrmGameEnvironment::stopFocusTimer() { timer1_.stop(); }
+void FrmGameEnvironment::stopFocusTimer() { focusTimerOn_ = false; }
+
+void FrmGameEnvironment::scheduleFocusTick() {
+    if (!focusTimerOn_ || focusPullPending_)
+        return;
+    focusPullPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        focusPullPending_ = false;
+        focusTick();
+    });
+}
 
 void FrmGameEnvironment::focusTick() {
+    if (!focusTimerOn_ || stopped_ || !isVisible())
+        return;
     if (currentRoom() != 1 && txtEnterCommand_->isEnabled() && !txtEnterCommand_->hasFocus())
         txtEnterCommand_->setFocus(Qt::OtherFocusReason);
 }
@@ -444,6 +457,8 @@ void FrmGameEnvironment::submitCommand() {
     startFocusTimer();
     const std::string typed = fromUtf8(txtEnterCommand_->text().toStdString());
     game_->submitCommand(typed);
+    // The turn may have moved the player out of room 1.
+    scheduleFocusTick();
 }
 
 bool FrmGameEnvironment::handleKey(int key) {
@@ -493,6 +508,10 @@ void FrmGameEnvironment::keyPressEvent(QKeyEvent* event) {
 
 bool FrmGameEnvironment::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+    case QEvent::EnabledChange:
+        if (watched == this && isEnabled())
+            scheduleFocusTick();
+        break;
     case QEvent::KeyPress:
         if (watched != this && handleKey(static_cast<QKeyEvent*>(event)->key()))
             return true;

@@ -36,11 +36,14 @@ public:
 
     Game* game() const { return game_.get(); }
 
-    // The focus timer (Timer1): each tick puts the keyboard focus into the
-    // command box while the player is not in room 1 and the box is enabled.
+    // The focus timer (Timer1): while it runs, the keyboard focus goes back
+    // into the command box whenever it is anywhere else, as long as the
+    // player is not in room 1 and the box is enabled.  A 5-ms timer polling
+    // for this kept an idle program at about 2 % of a core; the same rule is
+    // applied on every focus change instead, so an idle program does nothing.
     void startFocusTimer();
     void stopFocusTimer();
-    bool focusTimerRunning() const { return timer1_.isActive(); }
+    bool focusTimerRunning() const { return focusTimerOn_; }
     // The after-load timer, started by the save/load dialog after a load.
     void startAfterLoadTimer() { tmrAfterload_.start(); }
 
@@ -84,7 +87,11 @@ protected:
 private:
     void buildControls();
     bool handleKey(int key);
+    // One tick of the focus timer: the focus into the command box.
     void focusTick();
+    // A focus tick after the current event (the focus moved, the screen was
+    // enabled, the room changed).
+    void scheduleFocusTick();
     void tipsTick();
     void afterLoadTick();
     void endScreenTick();
@@ -118,7 +125,8 @@ private:
     QScrollBar* vslResult_ = nullptr;
     LabelButton* label2_ = nullptr;
 
-    QTimer timer1_;
+    bool focusTimerOn_ = false;
+    bool focusPullPending_ = false;
     QTimer tmrTips_;
     QTimer tmrAfterload_;
     QTimer tmrEndScreen_;

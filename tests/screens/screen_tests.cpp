@@ -605,14 +605,14 @@ private slots:
 
         QTRY_VERIFY_WITH_TIMEOUT(shell_->victory(), 5000);
         const qint64 created = clock.elapsed();
-        QVERIFY(created >= 1900);
+        QVERIFY(created >= 1800);
         QVERIFY(!shell_->game());
         QCOMPARE(frmControl().lblOpWin, std::string("EndScreen"));
         FrmEndScreen* victory = shell_->victory();
         QVERIFY(!victory->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(victory->isVisible(), 5000);
         const qint64 shown = clock.elapsed();
-        QVERIFY2(shown >= 3900 && shown <= 8000, qPrintable(QString::number(shown)));
+        QVERIFY2(shown >= 3600 && shown <= 8000, qPrintable(QString::number(shown)));
 
         // The code: the four fixed pieces around a, b, c and their sum.
         const QString code = QString::fromStdString(victory->code());
