@@ -114,7 +114,6 @@ public:
     static constexpr const char* kLogName = "Quillbrook\\data\\log.txt";
 
 private:
-    friend class GameTestAccess;
     friend class TurnRunner;
 
     void runTurn(std::string_view typedLine);
