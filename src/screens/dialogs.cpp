@@ -45,7 +45,7 @@ void DialogBase::focusChanged(QWidget* old, QWidget* now) {
     const bool wasInside = old && (old == this || isAncestorOf(old));
     const bool isInside = now == this || isAncestorOf(now);
     if (wasInside && !isInside)
-        lostFocus();
+        lostFocus(now);
 }
 
 // ---------------------------------------------------------------- menu
@@ -189,7 +189,7 @@ void FrmMenu::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void FrmMenu::lostFocus() {
+void FrmMenu::lostFocus(QWidget*) {
     items_[0]->setText("Resumed");
     if (auto* game = shell_.game())
         game->raise();
@@ -285,9 +285,13 @@ void FrmQuit::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void FrmQuit::lostFocus() {
+void FrmQuit::lostFocus(QWidget* now) {
     acting_ = true;
     shell_.destroy(this);
+    // A click into the game screen is that screen's activation.
+    FrmGameEnvironment* game = shell_.game();
+    if (game && (now == game || game->isAncestorOf(now)))
+        game->activated();
 }
 
 } // namespace qb

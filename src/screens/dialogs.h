@@ -21,7 +21,8 @@ public:
     DialogBase(Shell& shell, int widthTw, int heightTw);
 
 protected:
-    virtual void lostFocus() {}
+    // `now` has the focus now.
+    virtual void lostFocus(QWidget* now) { (void)now; }
     bool focusNextPrevChild(bool) override { return false; }
     Shell& shell_;
     // Set while an action opens other windows, so that the focus moving to
@@ -47,7 +48,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void lostFocus() override;
+    void lostFocus(QWidget* now) override;
 
 private:
     void drawFrames();
@@ -74,7 +75,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void lostFocus() override;
+    void lostFocus(QWidget* now) override;
 
 private:
     void drawFrames();

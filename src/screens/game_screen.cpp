@@ -422,10 +422,12 @@ void FrmGameEnvironment::tipsTick() {
     if (flagIs(frmControl().lblHidden, "Load")) {
         // The load dialog the title screen asked for.  Until that dialog is
         // there the player simply stays in the new game.
-        if (shell_.openSaveLoad(SaveLoadMode::Load))
+        if (shell_.openSaveLoad(SaveLoadMode::Load)) {
             setEnabled(false);
-        else
+        } else {
             frmControl().lblHidden.clear();
+            startFocusTimer();
+        }
     }
 }
 

@@ -53,6 +53,7 @@ StoryScreenBase::StoryScreenBase(Shell& shell, const QString& name, const QStrin
     rtbStory_->setFrameShape(QFrame::NoFrame);
     rtbStory_->setStyleSheet("QTextEdit { background: transparent; }");
     rtbStory_->viewport()->setAutoFillBackground(false);
+    rtbStory_->document()->setDocumentMargin(0);
     rtbStory_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     rtbStory_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     rtbStory_->setMouseTracking(true);

@@ -308,6 +308,22 @@ private slots:
         QVERIFY(plain(game->txtRoomDesc()).contains("I am on the main street of a small town."));
     }
 
+    void loadASavedGameStartsTheGameWithoutTheDialogForNow() {
+        // The load dialog comes with the save/load screen; until then the
+        // player is left in a new game with the focus working.
+        FrmIntroScreen* title = titleShown();
+        QVERIFY(title);
+        QTest::mouseClick(title->lblButton(1), Qt::LeftButton);
+        QVERIFY(!shell_->title());
+        FrmGameEnvironment* screen = shell_->game();
+        QVERIFY(screen);
+        QCOMPARE(frmControl().lblHidden, std::string("Load"));
+        QVERIFY(!screen->focusTimerRunning());
+        QTRY_VERIFY(frmControl().lblHidden.empty());
+        QVERIFY(screen->isEnabled());
+        QVERIFY(screen->focusTimerRunning());
+    }
+
     void storyCornerReturnsToTitle() {
         FrmIntroScreen* title = titleShown();
         QTest::mouseClick(title->lblButton(0), Qt::LeftButton);
@@ -525,9 +541,11 @@ private slots:
         QVERIFY(screen->isEnabled());
         QVERIFY(quit->hasFocus());
         // Clicking into the game takes the focus: the dialog goes away.
+        QVERIFY(!screen->focusTimerRunning());
         screen->txtEnterCommand()->setFocus(Qt::MouseFocusReason);
         QVERIFY(!shell_->quit());
         QCOMPARE(shell_->game(), screen);
+        QVERIFY(screen->focusTimerRunning());
     }
 
     void menuKeyboardFrameAndResume() {
