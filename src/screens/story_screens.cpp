@@ -100,11 +100,16 @@ void StoryScreenBase::render() {
     QTextCharFormat gap;
     gap.setFont(metrics::screenFont("Arial", 8));
     cursor.setBlockCharFormat(normal);
-    for (const StoryRun& run : storyRuns(storyText_)) {
+    const std::vector<StoryRun> runs = storyRuns(storyText_);
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const StoryRun& run = runs[i];
         if (run.kind == StoryRun::Kind::ParagraphGap) {
             // A line feed in a small font: the next paragraph starts on a new
-            // line, and an empty paragraph is a short empty line.
-            cursor.insertBlock(QTextBlockFormat(), gap);
+            // line, and an empty paragraph is a short empty line.  The line
+            // feed that ends the text opens no line of its own (it would only
+            // make the box scroll).
+            if (i + 1 < runs.size())
+                cursor.insertBlock(QTextBlockFormat(), gap);
             continue;
         }
         cursor.insertText(QString::fromStdString(toUtf8(run.text)),
