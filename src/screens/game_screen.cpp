@@ -157,14 +157,12 @@ void FrmGameEnvironment::buildControls() {
 
     const char* names[6] = {"imgMenu", "imgInv", "imgMap", "imgSave", "imgLoad", "imgDictionary"};
     const char* files[6] = {"menu", "inv", "map", "save", "load", "dictionary"};
-    const char* tips[6] = {"Menu (F1)", "Inventory", "Map (F5)", "Save (F9)", "Load (F10)", "Dictionary (F12)"};
     for (int i = 0; i < 6; ++i) {
         auto* b = new PictureBox(this);
         b->setObjectName(names[i]);
         b->setGeometry(rectTw(7080 + 696 * i, 3840, 660, 450));
         b->setPicture(pictures::named(QString("buttons/") + files[i]));
         b->setCursor(handCursor());
-        b->setToolTip(tips[i]);
         buttons_[i] = b;
     }
     connect(buttons_[0], &PictureBox::clicked, this, &FrmGameEnvironment::menuPicture);

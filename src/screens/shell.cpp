@@ -64,7 +64,7 @@ void Shell::splashTimer2() {
         splash_->close();
         splash_ = nullptr;
     }
-    frame_->show();
+    frame_->showFullScreen();
     frame_->raise();
     frame_->activateWindow();
     if (title_)
