@@ -10,8 +10,12 @@ ControlFlags& frmControl() {
     return flags;
 }
 
-bool flagIs(const std::string& flag, std::string_view value) { return equalsNoCase(flag, value); }
+bool flagIs(const std::string& flag, std::string_view value) {
+    return equalsNoCase(flag, value);
+}
 
-int flagNumber(const std::string& flag) { return parseNumber(flag); }
+int flagNumber(const std::string& flag) {
+    return parseNumber(flag);
+}
 
 } // namespace qb

@@ -7,8 +7,7 @@ namespace qb {
 
 void DictFind::findWord(const QString& word) {
     const QString w = word.trimmed().toLower();
-    if (!w.isEmpty())
-        runManager(w);
+    if (!w.isEmpty()) runManager(w);
 }
 
 QString DictFind::readManagerPath() {
@@ -22,11 +21,11 @@ QString DictFind::readManagerPath() {
 
 void DictFind::runManager(const QString& word) {
     const QString program = readManagerPath().trimmed();
-    if (program.isEmpty())
-        return;
+    if (program.isEmpty()) return;
     if (!platform().startProgram(program, {word}))
-        platform().showMessage(MessageIcon::Information,
-                               QString::fromUtf8("Nastala chyba při pokusu o otevření slovníku programu Lexicard"));
+        platform().showMessage(
+            MessageIcon::Information,
+            QString::fromUtf8("Nastala chyba při pokusu o otevření slovníku programu Lexicard"));
 }
 
 } // namespace qb

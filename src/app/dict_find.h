@@ -8,7 +8,7 @@
 namespace qb {
 
 class DictFind {
-public:
+  public:
     // Trims blanks at both ends and lowers the case; runs the manager with
     // what is left (an empty word does nothing).
     static void findWord(const QString& word);

@@ -16,8 +16,7 @@ namespace {
 QIcon programIcon() {
     QIcon icon;
     QSvgRenderer svg(QStringLiteral(":/icons/app.svg"));
-    if (!svg.isValid())
-        return icon;
+    if (!svg.isValid()) return icon;
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {
         QPixmap pm(size, size);
         pm.fill(Qt::transparent);
@@ -50,8 +49,7 @@ void MdiBlack::coverDisplay() {
 void MdiBlack::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     for (QObject* child : children())
-        if (auto* s = qobject_cast<Screen*>(child))
-            s->centreInFrame();
+        if (auto* s = qobject_cast<Screen*>(child)) s->centreInFrame();
     emit resized();
 }
 

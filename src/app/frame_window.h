@@ -7,23 +7,23 @@ namespace qb {
 
 class MdiBlack : public QWidget {
     Q_OBJECT
-public:
+  public:
     MdiBlack();
     // Covers the display the frame is on and sets the scale of the screens
     // for that display.
     void coverDisplay();
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
 
-signals:
+  signals:
     void resized();
 };
 
 // A borderless child window of the frame, sized in twips and centred on it.
 class Screen : public QWidget {
     Q_OBJECT
-public:
+  public:
     Screen(MdiBlack* frame, int widthTw, int heightTw);
     MdiBlack* frame() const { return frame_; }
     void centreInFrame();
@@ -31,7 +31,7 @@ public:
     // keyboard).
     virtual void activated() {}
 
-private:
+  private:
     MdiBlack* frame_;
     int widthTw_;
     int heightTw_;

@@ -10,7 +10,9 @@
 
 namespace qb {
 
-QCursor handCursor() { return QCursor(Qt::PointingHandCursor); }
+QCursor handCursor() {
+    return QCursor(Qt::PointingHandCursor);
+}
 
 void setLabelColours(QWidget* label, QColor text, QColor background) {
     QPalette pal = label->palette();
@@ -28,23 +30,20 @@ LabelButton::LabelButton(const QString& text, QWidget* parent) : QLabel(text, pa
 }
 
 void LabelButton::setBold(bool bold) {
-    if (font().bold() == bold)
-        return;
+    if (font().bold() == bold) return;
     QFont f = font();
     f.setBold(bold);
     setFont(f);
 }
 
 void LabelButton::enterEvent(QEnterEvent* event) {
-    if (boldOnHover_)
-        setBold(true);
+    if (boldOnHover_) setBold(true);
     emit hovered();
     QLabel::enterEvent(event);
 }
 
 void LabelButton::mouseMoveEvent(QMouseEvent* event) {
-    if (boldOnHover_)
-        setBold(true);
+    if (boldOnHover_) setBold(true);
     // The move stays here: the screen behind treats moves that reach it as
     // moves over its background.
     event->accept();

@@ -14,39 +14,42 @@ void setLabelColours(QWidget* label, QColor text, QColor background = QColor());
 
 class LabelButton : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit LabelButton(const QString& text, QWidget* parent = nullptr);
     // Bold while hovered, regular otherwise.
     void setBoldOnHover(bool on) { boldOnHover_ = on; }
     void setBold(bool bold);
     bool isBold() const { return font().bold(); }
 
-signals:
+  signals:
     void clicked();
     void hovered();
 
-protected:
+  protected:
     void enterEvent(QEnterEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     bool boldOnHover_ = false;
 };
 
 // A rectangular outline (the keyboard frame of the dialogs).  Its line is one
 // or two pixels wide at the base scale.
 class FrameBox : public QWidget {
-public:
+  public:
     explicit FrameBox(QWidget* parent = nullptr);
     void setLineWidth(int basePixels);
     int lineWidth() const { return lineWidth_; }
-    void setColour(QColor c) { colour_ = c; update(); }
+    void setColour(QColor c) {
+        colour_ = c;
+        update();
+    }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
 
-private:
+  private:
     int lineWidth_ = 1;
     QColor colour_{64, 0, 0};
 };

@@ -10,8 +10,7 @@ double currentScale = 1.0;
 }
 
 double scaleForDisplay(QSize display) {
-    if (display.width() <= 0 || display.height() <= 0)
-        return 1.0;
+    if (display.width() <= 0 || display.height() <= 0) return 1.0;
     const double baseW = double(kScreenWidthTw) / kTwipsPerPixel;
     const double baseH = double(kScreenHeightTw) / kTwipsPerPixel;
     // A small margin of black frame stays visible around the screen.
@@ -19,13 +18,23 @@ double scaleForDisplay(QSize display) {
     return std::max(1.0, fit);
 }
 
-void setScale(double factor) { currentScale = factor > 0 ? factor : 1.0; }
-double scale() { return currentScale; }
+void setScale(double factor) {
+    currentScale = factor > 0 ? factor : 1.0;
+}
+double scale() {
+    return currentScale;
+}
 
-int px(int twips) { return int(std::lround(twips * currentScale / kTwipsPerPixel)); }
+int px(int twips) {
+    return int(std::lround(twips * currentScale / kTwipsPerPixel));
+}
 
-QPoint pointTw(int left, int top) { return {px(left), px(top)}; }
-QSize sizeTw(int width, int height) { return {px(width), px(height)}; }
+QPoint pointTw(int left, int top) {
+    return {px(left), px(top)};
+}
+QSize sizeTw(int width, int height) {
+    return {px(width), px(height)};
+}
 
 QRect rectTw(int left, int top, int width, int height) {
     // Edges are rounded, not sizes, so that neighbouring controls meet exactly.

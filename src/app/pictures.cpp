@@ -16,27 +16,32 @@ namespace {
 std::shared_ptr<QSvgRenderer> rendererFor(const QString& resource) {
     static QHash<QString, std::shared_ptr<QSvgRenderer>> cache;
     auto it = cache.find(resource);
-    if (it != cache.end())
-        return *it;
+    if (it != cache.end()) return *it;
     std::shared_ptr<QSvgRenderer> r;
     if (QFile::exists(resource)) {
         r = std::make_shared<QSvgRenderer>(resource);
-        if (!r->isValid())
-            r.reset();
+        if (!r->isValid()) r.reset();
     }
     cache.insert(resource, r);
     return r;
 }
 
-QString twoDigits(int n) { return QString::number(n).rightJustified(2, '0'); }
+QString twoDigits(int n) {
+    return QString::number(n).rightJustified(2, '0');
+}
 
 } // namespace
 
-Picture::Picture(QString resource) : resource_(std::move(resource)), renderer_(rendererFor(resource_)) {}
+Picture::Picture(QString resource)
+    : resource_(std::move(resource)), renderer_(rendererFor(resource_)) {}
 
-bool Picture::isNull() const { return !renderer_; }
+bool Picture::isNull() const {
+    return !renderer_;
+}
 
-QSize Picture::baseSize() const { return renderer_ ? renderer_->defaultSize() : QSize(); }
+QSize Picture::baseSize() const {
+    return renderer_ ? renderer_->defaultSize() : QSize();
+}
 
 void Picture::paint(QPainter& painter, const QRectF& target) const {
     if (renderer_)
@@ -47,30 +52,37 @@ void Picture::paint(QPainter& painter, const QRectF& target) const {
 
 namespace pictures {
 
-QString roomName(int room) { return "rooms/room_" + twoDigits(room); }
-QString alternativeName(int number) { return "alt/alt_" + twoDigits(number); }
+QString roomName(int room) {
+    return "rooms/room_" + twoDigits(room);
+}
+QString alternativeName(int number) {
+    return "alt/alt_" + twoDigits(number);
+}
 
 Picture named(const QString& name) {
-    if (name.isEmpty() || name.contains(".."))
-        return {};
+    if (name.isEmpty() || name.contains("..")) return {};
     return Picture(":/" + name + ".svg");
 }
 
 Picture picRm(int room) {
-    if (room < 1 || room > kRoomPictures)
-        return {};
+    if (room < 1 || room > kRoomPictures) return {};
     return named(roomName(room));
 }
 
 Picture picAlt(int number) {
-    if (number < 1 || number > kAlternativePictures)
-        return {};
+    if (number < 1 || number > kAlternativePictures) return {};
     return named(alternativeName(number));
 }
 
-Picture picDark() { return named("rooms/dark"); }
-Picture picBck() { return named("backgrounds/title"); }
-Picture picBck2() { return named("backgrounds/game"); }
+Picture picDark() {
+    return named("rooms/dark");
+}
+Picture picBck() {
+    return named("backgrounds/title");
+}
+Picture picBck2() {
+    return named("backgrounds/game");
+}
 
 void paintPlainPanel(QPainter& painter, const QRectF& target) {
     painter.save();
@@ -96,8 +108,7 @@ void PictureBox::setPicture(const Picture& picture) {
 
 void PictureBox::paintEvent(QPaintEvent* event) {
     const QSize size = drawSize_.isValid() ? drawSize_ : this->size();
-    if (size.isEmpty())
-        return;
+    if (size.isEmpty()) return;
     const qreal dpr = devicePixelRatioF();
     const QString key = picture_.resource() + '@' + QString::number(size.width()) + 'x' +
                         QString::number(size.height()) + '@' + QString::number(dpr);

@@ -17,7 +17,7 @@ class QSvgRenderer;
 namespace qb {
 
 class Picture {
-public:
+  public:
     Picture() = default;
     explicit Picture(QString resource);
     bool isNull() const;
@@ -28,14 +28,14 @@ public:
     // plain framed panel.
     void paint(QPainter& painter, const QRectF& target) const;
 
-private:
+  private:
     QString resource_;
     std::shared_ptr<QSvgRenderer> renderer_;
 };
 
 namespace pictures {
 
-constexpr int kRoomPictures = 49;       // picRm(1) .. picRm(49)
+constexpr int kRoomPictures = 49;        // picRm(1) .. picRm(49)
 constexpr int kAlternativePictures = 28; // picAlt(1) .. picAlt(28)
 
 Picture picRm(int room);
@@ -62,22 +62,25 @@ void paintPlainPanel(QPainter& painter, const QRectF& target);
 // box cuts it off at its own edges (the unrolling title menu).
 class PictureBox : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit PictureBox(QWidget* parent = nullptr);
     void setPicture(const Picture& picture);
     const Picture& picture() const { return picture_; }
-    void setDrawSize(QSize size) { drawSize_ = size; update(); }
+    void setDrawSize(QSize size) {
+        drawSize_ = size;
+        update();
+    }
 
-signals:
+  signals:
     void clicked();
     void doubleClicked();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
-private:
+  private:
     Picture picture_;
     QSize drawSize_;
     // The picture rendered once at the box's size; redrawn when either changes.

@@ -15,12 +15,15 @@ DesktopPlatform desktop;
 Platform* current = nullptr;
 } // namespace
 
-Platform& platform() { return current ? *current : desktop; }
-void setPlatform(Platform* p) { current = p; }
+Platform& platform() {
+    return current ? *current : desktop;
+}
+void setPlatform(Platform* p) {
+    current = p;
+}
 
 bool DesktopPlatform::startProgram(const QString& program, const QStringList& arguments) {
-    if (program.isEmpty())
-        return false;
+    if (program.isEmpty()) return false;
     return QProcess::startDetached(program, arguments);
 }
 

@@ -12,7 +12,7 @@ namespace qb {
 enum class MessageIcon { Information, Error };
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
     // Starts a program directly (no shell), with its arguments, without
     // waiting for it.  False when it cannot be started.
@@ -31,7 +31,7 @@ void setPlatform(Platform* p);
 
 // The desktop implementation.
 class DesktopPlatform : public Platform {
-public:
+  public:
     bool startProgram(const QString& program, const QStringList& arguments) override;
     void showMessage(MessageIcon icon, const QString& text) override;
     void endProgram(int exitCode) override;

@@ -10,7 +10,9 @@ QSettings store() {
     return QSettings(QSettings::IniFormat, QSettings::UserScope, "Quillbrook", "registry");
 }
 
-QString keyPath(const Registry& r) { return r.Appname + '/' + r.Section + '/' + r.Key; }
+QString keyPath(const Registry& r) {
+    return r.Appname + '/' + r.Section + '/' + r.Key;
+}
 
 // An application, section or key with a "/" or "\" in it would name another
 // place in the store; such a name reaches nothing.
@@ -26,14 +28,12 @@ bool validPath(const Registry& r) {
 
 void Registry::RegGet() {
     Setting.clear();
-    if (!validPath(*this))
-        return;
+    if (!validPath(*this)) return;
     Setting = store().value(keyPath(*this)).toString();
 }
 
 void Registry::RegSave() {
-    if (!validPath(*this))
-        return;
+    if (!validPath(*this)) return;
     QSettings s = store();
     s.setValue(keyPath(*this), Setting);
     s.sync();
@@ -41,8 +41,7 @@ void Registry::RegSave() {
 
 void Registry::RegDel() {
     RegGet();
-    if (Setting.isEmpty())
-        return;
+    if (Setting.isEmpty()) return;
     QSettings s = store();
     s.remove(keyPath(*this));
     s.sync();

@@ -10,7 +10,7 @@
 namespace qb {
 
 class Registry {
-public:
+  public:
     QString Appname;
     QString Section;
     QString Key;

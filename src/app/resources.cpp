@@ -2,8 +2,12 @@
 
 #include <QtGlobal>
 
-static void initAssets() { Q_INIT_RESOURCE(assets); }
+static void initAssets() {
+    Q_INIT_RESOURCE(assets);
+}
 
 namespace qb {
-void initResources() { initAssets(); }
+void initResources() {
+    initAssets();
+}
 } // namespace qb

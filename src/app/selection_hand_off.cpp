@@ -21,8 +21,7 @@ bool SelectionHandOff::eventFilter(QObject*, QEvent* event) {
     } else if (event->type() == QEvent::MouseButtonRelease) {
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && dragging_) {
             dragging_ = false;
-            if (changedWhileDragging_)
-                handOver();
+            if (changedWhileDragging_) handOver();
         }
     }
     return false;

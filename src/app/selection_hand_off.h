@@ -12,13 +12,13 @@ namespace qb {
 
 class SelectionHandOff : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit SelectionHandOff(QTextEdit* box);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void selectionChanged();
     void handOver();
     QTextEdit* box_;

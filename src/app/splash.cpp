@@ -27,7 +27,8 @@ void FrmSplash::showCentred() {
     const QSize size(int(4140 * s / 15), int(2295 * s / 15));
     resize(size);
     picture_->setGeometry(rect());
-    move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+    move(area.x() + (area.width() - size.width()) / 2,
+         area.y() + (area.height() - size.height()) / 2);
     show();
     raise();
 }

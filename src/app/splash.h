@@ -9,14 +9,14 @@ namespace qb {
 
 class FrmSplash : public QWidget {
     Q_OBJECT
-public:
+  public:
     FrmSplash();
     // Centres on the display and shows above other windows.
     void showCentred();
     QTimer timer1; // 1000 ms, one shot, enabled at start
     QTimer timer2; // 1000 ms, one shot, enabled by the title screen
 
-private:
+  private:
     PictureBox* picture_;
 };
 

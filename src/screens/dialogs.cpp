@@ -1,7 +1,7 @@
 #include "screens/dialogs.h"
 
-#include "app/dict_find.h"
 #include "app/control_flags.h"
+#include "app/dict_find.h"
 #include "app/label_button.h"
 #include "app/metrics.h"
 #include "app/pictures.h"
@@ -40,12 +40,10 @@ DialogBase::DialogBase(Shell& shell, int widthTw, int heightTw)
 }
 
 void DialogBase::focusChanged(QWidget* old, QWidget* now) {
-    if (acting_ || !now || !isVisible())
-        return;
+    if (acting_ || !now || !isVisible()) return;
     const bool wasInside = old && (old == this || isAncestorOf(old));
     const bool isInside = now == this || isAncestorOf(now);
-    if (wasInside && !isInside)
-        lostFocus(now);
+    if (wasInside && !isInside) lostFocus(now);
 }
 
 // ---------------------------------------------------------------- menu
@@ -73,15 +71,13 @@ FrmMenu::FrmMenu(Shell& shell) : DialogBase(shell, 2745, 5640) {
     corner_->setGeometry(metrics::rectTw(2520, 0, 255, 255));
     connect(corner_, &LabelButton::clicked, this, [this] { perform(1); });
 
-    if (auto* game = shell_.game())
-        game->stopFocusTimer();
+    if (auto* game = shell_.game()) game->stopFocusTimer();
     menuItem = 1;
     drawFrames();
 }
 
 void FrmMenu::activated() {
-    if (auto* game = shell_.game())
-        game->stopFocusTimer();
+    if (auto* game = shell_.game()) game->stopFocusTimer();
 }
 
 void FrmMenu::drawFrames() {
@@ -116,8 +112,7 @@ void FrmMenu::perform(int n) {
         return;
     case 4:
         acting_ = true;
-        if (shell_.openMap())
-            shell_.destroy(this);
+        if (shell_.openMap()) shell_.destroy(this);
         acting_ = false;
         return;
     case 5:
@@ -128,16 +123,14 @@ void FrmMenu::perform(int n) {
         acting_ = true;
         if (shell_.openHelpPages()) {
             frmControl().lblFromWhere = "Game";
-            if (game)
-                game->setEnabled(false);
+            if (game) game->setEnabled(false);
             shell_.destroy(this);
         }
         acting_ = false;
         return;
     case 7:
         acting_ = true;
-        if (shell_.openTips())
-            shell_.destroy(this);
+        if (shell_.openTips()) shell_.destroy(this);
         acting_ = false;
         return;
     case 8:
@@ -191,8 +184,7 @@ void FrmMenu::keyPressEvent(QKeyEvent* event) {
 
 void FrmMenu::lostFocus(QWidget*) {
     items_[0]->setText("Resumed");
-    if (auto* game = shell_.game())
-        game->raise();
+    if (auto* game = shell_.game()) game->raise();
 }
 
 // ---------------------------------------------------------------- quit
@@ -212,15 +204,13 @@ FrmQuit::FrmQuit(Shell& shell) : DialogBase(shell, 4890, 1485) {
     connect(yes_, &LabelButton::clicked, this, &FrmQuit::answerYes);
     connect(no_, &LabelButton::clicked, this, &FrmQuit::answerNo);
 
-    if (auto* game = shell_.game())
-        game->stopFocusTimer();
+    if (auto* game = shell_.game()) game->stopFocusTimer();
     focusedButton = 2;
     drawFrames();
 }
 
 void FrmQuit::activated() {
-    if (auto* game = shell_.game())
-        game->stopFocusTimer();
+    if (auto* game = shell_.game()) game->stopFocusTimer();
 }
 
 void FrmQuit::drawFrames() {
@@ -234,8 +224,7 @@ void FrmQuit::answerYes() {
     acting_ = true;
     // The game is abandoned: nothing is saved.
     shell_.returnToTitle();
-    if (auto* game = shell_.game())
-        shell_.destroy(game);
+    if (auto* game = shell_.game()) shell_.destroy(game);
     shell_.destroy(this);
 }
 
@@ -290,8 +279,7 @@ void FrmQuit::lostFocus(QWidget* now) {
     shell_.destroy(this);
     // A click into the game screen is that screen's activation.
     FrmGameEnvironment* game = shell_.game();
-    if (game && (now == game || game->isAncestorOf(now)))
-        game->activated();
+    if (game && (now == game || game->isAncestorOf(now))) game->activated();
 }
 
 } // namespace qb

@@ -17,10 +17,10 @@ class FrameBox;
 // another widget of the program, the dialog has lost the focus.
 class DialogBase : public Screen {
     Q_OBJECT
-public:
+  public:
     DialogBase(Shell& shell, int widthTw, int heightTw);
 
-protected:
+  protected:
     // `now` has the focus now.
     virtual void lostFocus(QWidget* now) { (void)now; }
     bool focusNextPrevChild(bool) override { return false; }
@@ -29,13 +29,13 @@ protected:
     // them is not taken for a loss of focus.
     bool acting_ = false;
 
-private:
+  private:
     void focusChanged(QWidget* old, QWidget* now);
 };
 
 class FrmMenu : public DialogBase {
     Q_OBJECT
-public:
+  public:
     explicit FrmMenu(Shell& shell);
     void activated() override;
 
@@ -46,11 +46,11 @@ public:
     // Performs item n (1..8).
     void perform(int n);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void lostFocus(QWidget* now) override;
 
-private:
+  private:
     void drawFrames();
     void resume();
     PictureBox* background_;
@@ -61,7 +61,7 @@ private:
 
 class FrmQuit : public DialogBase {
     Q_OBJECT
-public:
+  public:
     explicit FrmQuit(Shell& shell);
     void activated() override;
 
@@ -73,11 +73,11 @@ public:
     void answerYes();
     void answerNo();
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void lostFocus(QWidget* now) override;
 
-private:
+  private:
     void drawFrames();
     PictureBox* background_;
     LabelButton* yes_;

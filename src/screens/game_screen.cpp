@@ -60,7 +60,9 @@ QTextCharFormat runFormat(RunStyle style) {
     return f;
 }
 
-QString screenText(const std::string& cp1250) { return QString::fromStdString(toUtf8(cp1250)); }
+QString screenText(const std::string& cp1250) {
+    return QString::fromStdString(toUtf8(cp1250));
+}
 
 // A rich-text box of the screen: read-only, selectable, no frame.
 QTextEdit* richBox(QWidget* parent, const QString& name, QRect place, QColor background) {
@@ -125,8 +127,7 @@ FrmGameEnvironment::FrmGameEnvironment(Shell& shell)
     }
     // Step 11: before-lines, room panel, picture, transcript, focus timer.
     game_->start();
-    if (game_->stopped())
-        return;
+    if (game_->stopped()) return;
     startFocusTimer();
 }
 
@@ -168,8 +169,10 @@ void FrmGameEnvironment::buildControls() {
     connect(buttons_[0], &PictureBox::clicked, this, &FrmGameEnvironment::menuPicture);
     connect(buttons_[1], &PictureBox::clicked, this, &FrmGameEnvironment::inventoryPicture);
     connect(buttons_[2], &PictureBox::clicked, this, &FrmGameEnvironment::mapPicture);
-    connect(buttons_[3], &PictureBox::clicked, this, [this] { saveLoadPicture(SaveLoadMode::Save); });
-    connect(buttons_[4], &PictureBox::clicked, this, [this] { saveLoadPicture(SaveLoadMode::Load); });
+    connect(buttons_[3], &PictureBox::clicked, this,
+            [this] { saveLoadPicture(SaveLoadMode::Save); });
+    connect(buttons_[4], &PictureBox::clicked, this,
+            [this] { saveLoadPicture(SaveLoadMode::Load); });
     connect(buttons_[5], &PictureBox::clicked, this, &FrmGameEnvironment::dictionaryPicture);
 
     lblEnterCommandHere_ = new QLabel(">", this);
@@ -213,9 +216,10 @@ void FrmGameEnvironment::buildControls() {
     txtResult_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     for (int i = 0; i < 13; ++i) {
-        QTextEdit* box = richBox(this, QString("rtbTx%1").arg(i),
-                                 rectTw(kLineBoxLeft, kLineBoxTop + kLineBoxStep * i, kLineBoxWidth, kLineBoxHeight),
-                                 kBeige);
+        QTextEdit* box = richBox(
+            this, QString("rtbTx%1").arg(i),
+            rectTw(kLineBoxLeft, kLineBoxTop + kLineBoxStep * i, kLineBoxWidth, kLineBoxHeight),
+            kBeige);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setLineWrapMode(QTextEdit::NoWrap);
         box->document()->setDocumentMargin(0);
@@ -249,23 +253,22 @@ void FrmGameEnvironment::buildControls() {
     setFocusProxy(txtEnterCommand_);
 }
 
-int FrmGameEnvironment::currentRoom() const { return game_ ? game_->state().currentRoom : 0; }
+int FrmGameEnvironment::currentRoom() const {
+    return game_ ? game_->state().currentRoom : 0;
+}
 
 // ------------------------------------------------------------ painting
 
 void FrmGameEnvironment::roomPanelChanged() {
-    if (!game_)
-        return;
+    if (!game_) return;
     txtRoomDesc_->clear();
     QTextCursor cursor(txtRoomDesc_->document());
     bool first = true;
     for (const StyledParagraph& paragraph : game_->roomPanel()) {
-        if (!first)
-            cursor.insertBlock();
+        if (!first) cursor.insertBlock();
         first = false;
         for (const StyledRun& run : paragraph) {
-            if (run.style == RunStyle::ParagraphBreak)
-                continue;
+            if (run.style == RunStyle::ParagraphBreak) continue;
             cursor.insertText(screenText(run.text), runFormat(run.style));
         }
     }
@@ -273,8 +276,7 @@ void FrmGameEnvironment::roomPanelChanged() {
 }
 
 void FrmGameEnvironment::transcriptChanged() {
-    if (!game_)
-        return;
+    if (!game_) return;
     const TranscriptLayout& layout = game_->transcript();
     painting_ = true;
     vslResult_->setVisible(layout.scrollBarVisible());
@@ -290,8 +292,7 @@ void FrmGameEnvironment::paintTranscript() {
     for (int i = 0; i < 13; ++i) {
         QTextEdit* box = rtbTx_[i];
         box->clear();
-        if (i >= int(lines.size()))
-            continue;
+        if (i >= int(lines.size())) continue;
         QTextCursor cursor(box->document());
         const StyledLine& line = lines[i];
         for (std::size_t k = 0; k < line.size(); ++k) {
@@ -309,13 +310,14 @@ void FrmGameEnvironment::paintTranscript() {
 }
 
 void FrmGameEnvironment::scrollTo(int value) {
-    if (painting_ || !game_)
-        return;
+    if (painting_ || !game_) return;
     game_->setScrollTop(value);
     paintTranscript();
 }
 
-void FrmGameEnvironment::clearCommandInput() { txtEnterCommand_->clear(); }
+void FrmGameEnvironment::clearCommandInput() {
+    txtEnterCommand_->clear();
+}
 
 void FrmGameEnvironment::showPicture(const PictureChoice& picture) {
     switch (picture.kind) {
@@ -346,8 +348,7 @@ void FrmGameEnvironment::openQuitDialog() {
 
 void FrmGameEnvironment::openSaveLoadDialog(SaveLoadMode mode) {
     QTimer::singleShot(0, this, [this, mode] {
-        if (shell_.openSaveLoad(mode))
-            setEnabled(false);
+        if (shell_.openSaveLoad(mode)) setEnabled(false);
     });
 }
 
@@ -373,17 +374,17 @@ void FrmGameEnvironment::criticalError(std::string_view) {
 // ------------------------------------------------------------ timers
 
 void FrmGameEnvironment::startFocusTimer() {
-    if (stopped_)
-        return;
+    if (stopped_) return;
     focusTimerOn_ = true;
     scheduleFocusTick();
 }
 
-void FrmGameEnvironment::stopFocusTimer() { focusTimerOn_ = false; }
+void FrmGameEnvironment::stopFocusTimer() {
+    focusTimerOn_ = false;
+}
 
 void FrmGameEnvironment::scheduleFocusTick() {
-    if (!focusTimerOn_ || focusPullPending_)
-        return;
+    if (!focusTimerOn_ || focusPullPending_) return;
     focusPullPending_ = true;
     QTimer::singleShot(0, this, [this] {
         focusPullPending_ = false;
@@ -392,15 +393,13 @@ void FrmGameEnvironment::scheduleFocusTick() {
 }
 
 void FrmGameEnvironment::focusTick() {
-    if (!focusTimerOn_ || stopped_ || !isVisible())
-        return;
+    if (!focusTimerOn_ || stopped_ || !isVisible()) return;
     if (currentRoom() != 1 && txtEnterCommand_->isEnabled() && !txtEnterCommand_->hasFocus())
         txtEnterCommand_->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmGameEnvironment::activated() {
-    if (stopped_)
-        return;
+    if (stopped_) return;
     frmControl().lblOpWin = "GameEnvironment";
     startFocusTimer();
     txtRoomDesc_->setEnabled(true);
@@ -415,8 +414,7 @@ void FrmGameEnvironment::activated() {
 
 void FrmGameEnvironment::tipsTick() {
     tmrTips_.stop();
-    if (game_ && game_->world().tipsAtStart && !frmControl().chkTipShown)
-        shell_.openTips();
+    if (game_ && game_->world().tipsAtStart && !frmControl().chkTipShown) shell_.openTips();
     if (flagIs(frmControl().lblHidden, "Load")) {
         // The load dialog the title screen asked for.  Until that dialog is
         // there the player simply stays in the new game.
@@ -430,13 +428,11 @@ void FrmGameEnvironment::tipsTick() {
 }
 
 void FrmGameEnvironment::afterLoadTick() {
-    if (!flagIs(frmControl().lblLoaded, "yes"))
-        return;
+    if (!flagIs(frmControl().lblLoaded, "yes")) return;
     frmControl().lblLoaded = "no";
     tmrAfterload_.stop();
     txtEnterCommand_->setText("refresh");
-    if (game_)
-        game_->refreshAfterLoad();
+    if (game_) game_->refreshAfterLoad();
 }
 
 void FrmGameEnvironment::endScreenTick() {
@@ -444,16 +440,14 @@ void FrmGameEnvironment::endScreenTick() {
     shell_.loadVictory();
     setEnabled(false);
     frmControl().lblOpWin = "EndScreen";
-    if (game_)
-        game_->victoryScreenOpened();
+    if (game_) game_->victoryScreenOpened();
     shell_.destroy(this);
 }
 
 // ------------------------------------------------------------ input
 
 void FrmGameEnvironment::submitCommand() {
-    if (!game_ || stopped_)
-        return;
+    if (!game_ || stopped_) return;
     startFocusTimer();
     const std::string typed = fromUtf8(txtEnterCommand_->text().toStdString());
     game_->submitCommand(typed);
@@ -469,24 +463,19 @@ bool FrmGameEnvironment::handleKey(int key) {
         shell_.openQuit();
         return true;
     case Qt::Key_F1:
-        if (inRoom)
-            menuPicture();
+        if (inRoom) menuPicture();
         return true;
     case Qt::Key_F4:
-        if (inRoom)
-            shell_.openTips();
+        if (inRoom) shell_.openTips();
         return true;
     case Qt::Key_F5:
-        if (inRoom)
-            mapPicture();
+        if (inRoom) mapPicture();
         return true;
     case Qt::Key_F9:
-        if (inRoom)
-            saveLoadPicture(SaveLoadMode::Save);
+        if (inRoom) saveLoadPicture(SaveLoadMode::Save);
         return true;
     case Qt::Key_F10:
-        if (inRoom)
-            saveLoadPicture(SaveLoadMode::Load);
+        if (inRoom) saveLoadPicture(SaveLoadMode::Load);
         return true;
     case Qt::Key_F12:
         dictionaryPicture();
@@ -502,23 +491,21 @@ bool FrmGameEnvironment::handleKey(int key) {
 }
 
 void FrmGameEnvironment::keyPressEvent(QKeyEvent* event) {
-    if (!handleKey(event->key()))
-        Screen::keyPressEvent(event);
+    if (!handleKey(event->key())) Screen::keyPressEvent(event);
 }
 
 bool FrmGameEnvironment::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::EnabledChange:
-        if (watched == this && isEnabled())
-            scheduleFocusTick();
+        if (watched == this && isEnabled()) scheduleFocusTick();
         break;
     case QEvent::KeyPress:
-        if (watched != this && handleKey(static_cast<QKeyEvent*>(event)->key()))
-            return true;
+        if (watched != this && handleKey(static_cast<QKeyEvent*>(event)->key())) return true;
         break;
     case QEvent::MouseMove: {
         if (watched == txtRoomDesc_->viewport() || watched == txtResult_->viewport() ||
-            std::any_of(rtbTx_.begin(), rtbTx_.end(), [&](QTextEdit* b) { return watched == b->viewport(); })) {
+            std::any_of(rtbTx_.begin(), rtbTx_.end(),
+                        [&](QTextEdit* b) { return watched == b->viewport(); })) {
             const QPoint pos = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
             // The first move only stores the position; a move to a new one
             // lets the player select text without the focus jumping back.
@@ -533,8 +520,7 @@ bool FrmGameEnvironment::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     case QEvent::MouseButtonRelease:
-        if (watched == lblEnterCommandHere_)
-            txtEnterCommand_->setFocus(Qt::MouseFocusReason);
+        if (watched == lblEnterCommandHere_) txtEnterCommand_->setFocus(Qt::MouseFocusReason);
         break;
     default:
         break;
@@ -545,8 +531,7 @@ bool FrmGameEnvironment::eventFilter(QObject* watched, QEvent* event) {
 // ------------------------------------------------------------ picture buttons
 
 bool FrmGameEnvironment::writeState() {
-    if (!game_)
-        return false;
+    if (!game_) return false;
     try {
         game_->saveState();
         return true;
@@ -557,37 +542,36 @@ bool FrmGameEnvironment::writeState() {
 }
 
 void FrmGameEnvironment::menuPicture() {
-    if (!game_ || stopped_)
-        return;
+    if (!game_ || stopped_) return;
     setEnabled(false);
     writeState();
     shell_.openMenu();
 }
 
 void FrmGameEnvironment::inventoryPicture() {
-    if (!game_ || stopped_)
-        return;
+    if (!game_ || stopped_) return;
     game_->clickInventory();
     startFocusTimer();
 }
 
 void FrmGameEnvironment::mapPicture() {
-    if (!game_ || stopped_)
-        return;
+    if (!game_ || stopped_) return;
     writeState();
     shell_.openMap();
 }
 
 void FrmGameEnvironment::saveLoadPicture(SaveLoadMode mode) {
-    if (!game_ || stopped_)
-        return;
+    if (!game_ || stopped_) return;
     writeState();
-    if (shell_.openSaveLoad(mode))
-        setEnabled(false);
+    if (shell_.openSaveLoad(mode)) setEnabled(false);
 }
 
-void FrmGameEnvironment::dictionaryPicture() { DictFind::findWord("quillbrook"); }
+void FrmGameEnvironment::dictionaryPicture() {
+    DictFind::findWord("quillbrook");
+}
 
-void FrmGameEnvironment::closeCorner() { shell_.openQuit(); }
+void FrmGameEnvironment::closeCorner() {
+    shell_.openQuit();
+}
 
 } // namespace qb

@@ -26,7 +26,7 @@ class LabelButton;
 
 class FrmGameEnvironment : public Screen, public GameHost {
     Q_OBJECT
-public:
+  public:
     // Loads the world (a new game, or the saved one when lblHidden reads
     // "Loading...") and starts it.  Bad world data shows a message naming the
     // file and line and ends the program.
@@ -80,11 +80,11 @@ public:
     void startVictoryTimer() override;
     void criticalError(std::string_view message) override;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     void buildControls();
     bool handleKey(int key);
     // One tick of the focus timer: the focus into the command box.

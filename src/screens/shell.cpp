@@ -23,13 +23,27 @@ Shell::~Shell() {
     delete frame_;
 }
 
-FrmSplash* Shell::splash() const { return splash_; }
-FrmIntroScreen* Shell::title() const { return title_; }
-FrmBegiScreen* Shell::story() const { return story_; }
-FrmEndScreen* Shell::victory() const { return victory_; }
-FrmGameEnvironment* Shell::game() const { return game_; }
-FrmMenu* Shell::menu() const { return menu_; }
-FrmQuit* Shell::quit() const { return quit_; }
+FrmSplash* Shell::splash() const {
+    return splash_;
+}
+FrmIntroScreen* Shell::title() const {
+    return title_;
+}
+FrmBegiScreen* Shell::story() const {
+    return story_;
+}
+FrmEndScreen* Shell::victory() const {
+    return victory_;
+}
+FrmGameEnvironment* Shell::game() const {
+    return game_;
+}
+FrmMenu* Shell::menu() const {
+    return menu_;
+}
+FrmQuit* Shell::quit() const {
+    return quit_;
+}
 
 void Shell::start() {
     // 1. The splash (above other windows) and the hidden control form: the
@@ -57,8 +71,7 @@ void Shell::splashTimer1() {
 
 void Shell::splashTimer2() {
     // 4. The menu starts unrolling; the splash goes; frame and title show.
-    if (title_)
-        title_->tmrLoadMenu.start();
+    if (title_) title_->tmrLoadMenu.start();
     if (splash_) {
         splash_->timer2.stop();
         splash_->close();
@@ -67,8 +80,7 @@ void Shell::splashTimer2() {
     frame_->showFullScreen();
     frame_->raise();
     frame_->activateWindow();
-    if (title_)
-        activate(title_);
+    if (title_) activate(title_);
 }
 
 FrmIntroScreen* Shell::returnToTitle() {
@@ -85,8 +97,7 @@ FrmBegiScreen* Shell::loadStory() {
 
 FrmGameEnvironment* Shell::loadGame() {
     game_ = new FrmGameEnvironment(*this);
-    if (game_)
-        activate(game_);
+    if (game_) activate(game_);
     return game_;
 }
 
@@ -96,30 +107,37 @@ FrmEndScreen* Shell::loadVictory() {
 }
 
 FrmMenu* Shell::openMenu() {
-    if (menu_)
-        destroy(menu_);
+    if (menu_) destroy(menu_);
     menu_ = new FrmMenu(*this);
     activate(menu_);
     return menu_;
 }
 
 FrmQuit* Shell::openQuit() {
-    if (quit_)
-        destroy(quit_);
+    if (quit_) destroy(quit_);
     quit_ = new FrmQuit(*this);
     activate(quit_);
     return quit_;
 }
 
-bool Shell::openSaveLoad(SaveLoadMode) { return false; }
-bool Shell::openMap() { return false; }
-bool Shell::openTips() { return false; }
-bool Shell::openHelpPages() { return false; }
-bool Shell::openDictionary() { return false; }
+bool Shell::openSaveLoad(SaveLoadMode) {
+    return false;
+}
+bool Shell::openMap() {
+    return false;
+}
+bool Shell::openTips() {
+    return false;
+}
+bool Shell::openHelpPages() {
+    return false;
+}
+bool Shell::openDictionary() {
+    return false;
+}
 
 void Shell::activate(Screen* screen) {
-    if (!screen)
-        return;
+    if (!screen) return;
     screen->show();
     screen->raise();
     screen->setFocus(Qt::ActiveWindowFocusReason);
@@ -128,8 +146,7 @@ void Shell::activate(Screen* screen) {
 }
 
 void Shell::destroy(Screen* screen) {
-    if (!screen)
-        return;
+    if (!screen) return;
     screen->hide();
     screen->setParent(nullptr);
     screen->deleteLater();
@@ -147,6 +164,8 @@ void Shell::destroy(Screen* screen) {
         quit_ = nullptr;
 }
 
-void Shell::endProgram() { platform().endProgram(0); }
+void Shell::endProgram() {
+    platform().endProgram(0);
+}
 
 } // namespace qb

@@ -22,7 +22,7 @@ class FrmQuit;
 
 class Shell : public QObject {
     Q_OBJECT
-public:
+  public:
     Shell();
     ~Shell() override;
 
@@ -67,11 +67,11 @@ public:
     // The end of the program (title screen's Exit, corner and Escape).
     void endProgram();
 
-signals:
+  signals:
     // For tests and the screenshot run: a screen became active.
     void screenActivated(qb::Screen* screen);
 
-private:
+  private:
     void splashTimer1();
     void splashTimer2();
 

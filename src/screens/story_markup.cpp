@@ -1,13 +1,11 @@
 #include "screens/story_markup.h"
 
-
 namespace qb {
 
 std::vector<StoryRun> storyRuns(const std::string& markedUp) {
     std::vector<StoryRun> runs;
     auto add = [&](StoryRun::Kind kind, std::string text) {
-        if (!text.empty())
-            runs.push_back({kind, std::move(text)});
+        if (!text.empty()) runs.push_back({kind, std::move(text)});
     };
     std::string rest = markedUp;
     do {

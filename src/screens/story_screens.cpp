@@ -6,9 +6,9 @@
 #include "app/pictures.h"
 #include "app/selection_hand_off.h"
 #include "common/text.h"
+#include "engine/story_texts.h"
 #include "screens/shell.h"
 #include "screens/story_markup.h"
-#include "engine/story_texts.h"
 
 #include <QKeyEvent>
 #include <QRandomGenerator>
@@ -26,7 +26,8 @@ const QColor kEmphasis(0x40, 0x00, 0x00);
 } // namespace
 
 StoryScreenBase::StoryScreenBase(Shell& shell, const QString& name, const QString& background,
-                                 const QString& caption, int buttonLeftTw, int buttonWidthTw, int timerMs)
+                                 const QString& caption, int buttonLeftTw, int buttonWidthTw,
+                                 int timerMs)
     : Screen(shell.frame(), kStoryWidthTw, kStoryHeightTw), shell_(shell) {
     setObjectName(name);
     setMouseTracking(true);
@@ -108,8 +109,7 @@ void StoryScreenBase::render() {
             // line, and an empty paragraph is a short empty line.  The line
             // feed that ends the text opens no line of its own (it would only
             // make the box scroll).
-            if (i + 1 < runs.size())
-                cursor.insertBlock(QTextBlockFormat(), gap);
+            if (i + 1 < runs.size()) cursor.insertBlock(QTextBlockFormat(), gap);
             continue;
         }
         cursor.insertText(QString::fromStdString(toUtf8(run.text)),
@@ -131,8 +131,7 @@ void StoryScreenBase::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool StoryScreenBase::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseMove)
-        button_->setBold(false);
+    if (event->type() == QEvent::MouseMove) button_->setBold(false);
     if (event->type() == QEvent::KeyPress && watched == rtbStory_) {
         // Keys typed in the story box belong to the screen.
         auto* key = static_cast<QKeyEvent*>(event);
@@ -145,13 +144,16 @@ bool StoryScreenBase::eventFilter(QObject* watched, QEvent* event) {
 }
 
 FrmBegiScreen::FrmBegiScreen(Shell& shell)
-    : StoryScreenBase(shell, "frmBegiScreen", "backgrounds/story", "START THE GAME", 4320, 3255, 1000) {
+    : StoryScreenBase(shell, "frmBegiScreen", "backgrounds/story", "START THE GAME", 4320, 3255,
+                      1000) {
     connect(button(), &LabelButton::clicked, this, &FrmBegiScreen::startTheGame);
     setStory(openingStoryText());
     timer.start();
 }
 
-void FrmBegiScreen::activated() { frmControl().lblOpWin = "BegiScreen"; }
+void FrmBegiScreen::activated() {
+    frmControl().lblOpWin = "BegiScreen";
+}
 
 void FrmBegiScreen::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
@@ -177,6 +179,8 @@ FrmEndScreen::FrmEndScreen(Shell& shell)
     timer.start();
 }
 
-void FrmEndScreen::activated() { frmControl().lblOpWin = "EndScreen"; }
+void FrmEndScreen::activated() {
+    frmControl().lblOpWin = "EndScreen";
+}
 
 } // namespace qb

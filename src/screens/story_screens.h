@@ -19,7 +19,7 @@ class FrameBox;
 
 class StoryScreenBase : public Screen {
     Q_OBJECT
-public:
+  public:
     QTimer timer; // one shot: shows the screen
     QTextEdit* rtbStory() const { return rtbStory_; }
     LabelButton* button() const { return button_; }
@@ -28,9 +28,9 @@ public:
     // The corner and the victory screen's "EXIT": back to the title.
     void returnToTitle();
 
-protected:
-    StoryScreenBase(Shell& shell, const QString& name, const QString& background, const QString& caption,
-                    int buttonLeftTw, int buttonWidthTw, int timerMs);
+  protected:
+    StoryScreenBase(Shell& shell, const QString& name, const QString& background,
+                    const QString& caption, int buttonLeftTw, int buttonWidthTw, int timerMs);
     // Sets storyText and renders it into the story box.
     void setStory(std::string text);
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -38,7 +38,7 @@ protected:
 
     Shell& shell_;
 
-private:
+  private:
     void render();
     PictureBox* background_;
     FrameBox* frameBox_;
@@ -50,25 +50,25 @@ private:
 
 class FrmBegiScreen : public StoryScreenBase {
     Q_OBJECT
-public:
+  public:
     explicit FrmBegiScreen(Shell& shell);
     void activated() override;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     void startTheGame();
 };
 
 class FrmEndScreen : public StoryScreenBase {
     Q_OBJECT
-public:
+  public:
     explicit FrmEndScreen(Shell& shell);
     void activated() override;
     const std::string& code() const { return code_; }
 
-private:
+  private:
     std::string code_;
 };
 

@@ -13,7 +13,8 @@
 namespace qb {
 
 namespace {
-constexpr int kBackdropLeft = 7830, kBackdropTop = 4725, kBackdropWidth = 3810, kBackdropFullHeight = 3435;
+constexpr int kBackdropLeft = 7830, kBackdropTop = 4725, kBackdropWidth = 3810,
+              kBackdropFullHeight = 3435;
 struct ItemPlace {
     const char* caption;
     int top;
@@ -82,8 +83,7 @@ FrmIntroScreen::FrmIntroScreen(Shell& shell)
     connect(&tmrLoadMenu, &QTimer::timeout, this, &FrmIntroScreen::menuTick);
 
     // 2. During the start-up sequence the splash's second timer takes over.
-    if (flagNumber(frmControl().lblIntro) == 1 && shell_.splash())
-        shell_.splash()->timer2.start();
+    if (flagNumber(frmControl().lblIntro) == 1 && shell_.splash()) shell_.splash()->timer2.start();
 
     // 3.
     setBackdropHeight(850);
@@ -91,7 +91,9 @@ FrmIntroScreen::FrmIntroScreen(Shell& shell)
     menuStep = 0;
 }
 
-void FrmIntroScreen::activated() { frmControl().lblOpWin = "IntroScreen"; }
+void FrmIntroScreen::activated() {
+    frmControl().lblOpWin = "IntroScreen";
+}
 
 void FrmIntroScreen::setBackdropHeight(int twips) {
     backdropHeightTw_ = twips;
@@ -156,15 +158,13 @@ void FrmIntroScreen::loadSavedGame() {
     // dialog over it (that dialog is prepared by the save/load screen).
     frmControl().lblHidden = "Load";
     FrmGameEnvironment* game = shell_.loadGame();
-    if (game)
-        game->stopFocusTimer();
+    if (game) game->stopFocusTimer();
     shell_.destroy(this);
 }
 
 void FrmIntroScreen::aboutTheGame() {
     // The help pages take over the screen; without them the title stays.
-    if (!shell_.openHelpPages())
-        return;
+    if (!shell_.openHelpPages()) return;
     frmControl().lblFromWhere = "Intro";
     shell_.destroy(this);
 }

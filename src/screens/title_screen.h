@@ -17,7 +17,7 @@ class LabelButton;
 
 class FrmIntroScreen : public Screen {
     Q_OBJECT
-public:
+  public:
     explicit FrmIntroScreen(Shell& shell);
     void activated() override;
 
@@ -30,11 +30,11 @@ public:
     LabelButton* lblButton(int i) const { return buttons_.at(i); }
     LabelButton* cornerHotSpot() const { return corner_; }
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
-private:
+  private:
     void menuTick();
     void setBackdropHeight(int twips);
     void allRegular();

@@ -23,8 +23,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QPointer>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -45,7 +45,7 @@ namespace {
 // Records what the screens ask of the machine; programs are really started
 // (without a shell), the program never really ends.
 class TestPlatform : public Platform {
-public:
+  public:
     struct Started {
         QString program;
         QStringList arguments;
@@ -57,15 +57,18 @@ public:
 
     bool startProgram(const QString& program, const QStringList& arguments) override {
         started.push_back({program, arguments});
-        if (!reallyStart)
-            return true;
+        if (!reallyStart) return true;
         return DesktopPlatform().startProgram(program, arguments);
     }
-    void showMessage(MessageIcon icon, const QString& text) override { messages.emplace_back(icon, text); }
+    void showMessage(MessageIcon icon, const QString& text) override {
+        messages.emplace_back(icon, text);
+    }
     void endProgram(int exitCode) override { endings.push_back(exitCode); }
 };
 
-fs::path sourceDir() { return fs::path(QUILLBROOK_SOURCE_DIR); }
+fs::path sourceDir() {
+    return fs::path(QUILLBROOK_SOURCE_DIR);
+}
 
 // Replaces `from` by `to` in a file of the play directory (once; it must be there).
 void patchFile(const fs::path& file, const std::string& from, const std::string& to) {
@@ -76,7 +79,9 @@ void patchFile(const fs::path& file, const std::string& from, const std::string&
     std::ofstream(file, std::ios::binary) << text;
 }
 
-QString plain(QTextEdit* box) { return box->toPlainText(); }
+QString plain(QTextEdit* box) {
+    return box->toPlainText();
+}
 
 // Mouse events as the window system delivers them: to the top-level window,
 // which dispatches them (with enter and leave) to the widget under the pointer.
@@ -99,7 +104,7 @@ QColor colourAt(QTextEdit* box, int pos) {
 class ScreenTests : public QObject {
     Q_OBJECT
 
-private:
+  private:
     std::unique_ptr<QTemporaryDir> playDir_;
     std::unique_ptr<Shell> shell_;
     TestPlatform platform_;
@@ -108,8 +113,8 @@ private:
     // A fresh play directory (the fixture world) as the current directory.
     void makePlayDir() {
         playDir_ = std::make_unique<QTemporaryDir>();
-        fs::copy(sourceDir() / "tests/fixtures/mini-world", fs::path(playDir_->path().toStdString()),
-                 fs::copy_options::recursive);
+        fs::copy(sourceDir() / "tests/fixtures/mini-world",
+                 fs::path(playDir_->path().toStdString()), fs::copy_options::recursive);
         QDir::setCurrent(playDir_->path());
     }
     fs::path dataFile(const char* name) const {
@@ -129,13 +134,10 @@ private:
 
     FrmGameEnvironment* gameShown() {
         FrmIntroScreen* title = titleShown();
-        if (!title)
-            return nullptr;
+        if (!title) return nullptr;
         QTest::mouseClick(title->lblButton(0), Qt::LeftButton);
-        if (!shell_->story())
-            return nullptr;
-        if (!QTest::qWaitFor([this] { return shell_->story()->isVisible(); }, 3000))
-            return nullptr;
+        if (!shell_->story()) return nullptr;
+        if (!QTest::qWaitFor([this] { return shell_->story()->isVisible(); }, 3000)) return nullptr;
         QTest::keyClick(shell_->story(), Qt::Key_Return);
         return shell_->game();
     }
@@ -145,7 +147,7 @@ private:
         QTest::keyClick(game->txtEnterCommand(), Qt::Key_Return);
     }
 
-private slots:
+  private slots:
     void initTestCase() {
         initResources();
         metrics::installFontSubstitutes();
@@ -201,16 +203,15 @@ private slots:
         qint64 titleAt = -1;
         connect(shell_.get(), &Shell::screenActivated, this, [&](Screen* s) {
             auto* title = qobject_cast<FrmIntroScreen*>(s);
-            if (!title)
-                return;
+            if (!title) return;
             titleAt = sinceStart.elapsed();
             clock.start();
             connect(&title->tmrLoadMenu, &QTimer::timeout, this, [&, title] {
                 int visible = 0;
                 for (int i = 0; i < 4; ++i)
                     visible += title->lblButton(i)->isVisible() ? 1 : 0;
-                ticks.push_back({clock.elapsed(), title->menuStep, visible, title->backdrop()->isVisible(),
-                                 title->backdropHeightTw()});
+                ticks.push_back({clock.elapsed(), title->menuStep, visible,
+                                 title->backdrop()->isVisible(), title->backdropHeightTw()});
             });
         });
 
@@ -349,7 +350,9 @@ private slots:
             const std::vector<StyledLine> lines = game->visibleTranscript();
             for (int i = 0; i < 13; ++i) {
                 const QString expected =
-                    i < int(lines.size()) ? QString::fromStdString(toUtf8(plainText(lines[i]))).trimmed() : QString();
+                    i < int(lines.size())
+                        ? QString::fromStdString(toUtf8(plainText(lines[i]))).trimmed()
+                        : QString();
                 QCOMPARE(plain(screen->rtbTx(i)).trimmed(), expected);
             }
         };
@@ -573,9 +576,10 @@ private slots:
             Qt::Key key;
             int item;
         };
-        const Step steps[] = {{Qt::Key_Up, 8},  {Qt::Key_Down, 1}, {Qt::Key_Tab, 2},  {Qt::Key_Tab, 3},
-                              {Qt::Key_Up, 2},  {Qt::Key_Up, 1},   {Qt::Key_Up, 8},   {Qt::Key_Up, 7},
-                              {Qt::Key_Tab, 8}, {Qt::Key_Tab, 1},  {Qt::Key_Down, 2}, {Qt::Key_Up, 1}};
+        const Step steps[] = {{Qt::Key_Up, 8},  {Qt::Key_Down, 1}, {Qt::Key_Tab, 2},
+                              {Qt::Key_Tab, 3}, {Qt::Key_Up, 2},   {Qt::Key_Up, 1},
+                              {Qt::Key_Up, 8},  {Qt::Key_Up, 7},   {Qt::Key_Tab, 8},
+                              {Qt::Key_Tab, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}};
         for (const Step& s : steps) {
             QTest::keyClick(menu, s.key);
             QCOMPARE(menu->menuItem, s.item);
@@ -612,7 +616,8 @@ private slots:
     void winningOpensTheVictoryScreenWithACode() {
         FrmGameEnvironment* screen = gameShown();
         QVERIFY(screen);
-        for (const char* command : {"east", "take brass lamp", "west", "north", "go down", "type 1234"})
+        for (const char* command :
+             {"east", "take brass lamp", "west", "north", "go down", "type 1234"})
             type(screen, command);
         QCOMPARE(screen->game()->state().currentRoom, 5);
         QElapsedTimer clock;
@@ -635,9 +640,11 @@ private slots:
         // The code: the four fixed pieces around a, b, c and their sum.
         const QString code = QString::fromStdString(victory->code());
         const auto& p = kVictoryCodePieces;
-        auto piece = [&](int i) { return QRegularExpression::escape(QString::fromStdString(std::string(p[i]))); };
-        const QRegularExpression shape("^" + piece(0) + "(\\d)" + piece(1) + "(\\d)" + piece(2) + "(\\d)" +
-                                       piece(3) + "(\\d+)$");
+        auto piece = [&](int i) {
+            return QRegularExpression::escape(QString::fromStdString(std::string(p[i])));
+        };
+        const QRegularExpression shape("^" + piece(0) + "(\\d)" + piece(1) + "(\\d)" + piece(2) +
+                                       "(\\d)" + piece(3) + "(\\d+)$");
         const auto m = shape.match(code);
         QVERIFY2(m.hasMatch(), qPrintable(code));
         const int sum = m.captured(1).toInt() + m.captured(2).toInt() + m.captured(3).toInt();
@@ -665,7 +672,8 @@ private slots:
 
     void aRoomWithoutARecordEndsWithTheCriticalError() {
         // East from the main street leads to room 9, which has no record.
-        patchFile(dataFile("rooms.dat"), "exs:020003000000000000000000", "exs:020009000000000000000000");
+        patchFile(dataFile("rooms.dat"), "exs:020003000000000000000000",
+                  "exs:020009000000000000000000");
         FrmGameEnvironment* screen = gameShown();
         QVERIFY(screen);
         QVERIFY(platform_.endings.empty());
@@ -687,7 +695,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(shell_->story() && shell_->story()->isVisible(), 3000);
         QTest::keyClick(shell_->story(), Qt::Key_Return);
         QCOMPARE(platform_.messages.size(), std::size_t(1));
-        QVERIFY2(platform_.messages[0].second.contains("rooms.dat"), qPrintable(platform_.messages[0].second));
+        QVERIFY2(platform_.messages[0].second.contains("rooms.dat"),
+                 qPrintable(platform_.messages[0].second));
         QCOMPARE(platform_.endings, std::vector<int>{1});
     }
 
@@ -723,8 +732,9 @@ private slots:
         DictFind::findWord("gold");
         QCOMPARE(platform_.messages.size(), std::size_t(1));
         QCOMPARE(platform_.messages[0].first, MessageIcon::Information);
-        QCOMPARE(platform_.messages[0].second,
-                 QString::fromUtf8("Nastala chyba při pokusu o otevření slovníku programu Lexicard"));
+        QCOMPARE(
+            platform_.messages[0].second,
+            QString::fromUtf8("Nastala chyba při pokusu o otevření slovníku programu Lexicard"));
         QVERIFY(platform_.endings.empty());
     }
 
@@ -760,13 +770,20 @@ private slots:
     void storyMarkup_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("runs"); // N:normal E:emphasis |:gap
-        QTest::newRow("no paragraph mark") << "One line." << "N:One line.|";
-        QTest::newRow("story form") << "!pFirst.!p!pSecond." << "|N:First.||N:Second.|";
-        QTest::newRow("emphasis") << "a !ib i!c" << "N:a E:b N:c|";
-        QTest::newRow("emphasis at the end") << "VICTORY CODE:!p!iX1-2i!" << "N:VICTORY CODE:|E:X1-2|";
-        QTest::newRow("unclosed emphasis") << "a !ib!pc" << "N:a E:b|N:c|";
-        QTest::newRow("markers are case-sensitive") << "a !Pb !Ic I!" << "N:a !Pb !Ic I!|";
-        QTest::newRow("trailing mark") << "a!p" << "N:a|";
+        QTest::newRow("no paragraph mark") << "One line."
+                                           << "N:One line.|";
+        QTest::newRow("story form") << "!pFirst.!p!pSecond."
+                                    << "|N:First.||N:Second.|";
+        QTest::newRow("emphasis") << "a !ib i!c"
+                                  << "N:a E:b N:c|";
+        QTest::newRow("emphasis at the end") << "VICTORY CODE:!p!iX1-2i!"
+                                             << "N:VICTORY CODE:|E:X1-2|";
+        QTest::newRow("unclosed emphasis") << "a !ib!pc"
+                                           << "N:a E:b|N:c|";
+        QTest::newRow("markers are case-sensitive") << "a !Pb !Ic I!"
+                                                    << "N:a !Pb !Ic I!|";
+        QTest::newRow("trailing mark") << "a!p"
+                                       << "N:a|";
     }
 
     void storyMarkup() {
