@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace qb {
 
@@ -21,14 +22,20 @@ bool SelectionHandOff::eventFilter(QObject*, QEvent* event) {
     } else if (event->type() == QEvent::MouseButtonRelease) {
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && dragging_) {
             dragging_ = false;
-            if (changedWhileDragging_) handOver();
+            settling_ = true;
+            // After the box has handled the release itself.
+            QTimer::singleShot(0, this, [this] {
+                settling_ = false;
+                if (changedWhileDragging_) handOver();
+                changedWhileDragging_ = false;
+            });
         }
     }
     return false;
 }
 
 void SelectionHandOff::selectionChanged() {
-    if (dragging_) {
+    if (dragging_ || settling_) {
         changedWhileDragging_ = true;
         return;
     }

@@ -24,6 +24,9 @@ class SelectionHandOff : public QObject {
     QTextEdit* box_;
     bool dragging_ = false;
     bool changedWhileDragging_ = false;
+    // The release has been seen; the box may still change the selection
+    // while it handles it.
+    bool settling_ = false;
 };
 
 } // namespace qb

@@ -33,6 +33,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -296,6 +297,42 @@ class ScreenTests : public QObject {
             if (run.kind != StoryRun::Kind::ParagraphGap)
                 QVERIFY(text.contains(QString::fromStdString(toUtf8(run.text))));
 
+        // A word selected in the story goes to the vocabulary manager.
+        Registry reg;
+        reg.Appname = "Lexicard";
+        reg.Section = "set";
+        reg.Key = "path";
+        reg.Setting = "/opt/lexicard/lexicard";
+        reg.RegSave();
+        const int gold = text.indexOf("gold");
+        QVERIFY(gold > 0);
+        QTextCursor c(story->rtbStory()->document());
+        c.setPosition(gold + 1);
+        doubleClick(story->rtbStory()->viewport(), story->rtbStory()->cursorRect(c).center());
+        QTRY_COMPARE(platform_.started.size(), std::size_t(1));
+        QCOMPARE(platform_.started[0].arguments, QStringList{"gold"});
+
+        // Dragging over several words hands the selection over once, at the
+        // release.
+        QWidget* view = story->rtbStory()->viewport();
+        auto at = [&](int pos) {
+            QTextCursor k(story->rtbStory()->document());
+            k.setPosition(pos);
+            return view->mapTo(view->window(), story->rtbStory()->cursorRect(k).center());
+        };
+        QWindow* window = view->window()->windowHandle();
+        const int from = text.indexOf("treasure");
+        QTest::mousePress(window, Qt::LeftButton, {}, at(from));
+        for (int step = 1; step <= 4; ++step)
+            QTest::mouseMove(window, at(from + 4 * step));
+        QTest::mouseMove(window, at(from + int(strlen("treasure of gold"))));
+        QCOMPARE(platform_.started.size(), std::size_t(1));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at(from + int(strlen("treasure of gold"))));
+        QTRY_COMPARE(platform_.started.size(), std::size_t(2));
+        QTest::qWait(20);
+        QCOMPARE(platform_.started.size(), std::size_t(2));
+        QCOMPARE(platform_.started[1].arguments, QStringList{"treasure of gold"});
+
         QTest::keyClick(story, Qt::Key_Escape);
         QCOMPARE(shell_->story(), story);
         QTest::keyClick(story->rtbStory(), Qt::Key_Return);
@@ -445,7 +482,7 @@ class ScreenTests : public QObject {
         const QPoint at = box->cursorRect(c).center();
         platform_.started.clear();
         doubleClick(box->viewport(), at);
-        QVERIFY(!platform_.started.empty());
+        QTRY_VERIFY(!platform_.started.empty());
         QCOMPARE(platform_.started.back().program, QString("/opt/lexicard/lexicard"));
         QCOMPARE(platform_.started.back().arguments, QStringList{"east"});
 
@@ -533,6 +570,18 @@ class ScreenTests : public QObject {
         QCOMPARE(fresh->game()->state().currentRoom, 1);
         QCOMPARE(fresh->game()->state().turnCount, 0);
         QVERIFY(fresh->game()->state().historyCommands[0].empty());
+    }
+
+    void typedQuitOpensTheDialogAfterTheTurn() {
+        FrmGameEnvironment* screen = gameShown();
+        QVERIFY(screen);
+        type(screen, "quit");
+        QCOMPARE(plain(screen->rtbTx(0)), QString("quit"));
+        QTRY_VERIFY(shell_->quit());
+        QVERIFY(!screen->isEnabled());
+        QTest::keyClick(shell_->quit(), Qt::Key_Escape);
+        QVERIFY(!shell_->quit());
+        QVERIFY(screen->isEnabled());
     }
 
     void cornerOpensQuitWithoutDisablingAndClosesOnFocusLoss() {
