@@ -871,6 +871,33 @@ class ScreenTests : public QObject {
         QCOMPARE(metrics::rectTw(480, 480, 6495, 3255), QRect(32, 32, 433, 217));
     }
 
+    void everyRoomAndChosenPictureOfTheDemoWorldIsInTheRegistry() {
+        const fs::path data = sourceDir() / "world/Quillbrook/data";
+        const auto rooms = readLines(data / "rooms.dat");
+        QVERIFY(rooms);
+        int count = 0;
+        for (std::size_t i = 1; i < rooms->size(); ++i) {
+            const std::string& line = (*rooms)[i];
+            if (line.rfind("rm:", 0) != 0 || line.rfind("rm:00", 0) == 0) continue;
+            const int room = std::stoi(line.substr(3, 2));
+            QVERIFY2(!pictures::picRm(room).isNull(), line.substr(0, 5).c_str());
+            ++count;
+        }
+        QVERIFY(count > 0);
+        const QRegularExpression ap("ap:(\\d+)");
+        for (const char* file : {"commands.dat", "beforecom.dat"}) {
+            const auto text = readFileBytes(data / file);
+            QVERIFY(text);
+            auto it = ap.globalMatch(QString::fromStdString(*text));
+            while (it.hasNext()) {
+                const int n = it.next().captured(1).toInt();
+                if (n > 0)
+                    QVERIFY2(!pictures::picAlt(n).isNull(), qPrintable(QString("ap:%1").arg(n)));
+            }
+        }
+        QVERIFY(!pictures::picDark().isNull());
+    }
+
     void missingPicturesShowAPlainPanel() {
         QVERIFY(pictures::picRm(0).isNull());
         QVERIFY(pictures::picRm(50).isNull());
