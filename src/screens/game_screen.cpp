@@ -87,7 +87,16 @@ QTextEdit* richBox(QWidget* parent, const QString& name, QRect place, QColor bac
     return box;
 }
 
+FrmGameEnvironment::RandomFactory& randomFactory() {
+    static FrmGameEnvironment::RandomFactory factory;
+    return factory;
+}
+
 } // namespace
+
+void FrmGameEnvironment::setRandomFactory(RandomFactory factory) {
+    randomFactory() = std::move(factory);
+}
 
 FrmGameEnvironment::FrmGameEnvironment(Shell& shell)
     : Screen(shell.frame(), metrics::kScreenWidthTw, metrics::kScreenHeightTw), shell_(shell) {
@@ -118,7 +127,9 @@ FrmGameEnvironment::FrmGameEnvironment(Shell& shell)
     }
     try {
         World world = loadWorld(std::filesystem::current_path(), mode);
-        game_ = std::make_unique<Game>(std::move(world), *this);
+        game_ = std::make_unique<Game>(std::move(world), *this,
+                                       randomFactory() ? randomFactory()()
+                                                       : std::unique_ptr<RandomSource>());
     } catch (const DataError& e) {
         stopped_ = true;
         platform().showMessage(MessageIcon::Error, QString::fromStdString(toUtf8(e.what())));

@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -35,6 +36,11 @@ class FrmGameEnvironment : public Screen, public GameHost {
     void activated() override;
 
     Game* game() const { return game_.get(); }
+
+    // Where the random draws of the games come from: by default the game's
+    // own generator seeded from the time of day; tests install a seeded one.
+    using RandomFactory = std::function<std::unique_ptr<RandomSource>()>;
+    static void setRandomFactory(RandomFactory factory);
 
     // The focus timer (Timer1): while it runs, the keyboard focus goes back
     // into the command box whenever it is anywhere else, as long as the

@@ -13,6 +13,7 @@
 #include "common/files.h"
 #include "common/text.h"
 #include "engine/story_texts.h"
+#include "language/random_source.h"
 #include "screens/dialogs.h"
 #include "screens/game_screen.h"
 #include "screens/shell.h"
@@ -715,6 +716,34 @@ class ScreenTests : public QObject {
         QVERIFY(shell_->title());
         QCOMPARE(frmControl().lblIntro, std::string("0"));
         QVERIFY(!frmControl().chkTipShown);
+    }
+
+    void theDemoWorldFromTheStoryToTheVictory() {
+        // The demo world's walkthrough, typed into the game screen with the
+        // random draws of its transcript test (seed 1).
+        QDir::setCurrent(oldDir_);
+        playDir_ = std::make_unique<QTemporaryDir>();
+        fs::copy(sourceDir() / "world", fs::path(playDir_->path().toStdString()),
+                 fs::copy_options::recursive);
+        QDir::setCurrent(playDir_->path());
+        FrmGameEnvironment::setRandomFactory([] { return std::make_unique<SeededRandom>(1); });
+        FrmGameEnvironment* screen = gameShown();
+        FrmGameEnvironment::setRandomFactory({});
+        QVERIFY(screen);
+        const auto lines = readLines(sourceDir() / "tests/transcripts/demo_walkthrough.transcript");
+        QVERIFY(lines);
+        int commands = 0;
+        for (const std::string& line : *lines) {
+            if (line.rfind("> ", 0) != 0) continue;
+            QVERIFY2(!screen->game()->victoryPending(), line.c_str());
+            type(screen, QString::fromStdString(line.substr(2)));
+            ++commands;
+        }
+        QVERIFY(commands > 20);
+        QCOMPARE(screen->game()->state().score, 100);
+        QVERIFY(screen->game()->victoryPending());
+        QTRY_VERIFY_WITH_TIMEOUT(shell_->victory() && shell_->victory()->isVisible(), 8000);
+        QVERIFY(!shell_->game());
     }
 
     // ------------------------------------------------------------ failures
