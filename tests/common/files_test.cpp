@@ -2,6 +2,7 @@
 #include "common/files.h"
 #include "common/paths.h"
 #include "common/text.h"
+#include "support/scratch_dir.h"
 
 #include <filesystem>
 #include <fstream>
@@ -14,11 +15,7 @@ namespace fs = std::filesystem;
 class TempDir : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("qb-files-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = qb::testing::freshScratchDir("qb-files");
     }
     void TearDown() override { fs::remove_all(dir); }
     fs::path dir;

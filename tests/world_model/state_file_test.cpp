@@ -4,6 +4,7 @@
 #include "engine/state_file.h"
 #include "engine/world_files.h"
 #include "engine/world_loader.h"
+#include "support/scratch_dir.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -15,10 +16,7 @@ namespace fs = std::filesystem;
 class StateFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("qb-state-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
+        root = qb::testing::freshScratchDir("qb-state");
         fs::copy(fs::path(QUILLBROOK_SOURCE_DIR) / "tests/fixtures/foundation", root,
                  fs::copy_options::recursive);
         fs::create_directories(root / "Quillbrook" / "saved");

@@ -3,6 +3,7 @@
 #include "common/text.h"
 #include "engine/scramble.h"
 #include "engine/world_loader.h"
+#include "support/scratch_dir.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -18,10 +19,7 @@ const fs::path kFixture = fs::path(QUILLBROOK_SOURCE_DIR) / "tests/fixtures/foun
 class WorldCopy : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("qb-world-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
+        root = qb::testing::freshScratchDir("qb-world");
         fs::copy(kFixture, root, fs::copy_options::recursive);
     }
     void TearDown() override { fs::remove_all(root); }
