@@ -32,18 +32,8 @@ stop_all() {
 }
 trap 'stop_all; rm -rf "$work"' EXIT
 
-# A point given in twips on a full-size screen, in display pixels (the
-# program's own scaling rule: screens fill most of the display, centred).
-point() { # W H XTW YTW
-    python3 - "$@" <<'PY'
-import sys
-w, h, x, y = map(int, sys.argv[1:])
-s = max(1.0, min(w / (12015 / 15), h / (9015 / 15)) * 0.97)
-sw, sh = round(12015 * s / 15), round(9015 * s / 15)
-left, top = (w - sw) // 2, (h - sh) // 2
-print(left + round(x * s / 15), top + round(y * s / 15))
-PY
-}
+# shellcheck source=tools/screen-points.sh
+source "$top/tools/screen-points.sh"
 
 display_number=95
 for size in 800x600 1920x1080; do

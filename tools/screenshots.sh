@@ -19,18 +19,8 @@ mkdir -p "$out"
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
-# The place of a point given in twips on a full-size screen, in display
-# pixels, for a display of W x H (the same rule as the program's metrics).
-point() { # W H XTW YTW
-    python3 - "$@" <<'PY'
-import sys
-w, h, x, y = map(int, sys.argv[1:])
-s = max(1.0, min(w / (12015 / 15), h / (9015 / 15)) * 0.97)
-sw, sh = round(12015 * s / 15), round(9015 * s / 15)
-left, top = (w - sw) // 2, (h - sh) // 2
-print(left + round(x * s / 15), top + round(y * s / 15))
-PY
-}
+# shellcheck source=tools/screen-points.sh
+source "$top/tools/screen-points.sh"
 
 shoot() { # NAME
     import -display "$DISPLAY" -window root "$out/$1.png"
