@@ -17,8 +17,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-std::string three(int n) { return (n < 10 ? "00" : n < 100 ? "0" : "") + std::to_string(n); }
+std::string two(int n) {
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
+std::string three(int n) {
+    return (n < 10 ? "00" : n < 100 ? "0" : "") + std::to_string(n);
+}
 
 void write(const fs::path& file, const std::vector<std::string>& lines) {
     qb::writeFileAtomic(file, qb::joinLines(lines));
@@ -35,7 +39,8 @@ fs::path makeWorld() {
     std::vector<std::string> rooms{"bench rooms"};
     for (int r = 1; r <= kRooms; ++r) {
         const int next = r % kRooms + 1, prev = (r + kRooms - 2) % kRooms + 1;
-        std::string exits = two(next) + two(prev) + two(next) + "00" + two(prev) + std::string(14, '0');
+        std::string exits =
+            two(next) + two(prev) + two(next) + "00" + two(prev) + std::string(14, '0');
         rooms.push_back("rm:" + two(r) + "/dsc:I am in room number " + std::to_string(r) +
                         ", a long and dusty place with many things to look at./nme:Room " +
                         std::to_string(r) + "/exs:" + exits + "/shw:1/rbt:Room " +
@@ -50,8 +55,8 @@ fs::path makeWorld() {
         const int loc = i <= 9 ? -1 : (i % 10 == 0 ? 0 : (i % 33) + 1);
         items.push_back("itm:" + three(i) + "/loc:" + std::to_string(loc) + "/nm1:a " +
                         (i % 2 ? "red" : "blue") + " thing" + std::to_string(i) +
-                        "/nm3:the../get:1/ifs:1/nou=thing" + std::to_string(i) + "/adj=" +
-                        (i % 2 ? "red" : "blue") + "/exm:Nothing special about it./" +
+                        "/nm3:the../get:1/ifs:1/nou=thing" + std::to_string(i) +
+                        "/adj=" + (i % 2 ? "red" : "blue") + "/exm:Nothing special about it./" +
                         (i <= 9 ? "hid:1/" : ""));
     }
     items.push_back("itm:00");
@@ -59,20 +64,25 @@ fs::path makeWorld() {
 
     // Vocabulary: 1,000 lines.
     std::vector<std::string> words{"*vb"};
-    for (int v = 0; v < 150; ++v) words.push_back("verb" + std::to_string(v));
+    for (int v = 0; v < 150; ++v)
+        words.push_back("verb" + std::to_string(v));
     for (const char* v : {"take", "drop", "examine", "look", "go", "north", "south", "east"})
         words.push_back(v);
     words.push_back("*n");
-    for (int i = 1; i <= kItems; ++i) words.push_back("thing" + std::to_string(i));
-    for (int n = 0; words.size() < 880; ++n) words.push_back("noun" + std::to_string(n));
+    for (int i = 1; i <= kItems; ++i)
+        words.push_back("thing" + std::to_string(i));
+    for (int n = 0; words.size() < 880; ++n)
+        words.push_back("noun" + std::to_string(n));
     words.push_back("*adj");
-    for (int a = 0; a < 90; ++a) words.push_back("adjective" + std::to_string(a));
+    for (int a = 0; a < 90; ++a)
+        words.push_back("adjective" + std::to_string(a));
     words.push_back("red");
     words.push_back("blue");
     for (const char* section : {"*prep", "in", "on", "to", "with", "at", "*det", "the", "a", "an",
                                 "*pron", "it", "them", "*conj", "and", "then"})
         words.push_back(section);
-    while (words.size() < 1000) words.push_back("spare" + std::to_string(words.size()));
+    while (words.size() < 1000)
+        words.push_back("spare" + std::to_string(words.size()));
     words.push_back("*end");
     write(data / "WordID.dat", words);
 
@@ -103,10 +113,10 @@ fs::path makeWorld() {
     std::vector<std::string> commands{"bench commands"};
     for (int c = 0; c < 1999; ++c) {
         const int verb = 100 * (c % 9 + 1) + 10 + c % 80;
-        commands.push_back(std::to_string(verb) + three(c % kItems + 1) + ":" + std::to_string(verb) +
-                           "hre/con:0=" + std::to_string(c % kRooms + 1) + ":" +
-                           std::to_string(c % kItems + 1) + "=ri/txt:Line " + std::to_string(c) +
-                           "./sco:1/");
+        commands.push_back(std::to_string(verb) + three(c % kItems + 1) + ":" +
+                           std::to_string(verb) + "hre/con:0=" + std::to_string(c % kRooms + 1) +
+                           ":" + std::to_string(c % kItems + 1) + "=ri/txt:Line " +
+                           std::to_string(c) + "./sco:1/");
     }
     commands.push_back("302/con:-2x9/txt:I look around me: nothing moves here./");
     commands.push_back("!end");
@@ -118,9 +128,9 @@ fs::path makeWorld() {
         if (b % 100 == 0)
             before.push_back("con:8x-1/ext:The wind blows./adt:Dust drifts past./");
         else
-            before.push_back("con:0=" + std::to_string(b % kRooms + 1) + ":8=" + std::to_string(b + 5000) +
-                             "/txt:Event " + std::to_string(b) + "./chg:" +
-                             std::to_string(b % kItems + 1) + "=rm/");
+            before.push_back("con:0=" + std::to_string(b % kRooms + 1) +
+                             ":8=" + std::to_string(b + 5000) + "/txt:Event " + std::to_string(b) +
+                             "./chg:" + std::to_string(b % kItems + 1) + "=rm/");
     }
     before.push_back("!end");
     write(data / "beforecom.dat", before);
@@ -128,11 +138,15 @@ fs::path makeWorld() {
     write(data / "ini.dat", {"Bench", "No", "0", "0", "0"});
     write(data / "otherword.dat", {"sky, wall, floor"});
     std::vector<std::string> initial{"Room 1", " 0", " 1", " 0", " " + std::to_string(kItems)};
-    for (int i = 1; i <= kItems; ++i) initial.push_back(" 0 -1");
-    for (int h = 0; h < 40; ++h) initial.push_back("");
+    for (int i = 1; i <= kItems; ++i)
+        initial.push_back(" 0 -1");
+    for (int h = 0; h < 40; ++h)
+        initial.push_back("");
     initial.push_back(" " + std::to_string(kRooms));
-    for (int r = 0; r <= kRooms; ++r) initial.push_back(" 0");
-    for (int r = 0; r <= kRooms; ++r) initial.push_back("");
+    for (int r = 0; r <= kRooms; ++r)
+        initial.push_back(" 0");
+    for (int r = 0; r <= kRooms; ++r)
+        initial.push_back("");
     initial.push_back("!end");
     write(data / "initial.dat", initial);
     return root;
@@ -148,7 +162,8 @@ void runTurns(benchmark::State& state, std::vector<std::string> commands) {
     qb::text::Session session(benchWorld(), 7);
     session.newGame();
     // Fill the history so that the layout has twenty exchanges to do.
-    for (int i = 0; i < 20; ++i) session.game().submitCommand("look");
+    for (int i = 0; i < 20; ++i)
+        session.game().submitCommand("look");
     std::size_t k = 0;
     for (auto _ : state) {
         session.game().submitCommand(commands[k]);
@@ -162,7 +177,9 @@ void BM_TurnTakeAndDrop(benchmark::State& state) {
 }
 BENCHMARK(BM_TurnTakeAndDrop)->Unit(benchmark::kMicrosecond);
 
-void BM_TurnLastCommandLine(benchmark::State& state) { runTurns(state, {"look"}); }
+void BM_TurnLastCommandLine(benchmark::State& state) {
+    runTurns(state, {"look"});
+}
 BENCHMARK(BM_TurnLastCommandLine)->Unit(benchmark::kMicrosecond);
 
 void BM_TurnTwoClausesAndMove(benchmark::State& state) {

@@ -8,13 +8,13 @@
 namespace qb {
 
 class DataError : public std::runtime_error {
-public:
+  public:
     DataError(std::string file, int line, const std::string& message);
     const std::string& file() const { return file_; }
     int line() const { return line_; }
     const std::string& message() const { return message_; }
 
-private:
+  private:
     std::string file_;
     int line_;
     std::string message_;
@@ -23,7 +23,7 @@ private:
 // A room number that has no record: the game cannot go on.  Hosts show
 // "Critical error has occured." and end the program.
 class CriticalError : public std::runtime_error {
-public:
+  public:
     CriticalError() : std::runtime_error("Critical error has occured.") {}
 };
 

@@ -95,12 +95,14 @@ FieldReader::FieldReader(std::string text, std::string fileName)
     : text_(std::move(text)), fileName_(std::move(fileName)) {}
 
 void FieldReader::skipBlanks() {
-    while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
+    while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t'))
+        ++pos_;
 }
 
 void FieldReader::requireMore(const char* what) {
     if (atEnd())
-        throw DataError(fileName_, line_, std::string("the file ends where ") + what + " should be");
+        throw DataError(fileName_, line_,
+                        std::string("the file ends where ") + what + " should be");
 }
 
 // After a field: blanks, then one separator (a comma or a line end).
@@ -147,8 +149,8 @@ std::string FieldReader::readText() {
 int FieldReader::readNumber() {
     requireMore("a number");
     // Blank lines between numbers are skipped like blanks.
-    while (pos_ < text_.size() &&
-           (text_[pos_] == ' ' || text_[pos_] == '\t' || text_[pos_] == '\r' || text_[pos_] == '\n')) {
+    while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t' ||
+                                   text_[pos_] == '\r' || text_[pos_] == '\n')) {
         if (text_[pos_] == '\n') ++line_;
         ++pos_;
     }
@@ -161,7 +163,8 @@ int FieldReader::readNumber() {
     std::size_t digit = (!token.empty() && (token[0] == '-' || token[0] == '+')) ? 1 : 0;
     if (digit < token.size() && token[digit] == '.') ++digit;
     if (digit >= token.size() || token[digit] < '0' || token[digit] > '9')
-        throw DataError(fileName_, line_, "a number is expected here, not \"" + std::string(token) + "\"");
+        throw DataError(fileName_, line_,
+                        "a number is expected here, not \"" + std::string(token) + "\"");
     int value = parseNumber(token);
     pos_ = end;
     finishField();

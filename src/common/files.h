@@ -46,7 +46,7 @@ bool appendToFile(const std::filesystem::path& path, std::string_view content);
 // separator is consumed.  Reading past the end throws DataError naming
 // `fileName`.
 class FieldReader {
-public:
+  public:
     FieldReader(std::string text, std::string fileName);
 
     bool atEnd() const { return pos_ >= text_.size(); }
@@ -57,7 +57,7 @@ public:
     int lineNumber() const { return line_; }
     const std::string& fileName() const { return fileName_; }
 
-private:
+  private:
     void skipBlanks();
     void finishField();
     void requireMore(const char* what);

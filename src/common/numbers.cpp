@@ -7,7 +7,8 @@ namespace qb {
 
 int parseNumber(std::string_view text) {
     std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
         negative = text[i] == '-';
@@ -28,7 +29,8 @@ int parseNumber(std::string_view text) {
     if (i < text.size() && text[i] == '.') {
         ++i;
         std::size_t start = i;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+            ++i;
         std::string_view fraction = text.substr(start, i - start);
         if (!fraction.empty()) digits = true;
         if (!fraction.empty()) {

@@ -14,7 +14,8 @@ namespace qb {
 std::optional<std::string> fieldValue(std::string_view record, std::string_view tag);
 
 // The value of `tag`, or `fallback` when it is absent.
-std::string fieldText(std::string_view record, std::string_view tag, std::string_view fallback = {});
+std::string fieldText(std::string_view record, std::string_view tag,
+                      std::string_view fallback = {});
 
 // The value of `tag` read as a number (leading number, rest ignored), or
 // `fallback` when the tag is absent.

@@ -29,13 +29,16 @@ const ReverseMap& reverseMap() {
 
 std::array<unsigned char, 256> makeUpper() {
     std::array<unsigned char, 256> upper{};
-    for (int b = 0; b < 256; ++b) upper[b] = static_cast<unsigned char>(b);
+    for (int b = 0; b < 256; ++b)
+        upper[b] = static_cast<unsigned char>(b);
     for (int b = 0; b < 256; ++b)
         if (kLower[b] != b) upper[kLower[b]] = static_cast<unsigned char>(b);
     return upper;
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 } // namespace
 
@@ -90,18 +93,22 @@ std::string fromUtf8(std::string_view utf8) {
     return out;
 }
 
-unsigned char foldCase(unsigned char c) { return kLower[c]; }
+unsigned char foldCase(unsigned char c) {
+    return kLower[c];
+}
 
 std::string lowerCase(std::string_view text) {
     std::string out(text);
-    for (char& c : out) c = static_cast<char>(kLower[static_cast<unsigned char>(c)]);
+    for (char& c : out)
+        c = static_cast<char>(kLower[static_cast<unsigned char>(c)]);
     return out;
 }
 
 std::string upperCase(std::string_view text) {
     static const std::array<unsigned char, 256> upper = makeUpper();
     std::string out(text);
-    for (char& c : out) c = static_cast<char>(upper[static_cast<unsigned char>(c)]);
+    for (char& c : out)
+        c = static_cast<char>(upper[static_cast<unsigned char>(c)]);
     return out;
 }
 
@@ -140,16 +147,20 @@ bool containsNoCase(std::string_view text, std::string_view needle) {
 
 std::string_view trimLeft(std::string_view text) {
     std::size_t i = 0;
-    while (i < text.size() && isBlank(text[i])) ++i;
+    while (i < text.size() && isBlank(text[i]))
+        ++i;
     return text.substr(i);
 }
 
 std::string_view trimRight(std::string_view text) {
     std::size_t n = text.size();
-    while (n > 0 && isBlank(text[n - 1])) --n;
+    while (n > 0 && isBlank(text[n - 1]))
+        --n;
     return text.substr(0, n);
 }
 
-std::string_view trim(std::string_view text) { return trimRight(trimLeft(text)); }
+std::string_view trim(std::string_view text) {
+    return trimRight(trimLeft(text));
+}
 
 } // namespace qb

@@ -16,7 +16,7 @@ inline constexpr std::string_view irregularFormsFile = "Dictionary\\irreg.dat";
 inline constexpr std::string_view irregularVerbsFile = "Dictionary\\irregverbs.dat";
 
 class DictionaryFiles {
-public:
+  public:
     explicit DictionaryFiles(std::filesystem::path root) : root_(std::move(root)) {}
 
     const std::filesystem::path& root() const { return root_; }
@@ -30,7 +30,7 @@ public:
         return irregular_.findIrregularBase(root_, fileName, word);
     }
 
-private:
+  private:
     std::filesystem::path root_;
     LetterFileCache letters_;
     IrregularFormsCache irregular_;

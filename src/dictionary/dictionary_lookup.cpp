@@ -10,7 +10,8 @@ namespace qb {
 DictionaryLookup::DictionaryLookup(std::filesystem::path root)
     : files_(std::make_shared<DictionaryFiles>(std::move(root))) {}
 
-DictionaryLookup::DictionaryLookup(std::shared_ptr<DictionaryFiles> files) : files_(std::move(files)) {}
+DictionaryLookup::DictionaryLookup(std::shared_ptr<DictionaryFiles> files)
+    : files_(std::move(files)) {}
 
 DictEntry DictionaryLookup::noMatchEntry() {
     DictEntry e;
@@ -32,14 +33,17 @@ SearchOutcome DictionaryLookup::search(std::string& searchBox, DictDirection dir
 }
 
 void DictionaryLookup::hideButtons() {
-    for (auto& b : buttons_) b.visible = false;
+    for (auto& b : buttons_)
+        b.visible = false;
 }
 
 // A new lookup's block: every block moves one older, the oldest falls off
 // into the spill slot 100, and block 0 starts empty.
 void DictionaryLookup::openBlock() {
-    for (int n = 90; n >= 0; --n) history_[static_cast<std::size_t>(n + 10)] = history_[static_cast<std::size_t>(n)];
-    for (int n = 0; n <= 10; ++n) history_[static_cast<std::size_t>(n)] = DictEntry{};
+    for (int n = 90; n >= 0; --n)
+        history_[static_cast<std::size_t>(n + 10)] = history_[static_cast<std::size_t>(n)];
+    for (int n = 0; n <= 10; ++n)
+        history_[static_cast<std::size_t>(n)] = DictEntry{};
 }
 
 void DictionaryLookup::scanLetterFile(const std::string& searchKey) {
@@ -59,8 +63,10 @@ void DictionaryLookup::tryWordForms(const std::string& word) {
     if (!equalsNoCase(withE, word)) scanLetterFile(withE);
     for (auto file : {irregularFormsFile, irregularVerbsFile}) {
         IrregularLookup found = files_->irregularBase(file, word);
-        if (!found.fileFound) installNotice_ = true;
-        else if (found.base && !found.base->empty()) scanLetterFile(*found.base);
+        if (!found.fileFound)
+            installNotice_ = true;
+        else if (found.base && !found.base->empty())
+            scanLetterFile(*found.base);
     }
 }
 
@@ -80,7 +86,8 @@ void DictionaryLookup::lookUpEnglish(const std::string& word) {
     }
     selectedEntry_ = 1;
     matchCount_ = std::min(matchCount_, maxStored);
-    for (int i = 0; i < matchCount_; ++i) buttons_[static_cast<std::size_t>(i)] = {std::to_string(i + 1), true, true};
+    for (int i = 0; i < matchCount_; ++i)
+        buttons_[static_cast<std::size_t>(i)] = {std::to_string(i + 1), true, true};
     buttons_[0].enabled = false;
     nextEnabled_ = false;
 }
@@ -104,14 +111,18 @@ void DictionaryLookup::lookUpCzech(const std::string& word) {
     if (matchCount_ == 0) return;
     selectedEntry_ = 1;
     matchCount_ = std::min(matchCount_, maxStored);
-    for (int i = 0; i < matchCount_; ++i) buttons_[static_cast<std::size_t>(i)] = {std::to_string(i + 1), true, true};
+    for (int i = 0; i < matchCount_; ++i)
+        buttons_[static_cast<std::size_t>(i)] = {std::to_string(i + 1), true, true};
     buttons_[0].enabled = false;
 }
 
 void DictionaryLookup::selectButton(int index) {
     if (index < 0 || index >= 9) return;
-    if (!buttons_[static_cast<std::size_t>(index)].visible || !buttons_[static_cast<std::size_t>(index)].enabled) return;
-    for (auto& b : buttons_) b.enabled = true;
+    if (!buttons_[static_cast<std::size_t>(index)].visible ||
+        !buttons_[static_cast<std::size_t>(index)].enabled)
+        return;
+    for (auto& b : buttons_)
+        b.enabled = true;
     selectedEntry_ = block() * 10 + index + 1;
     buttons_[static_cast<std::size_t>(index)].enabled = false;
 }
@@ -120,8 +131,10 @@ void DictionaryLookup::showBlockButtons() {
     const int base = block() * 10;
     for (int i = 1; i <= 9; ++i) {
         auto& b = buttons_[static_cast<std::size_t>(i - 1)];
-        if (!history_[static_cast<std::size_t>(base + i)].headword.empty()) b = {std::to_string(i), true, true};
-        else b.visible = false;
+        if (!history_[static_cast<std::size_t>(base + i)].headword.empty())
+            b = {std::to_string(i), true, true};
+        else
+            b.visible = false;
     }
     buttons_[0].enabled = false;
 }
@@ -131,7 +144,8 @@ void DictionaryLookup::showOlder() {
     selectedEntry_ = block() * 10 + 11;
     // The bound is tested first: from the oldest block (91) the slot of a
     // block beyond it would be 101, past the end of the history.
-    if (selectedEntry_ > 90 || history_[static_cast<std::size_t>(block() * 10 + 11)].headword.empty())
+    if (selectedEntry_ > 90 ||
+        history_[static_cast<std::size_t>(block() * 10 + 11)].headword.empty())
         prevEnabled_ = false;
     nextEnabled_ = true;
     showBlockButtons();

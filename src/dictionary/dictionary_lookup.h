@@ -34,7 +34,7 @@ enum class SearchOutcome {
 };
 
 class DictionaryLookup {
-public:
+  public:
     static constexpr int historySize = 101; // slots 0..100, ten blocks of ten and a spill slot
     static constexpr int maxStored = 9;
 
@@ -68,7 +68,7 @@ public:
 
     static DictEntry noMatchEntry();
 
-private:
+  private:
     void lookUpEnglish(const std::string& word);
     void lookUpCzech(const std::string& word);
     void scanLetterFile(const std::string& searchKey);

@@ -9,9 +9,11 @@ namespace fs = std::filesystem;
 SoundField splitSoundField(std::string_view soundField) {
     SoundField result;
     const std::size_t wav = findNoCase(soundField, ".wav");
-    if (wav != std::string_view::npos) result.recording = std::string(soundField.substr(0, wav + 4));
+    if (wav != std::string_view::npos)
+        result.recording = std::string(soundField.substr(0, wav + 4));
     const std::size_t bar = soundField.find('|');
-    if (bar != std::string_view::npos) result.transcription = std::string(soundField.substr(bar + 1));
+    if (bar != std::string_view::npos)
+        result.transcription = std::string(soundField.substr(bar + 1));
     return result;
 }
 
@@ -23,8 +25,10 @@ std::string recordingBaseName(const SoundField& field, std::string_view headword
 
 namespace {
 
-std::optional<fs::path> bankFile(const fs::path& root, std::string_view folder, std::string_view name) {
-    if (name.empty() || name.find('\\') != std::string_view::npos || name.find('/') != std::string_view::npos)
+std::optional<fs::path> bankFile(const fs::path& root, std::string_view folder,
+                                 std::string_view name) {
+    if (name.empty() || name.find('\\') != std::string_view::npos ||
+        name.find('/') != std::string_view::npos)
         return std::nullopt;
     auto path = resolvePath(root, std::string(folder) + std::string(name));
     std::error_code ec;
@@ -65,7 +69,8 @@ std::string irregularFormsOf(std::string_view grammarNote) {
     if (marker == std::string_view::npos) return {};
     const std::size_t start = marker + 5;
     const std::size_t end = grammarNote.find('*', start);
-    return std::string(grammarNote.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    return std::string(grammarNote.substr(
+        start, end == std::string_view::npos ? std::string_view::npos : end - start));
 }
 
 bool namesPicture(std::string_view pictureFile) {

@@ -39,7 +39,8 @@ std::string replayBaseName(std::string_view heldSoundName);
 
 // The real path of a file of the sound bank or the picture bank, or nothing
 // when it does not exist there.
-std::optional<std::filesystem::path> soundBankFile(const std::filesystem::path& root, std::string_view name);
+std::optional<std::filesystem::path> soundBankFile(const std::filesystem::path& root,
+                                                   std::string_view name);
 std::optional<std::filesystem::path> pictureBankFile(const std::filesystem::path& root,
                                                      std::string_view pictureFile);
 
@@ -66,27 +67,28 @@ PictureBox placePicture(int naturalWidthTwips, int naturalHeightTwips);
 // Everything the screen shows for one entry: showEnglishEntry and
 // showCzechEntry without the widgets.  Sizes and places are in twips.
 struct EntryView {
-    std::string headword;       // lblEng
-    std::string grammarNote;    // lblGrm (held, not shown)
-    std::string irregularForms; // lblIrreg (English layout only)
-    std::string translation;    // lblCze
-    std::string definition;     // txtDef
-    std::string recording;      // lblRec
-    std::string transcription;  // lblTsc before conversion
-    std::string soundFile;      // lblSnd: the recording that plays, or empty
+    std::string headword;                           // lblEng
+    std::string grammarNote;                        // lblGrm (held, not shown)
+    std::string irregularForms;                     // lblIrreg (English layout only)
+    std::string translation;                        // lblCze
+    std::string definition;                         // txtDef
+    std::string recording;                          // lblRec
+    std::string transcription;                      // lblTsc before conversion
+    std::string soundFile;                          // lblSnd: the recording that plays, or empty
     std::optional<std::filesystem::path> soundPath; // its real path
     bool showLoudspeaker = false;                   // imgSnd, or imgSndCz in the Czech layout
     std::optional<GlyphRow> glyphs;                 // English layout with a transcription
     int glyphRowLeft = 0;                           // frmPrn: ends 20 twips before the loudspeaker
     std::string pictureFile;                        // lblPic
     std::optional<std::filesystem::path> picturePath; // shown when set
-    int definitionWidth = 4455;                     // 2415 beside a picture
-    bool coverTranslation = false;                  // lblHideCz over the translation
+    int definitionWidth = 4455;                       // 2415 beside a picture
+    bool coverTranslation = false;                    // lblHideCz over the translation
 };
 
 inline constexpr int loudspeakerLeft = 4560;
 
-EntryView viewEnglishEntry(const std::filesystem::path& root, const DictEntry& entry, Notation notation);
+EntryView viewEnglishEntry(const std::filesystem::path& root, const DictEntry& entry,
+                           Notation notation);
 EntryView viewCzechEntry(const std::filesystem::path& root, const DictEntry& entry);
 
 } // namespace qb

@@ -28,12 +28,12 @@ struct IrregularLookup {
 };
 
 class IrregularFormsCache {
-public:
+  public:
     // findIrregularBase: the base of `word` in the file `name` ("Dictionary\irreg.dat").
     IrregularLookup findIrregularBase(const std::filesystem::path& root, std::string_view name,
                                       std::string_view word);
 
-private:
+  private:
     struct Cached {
         std::filesystem::file_time_type time;
         std::uintmax_t size = 0;

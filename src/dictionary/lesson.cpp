@@ -11,7 +11,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // "My Quillbrook Vocab/inf:Slovíčka uložená ve hře Quillbrook"
-const std::string lessonTitle = "My Quillbrook Vocab/inf:Slov\xED\xE8ka ulo\x9E" "en\xE1 ve h\xF8"
+const std::string lessonTitle = "My Quillbrook Vocab/inf:Slov\xED\xE8ka ulo\x9E"
+                                "en\xE1 ve h\xF8"
                                 "e Quillbrook";
 
 } // namespace
@@ -55,7 +56,8 @@ bool LessonList::canAdd(const DictEntry& e, bool czechLayout) const {
     if (count() >= capacity) return false;
     for (const auto& w : words_) {
         if (czechLayout) {
-            if (equalsNoCase(w.czech, e.headword) && equalsNoCase(w.english, e.translation)) return false;
+            if (equalsNoCase(w.czech, e.headword) && equalsNoCase(w.english, e.translation))
+                return false;
         } else if (equalsNoCase(w.english, e.headword) && equalsNoCase(w.czech, e.translation) &&
                    equalsNoCase(w.definition, e.definition)) {
             return false;

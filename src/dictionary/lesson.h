@@ -25,7 +25,7 @@ struct LessonWord {
 };
 
 class LessonList {
-public:
+  public:
     static constexpr int capacity = 999;
 
     // Loading the lesson list: empty when there is no lesson file; at most
@@ -55,7 +55,7 @@ public:
     int count() const { return static_cast<int>(words_.size()); }
     int countAtLoad() const { return countAtLoad_; }
 
-private:
+  private:
     std::vector<LessonWord> words_;
     int countAtLoad_ = 0;
 };

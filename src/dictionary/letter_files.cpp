@@ -13,7 +13,8 @@ std::optional<fs::path> findLetterFile(const fs::path& root, DictLanguage langua
     const unsigned char first = static_cast<unsigned char>(word[0]);
     if (first < 32 || first == 127 || first == '/' || first == '\\' || first == '.' || first == ':')
         return std::nullopt;
-    std::string name = language == DictLanguage::English ? "Dictionary\\Eng\\" : "Dictionary\\Cze\\";
+    std::string name =
+        language == DictLanguage::English ? "Dictionary\\Eng\\" : "Dictionary\\Cze\\";
     name.push_back(static_cast<char>(first));
     name += ".dat";
     auto path = resolvePath(root, name);
@@ -41,7 +42,8 @@ LetterFile parseLetterFile(std::string_view bytes, DictLanguage language) {
             e.translation = lines[i + 1];
             e.soundField = lines[i + 2];
         }
-        file.byHeadword[lowerCase(e.headword)].push_back(static_cast<std::uint32_t>(file.records.size()));
+        file.byHeadword[lowerCase(e.headword)].push_back(
+            static_cast<std::uint32_t>(file.records.size()));
         file.records.push_back(std::move(e));
     }
     return file;
@@ -55,7 +57,8 @@ const LetterFile* LetterFileCache::load(const fs::path& file, DictLanguage langu
     if (ec) return nullptr;
     const auto key = std::make_pair(file, language);
     auto it = files_.find(key);
-    if (it != files_.end() && it->second.time == time && it->second.size == size) return &it->second.content;
+    if (it != files_.end() && it->second.time == time && it->second.size == size)
+        return &it->second.content;
     auto bytes = readFileBytes(file);
     if (!bytes) {
         if (it != files_.end()) files_.erase(it);
@@ -75,7 +78,8 @@ std::vector<const DictEntry*> LetterFileCache::matches(const fs::path& file, Dic
     auto it = content->byHeadword.find(lowerCase(word));
     if (it == content->byHeadword.end()) return result;
     result.reserve(it->second.size());
-    for (auto index : it->second) result.push_back(&content->records[index]);
+    for (auto index : it->second)
+        result.push_back(&content->records[index]);
     return result;
 }
 

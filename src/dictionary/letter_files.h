@@ -43,14 +43,14 @@ struct LetterFile {
 LetterFile parseLetterFile(std::string_view bytes, DictLanguage language);
 
 class LetterFileCache {
-public:
+  public:
     // Every record of the file whose headword equals `word` without regard
     // to case, in file order.  A file that cannot be read gives nothing.
     std::vector<const DictEntry*> matches(const std::filesystem::path& file, DictLanguage language,
                                           std::string_view word);
     const LetterFile* load(const std::filesystem::path& file, DictLanguage language);
 
-private:
+  private:
     struct Cached {
         std::filesystem::file_time_type time;
         std::uintmax_t size = 0;

@@ -12,8 +12,10 @@ std::string transcriptionAsIpa(std::string_view soundField) {
     const std::string converted = convertTranscription(parts.transcription);
     std::string out;
     for (std::size_t i = 0; i < converted.size(); ++i) {
-        const auto next = i + 1 < converted.size() ? static_cast<unsigned char>(converted[i + 1]) : 0;
-        const std::string glyph = glyphFor(static_cast<unsigned char>(converted[i]), next, Notation::Ipa);
+        const auto next =
+            i + 1 < converted.size() ? static_cast<unsigned char>(converted[i + 1]) : 0;
+        const std::string glyph =
+            glyphFor(static_cast<unsigned char>(converted[i]), next, Notation::Ipa);
         out += glyph == "imgspc" ? std::string(" ") : glyphSymbol(glyph);
     }
     return out;

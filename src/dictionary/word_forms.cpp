@@ -7,7 +7,9 @@
 namespace qb {
 namespace {
 
-bool isAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool isAsciiLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 bool endsWithAny(std::string_view w, std::initializer_list<std::string_view> suffixes) {
     for (auto s : suffixes)
@@ -22,7 +24,8 @@ std::string undouble(std::string rest) {
     if (n < 2) return rest;
     const auto last = static_cast<unsigned char>(rest[n - 1]);
     const bool letter = last >= 0x80 || isAsciiLetter(static_cast<char>(last));
-    if (letter && foldCase(last) == foldCase(static_cast<unsigned char>(rest[n - 2]))) rest.pop_back();
+    if (letter && foldCase(last) == foldCase(static_cast<unsigned char>(rest[n - 2])))
+        rest.pop_back();
     return rest;
 }
 
@@ -30,7 +33,8 @@ std::string undouble(std::string rest) {
 
 std::string cleanEnglishSearch(std::string_view word) {
     std::string w(word);
-    while (w.size() > 1 && !isAsciiLetter(w.back())) w.pop_back();
+    while (w.size() > 1 && !isAsciiLetter(w.back()))
+        w.pop_back();
     return w;
 }
 

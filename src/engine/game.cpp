@@ -40,7 +40,7 @@ int firstVariant(std::string_view line, std::string_view prefix) {
 
 // The engine side of the built-in verbs.
 class TurnRunner : public VerbHooks {
-public:
+  public:
     explicit TurnRunner(Game& game) : game_(game) {}
     void describeRoom() override { game_.describeRoom(); }
     void enterRoom() override { game_.enterRoom(); }
@@ -57,7 +57,7 @@ public:
     void openSaveLoadDialog(SaveLoadMode mode) override { game_.host_.openSaveLoadDialog(mode); }
     void openDictionary() override { game_.host_.openDictionary(); }
 
-private:
+  private:
     Game& game_;
 };
 
@@ -70,8 +70,7 @@ Game::Game(World world, GameHost& host, std::unique_ptr<RandomSource> random)
 
 Game::~Game() = default;
 
-template <class F>
-void Game::guarded(F&& body) {
+template <class F> void Game::guarded(F&& body) {
     if (stopped_) return;
     try {
         body();
@@ -192,15 +191,21 @@ void Game::clickInventory() {
     });
 }
 
-void Game::refreshAfterLoad() { submitCommand("refresh"); }
+void Game::refreshAfterLoad() {
+    submitCommand("refresh");
+}
 
-void Game::victoryScreenOpened() { turn_.victoryScreenOpen = true; }
+void Game::victoryScreenOpened() {
+    turn_.victoryScreenOpen = true;
+}
 
 void Game::saveState() {
     guarded([this] { writeStateFile(world_); });
 }
 
-bool Game::reloadNotes() { return !stopped_ && readNotesHandBack(world_); }
+bool Game::reloadNotes() {
+    return !stopped_ && readNotesHandBack(world_);
+}
 
 std::vector<StyledLine> Game::visibleTranscript() const {
     return renderVisibleLines(transcript_, turn_.analysisMode);
@@ -211,7 +216,9 @@ StyledLine Game::transcriptLineRuns(int index) const {
     return renderTranscriptLine(transcript_.lines[index], turn_.analysisMode);
 }
 
-std::vector<StyledParagraph> Game::roomPanel() const { return renderRoomPanel(turn_.room.panelText); }
+std::vector<StyledParagraph> Game::roomPanel() const {
+    return renderRoomPanel(turn_.room.panelText);
+}
 
 // --- Room panel, picture, transcript -------------------------------------
 

@@ -30,8 +30,8 @@ namespace qb {
 
 // The values of the turn loop that are not saved with a game.
 struct TurnState {
-    std::string replyText;  // the reply built by the scripts or the built-in verbs
-    std::string turnReply;  // what the history records: trace + reply in analysis mode
+    std::string replyText; // the reply built by the scripts or the built-in verbs
+    std::string turnReply; // what the history records: trace + reply in analysis mode
     bool analysisMode = false;
     std::string returnCode; // the last "ret:" ("1" for a line without one)
     std::string enteredCode;
@@ -53,7 +53,7 @@ struct TurnState {
 constexpr int kMaxBeforePasses = 100;
 
 class Game {
-public:
+  public:
     // Takes over a world made by loadWorld (new or loaded game).  `random`
     // draws item 108's location; without one the game uses a generator
     // seeded from the time of day.
@@ -113,7 +113,7 @@ public:
     // The log every typed line and every reply is appended to.
     static constexpr const char* kLogName = "Quillbrook\\data\\log.txt";
 
-private:
+  private:
     friend class TurnRunner;
 
     void runTurn(std::string_view typedLine);
@@ -141,8 +141,7 @@ private:
     void applyPronoun(const std::string& line);
 
     void log(std::string_view line);
-    template <class F>
-    void guarded(F&& body);
+    template <class F> void guarded(F&& body);
 
     World world_;
     GameHost& host_;

@@ -30,7 +30,7 @@ enum class SaveLoadMode {
 };
 
 class GameHost {
-public:
+  public:
     virtual ~GameHost() = default;
 
     // The room panel text was rebuilt (Game::roomPanel()): repaint it.

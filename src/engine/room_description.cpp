@@ -56,7 +56,8 @@ static std::string joinHighlighted(const std::vector<std::string>& names, const 
 
 static std::string exitsSentence(RoomView& view, int previousRoom) {
     const auto& words = directionWords();
-    for (int d = 1; d <= kDirectionBack; ++d) view.directionNames[d] = words[d];
+    for (int d = 1; d <= kDirectionBack; ++d)
+        view.directionNames[d] = words[d];
     bool backAmongTen = false;
     for (int d = 1; d <= 10; ++d) {
         if (view.exits[d] == previousRoom) {
@@ -100,7 +101,8 @@ static std::string itemsSentence(World& world) {
         sentence = "I can only see ";
 
     std::vector<std::string> names;
-    for (int item : seen) names.push_back(nameItem(world.itemRecord(item)).definiteName);
+    for (int item : seen)
+        names.push_back(nameItem(world.itemRecord(item)).definiteName);
     sentence += joinHighlighted(names, " and ");
     if (!seen.empty() && !noticed.empty()) sentence += ". I also notice ";
     names.clear();

@@ -18,8 +18,8 @@ constexpr int kDirectionBack = 13; // exits 1..12 from the record, 13 "back"
 // What the before-lines of this turn asked of the room panel.  Reset at the
 // start of every before-line pass.
 struct RoomEffects {
-    int roomTextVariant = 0;  // 1..4: the "at1:".."at4:" description
-    int roomExitVariant = 0;  // 1..4: the "ae1:" (1 and 4), "ae2:", "ae3:" exits
+    int roomTextVariant = 0; // 1..4: the "at1:".."at4:" description
+    int roomExitVariant = 0; // 1..4: the "ae1:" (1 and 4), "ae2:", "ae3:" exits
     int roomPictureVariant = 0;
     bool roomIsDark = false;
     std::string extraRoomText; // after the description, same paragraph
@@ -29,9 +29,9 @@ struct RoomEffects {
 // What the last description of the current room worked out; the built-in
 // verbs move by it.
 struct RoomView {
-    std::string roomText;   // the description chosen
-    std::string exitDigits; // the 24-digit exit field in force
-    std::array<int, 15> exits{};                 // 1..13, 0 for none
+    std::string roomText;                         // the description chosen
+    std::string exitDigits;                       // the 24-digit exit field in force
+    std::array<int, 15> exits{};                  // 1..13, 0 for none
     std::array<std::string, 15> directionNames{}; // 1..13, "back " prefixed where it leads back
     int roomGroup = 0;
     int showExits = 0;

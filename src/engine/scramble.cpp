@@ -19,9 +19,15 @@ std::string shiftLine(std::string_view line, int direction) {
 
 } // namespace
 
-std::string descrambleLine(std::string_view line) { return shiftLine(line, -1); }
-std::string scrambleLine(std::string_view line) { return shiftLine(line, +1); }
+std::string descrambleLine(std::string_view line) {
+    return shiftLine(line, -1);
+}
+std::string scrambleLine(std::string_view line) {
+    return shiftLine(line, +1);
+}
 
-bool isScrambledHeader(std::string_view header) { return equalsNoCase(header, "encrypted"); }
+bool isScrambledHeader(std::string_view header) {
+    return equalsNoCase(header, "encrypted");
+}
 
 } // namespace qb

@@ -50,8 +50,8 @@ bool matchCommandLine(std::string_view line, const CommandUnderTest& command, co
     std::size_t pos = 0;
     for (;;) {
         const std::size_t colon = list.find(':', pos);
-        const std::string_view pattern =
-            list.substr(pos, colon == std::string_view::npos ? std::string_view::npos : colon - pos);
+        const std::string_view pattern = list.substr(
+            pos, colon == std::string_view::npos ? std::string_view::npos : colon - pos);
         if (equalsNoCase(pattern, command.commandCode)) return true;
         const bool hasWildcard = containsNoCase(pattern, "any") || containsNoCase(pattern, "hre") ||
                                  containsNoCase(pattern, "inv");
@@ -97,7 +97,8 @@ bool testConditions(std::string_view line, const World& world, bool& testedItemC
         object = object.substr(0, object.find(':'));
 
         bool holds;
-        if (equalsNoCase(object, "ri") || equalsNoCase(object, "rm") || equalsNoCase(object, "in")) {
+        if (equalsNoCase(object, "ri") || equalsNoCase(object, "rm") ||
+            equalsNoCase(object, "in")) {
             const auto location = subject >= 1 ? itemLocationOf(world, subject) : std::nullopt;
             if (!location) return false;
             const bool here = *location == s.currentRoom;
@@ -150,8 +151,8 @@ void updateEnteredCode(const ParserState& parser, std::string& enteredCode) {
                 enteredCode = wordAt(verb + 2);
         }
     }
-    static const char* const markers[] = {"code", "number", "numbers", "password",
-                                          "combination", "word", "with"};
+    static const char* const markers[] = {"code",        "number", "numbers", "password",
+                                          "combination", "word",   "with"};
     for (int p = verb + 1; p < last && p < kWordCells - 1; ++p) {
         for (const char* marker : markers) {
             if (equalsNoCase(parser.sentenceWords[p], marker)) {

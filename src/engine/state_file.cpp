@@ -20,14 +20,17 @@ std::string composeStateFile(const World& world) {
     lines.push_back(formatNumber(s.turnCount));
     lines.push_back(formatNumber(s.itemCount));
     for (int item = 1; item <= s.itemCount; ++item)
-        lines.push_back(formatNumber(s.itemLocation[item]) + " " + formatNumber(s.itemUnseen[item]));
+        lines.push_back(formatNumber(s.itemLocation[item]) + " " +
+                        formatNumber(s.itemUnseen[item]));
     for (int entry = 0; entry < kHistorySize; ++entry) {
         lines.push_back(s.historyCommands[entry]);
         lines.push_back(s.historyReplies[entry]);
     }
     lines.push_back(formatNumber(s.roomCount));
-    for (int room = 0; room <= s.roomCount; ++room) lines.push_back(formatNumber(s.roomKnown[room]));
-    for (int room = 0; room <= s.roomCount; ++room) lines.push_back(s.roomNotes[room]);
+    for (int room = 0; room <= s.roomCount; ++room)
+        lines.push_back(formatNumber(s.roomKnown[room]));
+    for (int room = 0; room <= s.roomCount; ++room)
+        lines.push_back(s.roomNotes[room]);
     lines.push_back("!end");
     return joinLines(lines);
 }
@@ -64,8 +67,10 @@ GameState parseStateFile(const std::string& text, const std::string& fileName) {
         throw DataError(fileName, roomLine,
                         "room count " + std::to_string(s.roomCount) + " is outside 0.." +
                             std::to_string(kRoomKnownCells - 1));
-    for (int room = 0; room <= s.roomCount; ++room) s.roomKnown[room] = in.readNumber();
-    for (int room = 0; room <= s.roomCount; ++room) s.roomNotes[room] = in.readText();
+    for (int room = 0; room <= s.roomCount; ++room)
+        s.roomKnown[room] = in.readNumber();
+    for (int room = 0; room <= s.roomCount; ++room)
+        s.roomNotes[room] = in.readText();
     return s;
 }
 
@@ -82,8 +87,9 @@ void checkStateFitsWorld(const GameState& state, const World& world, const std::
     if (state.itemCount != items || state.roomCount != rooms)
         throw DataError(fileName, 0,
                         "it was saved for another world (" + std::to_string(state.itemCount) +
-                            " items, " + std::to_string(state.roomCount) + " rooms; this world has " +
-                            std::to_string(items) + " and " + std::to_string(rooms) + ")");
+                            " items, " + std::to_string(state.roomCount) +
+                            " rooms; this world has " + std::to_string(items) + " and " +
+                            std::to_string(rooms) + ")");
 }
 
 std::vector<std::string> stateFileLines(const std::string& text, const std::string& fileName) {

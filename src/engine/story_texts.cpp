@@ -3,20 +3,25 @@
 namespace qb {
 
 const std::string& openingStoryText() {
-    static const std::string text =
-        "!pThey say that long ago a famous chief of the Quill River people buried an immense treasure of "
-        "gold on a small island in the middle of a lake, and that high rocks stand all around it. Not long "
-        "ago the map of that treasure came into my hands. But I have never been to the Wild West, and I "
-        "can't do it alone."
-        "!p!pWill you come with me, partner? Help me find the gold of !iQuillbrooki!, and we will share its "
-        "wealth and its fame!";
+    static const std::string text = "!pThey say that long ago a famous chief of the Quill River "
+                                    "people buried an immense treasure of "
+                                    "gold on a small island in the middle of a lake, and that high "
+                                    "rocks stand all around it. Not long "
+                                    "ago the map of that treasure came into my hands. But I have "
+                                    "never been to the Wild West, and I "
+                                    "can't do it alone."
+                                    "!p!pWill you come with me, partner? Help me find the gold of "
+                                    "!iQuillbrooki!, and we will share its "
+                                    "wealth and its fame!";
     return text;
 }
 
 const std::string& victoryStoryText() {
     static const std::string text =
-        "!pMy heart stops when I see it: a huge heap of glittering gold, buried under the boulder! It must "
-        "be worth a million dollars. Partner, you were wonderful, and I could never do it without you. The "
+        "!pMy heart stops when I see it: a huge heap of glittering gold, buried under the boulder! "
+        "It must "
+        "be worth a million dollars. Partner, you were wonderful, and I could never do it without "
+        "you. The "
         "treasure of !iQuillbrooki! is finally ours!!p!pVICTORY CODE:!p";
     return text;
 }

@@ -65,7 +65,8 @@ TranscriptLayout layoutTranscript(const std::array<std::string, kHistorySize>& c
         if (commands[entry].empty()) continue;
         if (static_cast<int>(lines.size()) >= kTranscriptLineCells) break;
         add(">" + commands[entry]);
-        for (auto& line : breakReply(replies[entry])) add(std::move(line));
+        for (auto& line : breakReply(replies[entry]))
+            add(std::move(line));
         add(">  ");
     }
     for (auto& line : lines)
@@ -165,8 +166,10 @@ std::vector<StyledParagraph> renderRoomPanel(std::string_view text) {
 
 std::string plainText(const StyledLine& runs) {
     std::string out;
-    for (const auto& run : runs) out += run.text;
-    while (!out.empty() && out.back() == '\n') out.pop_back();
+    for (const auto& run : runs)
+        out += run.text;
+    while (!out.empty() && out.back() == '\n')
+        out.pop_back();
     return out;
 }
 

@@ -73,7 +73,8 @@ std::vector<TableLine> readTableFile(const fs::path& root, const TableFileRules&
 static std::vector<std::string> textsOf(std::vector<TableLine>&& lines) {
     std::vector<std::string> texts;
     texts.reserve(lines.size());
-    for (auto& line : lines) texts.push_back(std::move(line.text));
+    for (auto& line : lines)
+        texts.push_back(std::move(line.text));
     return texts;
 }
 
@@ -120,7 +121,8 @@ World loadWorld(const fs::path& root, LoadMode mode) {
     if (s.itemCount != itemsInFile || s.roomCount != static_cast<int>(world.roomRecords.size()))
         throw DataError(files::kInitialState, 0,
                         "its item and room counts (" + std::to_string(s.itemCount) + ", " +
-                            std::to_string(s.roomCount) + ") differ from items.dat and rooms.dat (" +
+                            std::to_string(s.roomCount) +
+                            ") differ from items.dat and rooms.dat (" +
                             std::to_string(itemsInFile) + ", " +
                             std::to_string(world.roomRecords.size()) + ")");
     // The item locations come from the item records, not from initial.dat.
@@ -152,7 +154,8 @@ int World::findRoomSlot(int room) const {
     const int last = std::min<int>(state.roomCount, static_cast<int>(roomRecords.size()) - 1);
     for (int slot = 0; slot <= last; ++slot) {
         const std::string& record = roomRecords[slot];
-        if (record.size() >= 5 && parseNumber(std::string_view(record).substr(3, 2)) == room) return slot;
+        if (record.size() >= 5 && parseNumber(std::string_view(record).substr(3, 2)) == room)
+            return slot;
     }
     return -1;
 }

@@ -26,12 +26,12 @@ World loadWorld(const std::filesystem::path& root, LoadMode mode = LoadMode::New
 // One table file: the header handling, descrambling, comment dropping and
 // end-marker search of the loader, exposed for the world checker.
 struct TableFileRules {
-    const char* name;        // system name, e.g. files::kItems
-    bool hasHeader;          // first line is a header (and may ask for descrambling)
-    const char* endMarker;   // compared without regard to case
-    bool dropComments;       // lines starting with "*" are dropped
-    bool blankIsError;       // a blank line where a record is expected is an error
-    int capacity;            // most lines the table holds
+    const char* name;      // system name, e.g. files::kItems
+    bool hasHeader;        // first line is a header (and may ask for descrambling)
+    const char* endMarker; // compared without regard to case
+    bool dropComments;     // lines starting with "*" are dropped
+    bool blankIsError;     // a blank line where a record is expected is an error
+    int capacity;          // most lines the table holds
 };
 
 struct TableLine {
@@ -39,7 +39,8 @@ struct TableLine {
     int fileLine; // 1-based line number in the file
 };
 
-std::vector<TableLine> readTableFile(const std::filesystem::path& root, const TableFileRules& rules);
+std::vector<TableLine> readTableFile(const std::filesystem::path& root,
+                                     const TableFileRules& rules);
 
 const TableFileRules& itemFileRules();
 const TableFileRules& roomFileRules();

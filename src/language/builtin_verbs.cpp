@@ -12,7 +12,8 @@ namespace {
 
 // When the state file cannot be written, the screen that would read it
 // stays closed (it would show an older game).
-constexpr const char* kStateNotWritten = "I can't do that now: the game could not be written to disk.";
+constexpr const char* kStateNotWritten =
+    "I can't do that now: the game could not be written to disk.";
 
 bool isScope(const std::string& scope, std::initializer_list<const char*> names) {
     for (const char* name : names)
@@ -82,9 +83,11 @@ std::string goDirection(BuiltInContext& c, int code) {
         const int d = code - 504;
         const std::string& name = c.room.directionNames[d];
         const bool bare = containsNoCase(name, "back") || d == 5 || d == 6;
-        if (c.room.exits[d] < 1) return bare ? "I can't go " + name + "." : "I can't go to the " + name + ".";
+        if (c.room.exits[d] < 1)
+            return bare ? "I can't go " + name + "." : "I can't go to the " + name + ".";
         move(c.room.exits[d]);
-        const std::string reply = bare ? "Okay, I go " + name + "." : "Okay, I go to the " + name + ".";
+        const std::string reply =
+            bare ? "Okay, I go " + name + "." : "Okay, I go to the " + name + ".";
         c.hooks.enterRoom();
         return reply;
     }
@@ -125,11 +128,12 @@ std::string showInventory(World& world) {
             wornItems.push_back(item);
         }
     }
-    std::string reply = carried.empty() ? "I am not carrying anything"
-                                        : "I am carrying " + listNames(carried);
+    std::string reply =
+        carried.empty() ? "I am not carrying anything" : "I am carrying " + listNames(carried);
     if (!worn.empty()) {
         reply += ".!p I am wearing " + listNames(worn);
-        for (int item : wornItems) s.itemUnseen[item] = kNamed;
+        for (int item : wornItems)
+            s.itemUnseen[item] = kNamed;
     }
     return reply + ".";
 }

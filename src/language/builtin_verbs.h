@@ -15,7 +15,7 @@ namespace qb {
 
 // What the built-ins need from the engine around them.
 class VerbHooks {
-public:
+  public:
     virtual ~VerbHooks() = default;
     // Rebuild the room panel (after a thing was taken, dropped or put on).
     virtual void describeRoom() = 0;

@@ -69,13 +69,15 @@ std::string chooseFallbackReply(World& world, ParserState& p) {
         reply = "Use " + name(item1) + " how? To do what? Please be more specific.";
     if (item2 > 0 && twoObjects && scope2 == kScopeElsewhere && clear2)
         reply = other ? "I can't." : "I can't, because " + name(item2) + " isn't here.";
-    if (v == kVerbUnknown && p.objectCount >= 1) reply = "Sorry, I don't understand the command at all.";
+    if (v == kVerbUnknown && p.objectCount >= 1)
+        reply = "Sorry, I don't understand the command at all.";
     if (v == kVerbUnknown && p.objectCount == 0)
         reply = "Sorry, I don't understand that. Maybe if you try different words...";
     if (v == kVerbUnknown && p.objectCount == 1 && item1 > 0)
         reply = "Sorry, I don't understand that. Maybe if you try different words...";
-    if (v >= 401 && v <= 499 && item1 > 0 && world.state.itemLocation[item1] == world.state.currentRoom &&
-        hasMarker(record1, "get:1") && scope1 == kScopeHere && clear1)
+    if (v >= 401 && v <= 499 && item1 > 0 &&
+        world.state.itemLocation[item1] == world.state.currentRoom && hasMarker(record1, "get:1") &&
+        scope1 == kScopeHere && clear1)
         reply = "First, I will have to pick " + name(item1) + " up, I think.";
     if (item2 > 0 && twoObjects && scope2 == kScopeHere && clear2 && hasMarker(record2, "get:1"))
         reply = "First, I will have to pick " + name(item2) + " up, I think.";
@@ -87,7 +89,8 @@ std::string chooseFallbackReply(World& world, ParserState& p) {
                 (hasMarker(record1, "plu:1") ? "them." : "it.");
     if (p.objectAmbiguous[1] == 1 && in(scope1, {kScopeInventory, kScopeHere, kScopeWorn}))
         reply = whichOne(1);
-    if (twoObjects && p.objectAmbiguous[2] == 1 && in(scope2, {kScopeInventory, kScopeHere, kScopeWorn}))
+    if (twoObjects && p.objectAmbiguous[2] == 1 &&
+        in(scope2, {kScopeInventory, kScopeHere, kScopeWorn}))
         reply = whichOne(2);
     if (v == kVerbGoTo && p.objectAmbiguous[1] == 1) reply = whichOne(1);
     if (unknownThing(scope1)) reply = "I don't know what you're talking about.";

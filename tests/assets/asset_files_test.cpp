@@ -33,8 +33,12 @@ std::string twoDigits(int n) {
     return buf;
 }
 
-fs::path roomPicture(int room) { return kAssets / "rooms" / ("room_" + twoDigits(room) + ".svg"); }
-fs::path alternativePicture(int n) { return kAssets / "alt" / ("alt_" + twoDigits(n) + ".svg"); }
+fs::path roomPicture(int room) {
+    return kAssets / "rooms" / ("room_" + twoDigits(room) + ".svg");
+}
+fs::path alternativePicture(int n) {
+    return kAssets / "alt" / ("alt_" + twoDigits(n) + ".svg");
+}
 
 // The picture a script line chooses with "ap:", as the before-line pass picks
 // it: two-digit forms first, so "ap:1" does not claim "ap:12"; -1 when the
@@ -54,15 +58,12 @@ TEST(AlternativePictureChoice, FollowsTheBeforeLinePassOrder) {
         int picture;
     };
     const Case cases[] = {
-        {"con:0/ap:12/", 12},
-        {"con:0/ap:1/", 1},
-        {"con:0/AP:3/", 3},
-        {"con:0/ap:0/", 0},
-        {"con:0/ap:28/ap:2/", 28},
-        {"con:0/txt:Hello./", -1},
+        {"con:0/ap:12/", 12}, {"con:0/ap:1/", 1},        {"con:0/AP:3/", 3},
+        {"con:0/ap:0/", 0},   {"con:0/ap:28/ap:2/", 28}, {"con:0/txt:Hello./", -1},
         {"con:0/ap:x/", -1},
     };
-    for (const auto& c : cases) EXPECT_EQ(chosenPicture(c.line), c.picture) << c.line;
+    for (const auto& c : cases)
+        EXPECT_EQ(chosenPicture(c.line), c.picture) << c.line;
 }
 
 TEST(DemoWorldPictures, EveryRoomHasItsPicture) {
@@ -117,8 +118,10 @@ TEST(ResourceList, ListsExactlyTheDrawingsThatExist) {
     for (const auto& entry : fs::recursive_directory_iterator(kAssets))
         if (entry.path().extension() == ".svg")
             present.insert(fs::relative(entry.path(), kAssets).generic_string());
-    for (const auto& name : present) EXPECT_TRUE(listed.count(name)) << name << " is not in assets.qrc";
-    for (const auto& name : listed) EXPECT_TRUE(present.count(name)) << "assets.qrc lists missing " << name;
+    for (const auto& name : present)
+        EXPECT_TRUE(listed.count(name)) << name << " is not in assets.qrc";
+    for (const auto& name : listed)
+        EXPECT_TRUE(present.count(name)) << "assets.qrc lists missing " << name;
 }
 
 // ---------------------------------------------------------------- glyphs
@@ -161,7 +164,8 @@ TEST(TranscriptionGlyphs, EveryGlyphTheLayoutUsesIsDrawnAtItsWidth) {
 
 std::uint32_t le(const std::string& b, std::size_t at, int bytes) {
     std::uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b.at(at + i));
+    for (int i = bytes - 1; i >= 0; --i)
+        v = (v << 8) | static_cast<unsigned char>(b.at(at + i));
     return v;
 }
 
@@ -196,7 +200,9 @@ TEST_P(CursorFile, IsOneThirtyTwoPixelCursorWithAHotSpotOnTheShape) {
         return static_cast<unsigned char>(b[pixels + ((h - 1 - y) * w + x) * 4 + 3]);
     };
     auto maskBit = [&](unsigned x, unsigned y) {
-        return (static_cast<unsigned char>(b[mask + (h - 1 - y) * maskStride + x / 8]) >> (7 - x % 8)) & 1;
+        return (static_cast<unsigned char>(b[mask + (h - 1 - y) * maskStride + x / 8]) >>
+                (7 - x % 8)) &
+               1;
     };
     int opaque = 0, maskMismatches = 0;
     for (unsigned y = 0; y < h; ++y)
@@ -212,6 +218,8 @@ TEST_P(CursorFile, IsOneThirtyTwoPixelCursorWithAHotSpotOnTheShape) {
 
 INSTANTIATE_TEST_SUITE_P(DemoWorld, CursorFile,
                          ::testing::Values(std::string("point.cur"), std::string("nodrop1.cur")),
-                         [](const auto& info) { return info.param.substr(0, info.param.find('.')); });
+                         [](const auto& info) {
+                             return info.param.substr(0, info.param.find('.'));
+                         });
 
 } // namespace

@@ -13,10 +13,8 @@ namespace {
 namespace fs = std::filesystem;
 
 class TempDir : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = qb::testing::freshScratchDir("qb-files");
-    }
+  protected:
+    void SetUp() override { dir = qb::testing::freshScratchDir("qb-files"); }
     void TearDown() override { fs::remove_all(dir); }
     fs::path dir;
 };
@@ -35,8 +33,8 @@ TEST(FieldReaderTest, TextFields) {
         std::vector<std::string> fields;
     } cases[] = {
         {"Yes\r\nNo\r\n", {"Yes", "No"}},
-        {"  lead, b ,c\r\n", {"lead", "b ", "c"}},          // leading blanks dropped only
-        {"\"a, b\",c\n", {"a, b", "c"}},                    // quotes keep commas
+        {"  lead, b ,c\r\n", {"lead", "b ", "c"}}, // leading blanks dropped only
+        {"\"a, b\",c\n", {"a, b", "c"}},           // quotes keep commas
         {"\"quoted\" junk,next\r\n", {"quoted", "next"}},
         {"\r\nafter empty\r\n", {"", "after empty"}},
         {"one,,three\n", {"one", "", "three"}},
@@ -45,7 +43,8 @@ TEST(FieldReaderTest, TextFields) {
     };
     for (const auto& c : cases) {
         FieldReader reader(c.text, "test.dat");
-        for (const auto& expected : c.fields) EXPECT_EQ(reader.readText(), expected) << c.text;
+        for (const auto& expected : c.fields)
+            EXPECT_EQ(reader.readText(), expected) << c.text;
         EXPECT_TRUE(reader.atEnd()) << c.text;
     }
 }
@@ -80,7 +79,8 @@ TEST_F(TempDir, AtomicWriteReplacesAndLeavesNoTemporaryFile) {
     writeFileAtomic(target, "new\r\n");
     EXPECT_EQ(*readFileBytes(target), "new\r\n");
     int files = 0;
-    for ([[maybe_unused]] auto& entry : fs::directory_iterator(dir)) ++files;
+    for ([[maybe_unused]] auto& entry : fs::directory_iterator(dir))
+        ++files;
     EXPECT_EQ(files, 1);
     EXPECT_THROW(writeFileAtomic(dir / "missing-folder" / "x.dat", "x"), DataError);
 }
@@ -91,11 +91,15 @@ TEST_F(TempDir, PathsAreFoundWithoutRegardToCase) {
     fs::create_directories(dir / "Dictionary" / "Cze");
     std::ofstream(dir / "Dictionary" / "Cze" / "č.dat") << "x";
 
-    EXPECT_EQ(resolvePath(dir, "Quillbrook\\data\\items.dat"), dir / "Quillbrook" / "Data" / "ITEMS.dat");
-    EXPECT_EQ(resolvePath(dir, "quillbrook/DATA/Items.DAT"), dir / "Quillbrook" / "Data" / "ITEMS.dat");
-    EXPECT_EQ(resolvePath(dir, fromUtf8("Dictionary\\Cze\\Č.dat")), dir / "Dictionary" / "Cze" / "č.dat");
+    EXPECT_EQ(resolvePath(dir, "Quillbrook\\data\\items.dat"),
+              dir / "Quillbrook" / "Data" / "ITEMS.dat");
+    EXPECT_EQ(resolvePath(dir, "quillbrook/DATA/Items.DAT"),
+              dir / "Quillbrook" / "Data" / "ITEMS.dat");
+    EXPECT_EQ(resolvePath(dir, fromUtf8("Dictionary\\Cze\\Č.dat")),
+              dir / "Dictionary" / "Cze" / "č.dat");
     // A file that does not exist yet keeps its name, under the existing folders.
-    EXPECT_EQ(resolvePath(dir, "quillbrook\\data\\log.txt"), dir / "Quillbrook" / "Data" / "log.txt");
+    EXPECT_EQ(resolvePath(dir, "quillbrook\\data\\log.txt"),
+              dir / "Quillbrook" / "Data" / "log.txt");
 }
 
 TEST_F(TempDir, NamesNeverLeaveTheRoot) {

@@ -12,13 +12,31 @@ TEST(Numbers, LeadingNumberRoundedHalfToEven) {
         const char* text;
         int expected;
     } cases[] = {
-        {"", 0},          {"abc", 0},     {"12", 12},     {" 12abc", 12}, {"-7/", -7},
-        {"+3", 3},        {"2.5", 2},     {"3.5", 4},     {"-0.5", 0},    {"-1.5", -2},
-        {"2.51", 3},      {"2.4999", 2},  {"0.5", 0},     {"1.5", 2},     {".7", 1},
-        {"-", 0},         {".", 0},       {"  -99 ", -99}, {"07", 7},      {"5 6", 5},
-        {"99999999999999", INT_MAX},      {"-99999999999999", INT_MIN},
+        {"", 0},
+        {"abc", 0},
+        {"12", 12},
+        {" 12abc", 12},
+        {"-7/", -7},
+        {"+3", 3},
+        {"2.5", 2},
+        {"3.5", 4},
+        {"-0.5", 0},
+        {"-1.5", -2},
+        {"2.51", 3},
+        {"2.4999", 2},
+        {"0.5", 0},
+        {"1.5", 2},
+        {".7", 1},
+        {"-", 0},
+        {".", 0},
+        {"  -99 ", -99},
+        {"07", 7},
+        {"5 6", 5},
+        {"99999999999999", INT_MAX},
+        {"-99999999999999", INT_MIN},
     };
-    for (const auto& c : cases) EXPECT_EQ(parseNumber(c.text), c.expected) << '"' << c.text << '"';
+    for (const auto& c : cases)
+        EXPECT_EQ(parseNumber(c.text), c.expected) << '"' << c.text << '"';
 }
 
 TEST(Numbers, WrittenWithABlankWhereTheSignWouldStand) {
@@ -34,14 +52,16 @@ TEST(Record, FieldLookup) {
         std::optional<std::string> expected;
     } cases[] = {
         {"itm:05/loc:12/nm1:a lamp/", "loc:", "12"},
-        {"itm:05/LOC:12/nm1:a lamp/", "loc:", "12"},          // tag case ignored
-        {"itm:05/loc:12/nm1:a lamp/loc:3/", "loc:", "12"},    // first occurrence
-        {"itm:05/nm1:a lamp/", "loc:", std::nullopt},         // absent
-        {"itm:05/loc:/nm1:a lamp/", "loc:", ""},              // present and empty
-        {"itm:05/nm1:a lamp", "nm1:", "a lamp"},              // no closing "/"
-        {"itm:05/exm:It says loc:9 here/loc:4/", "loc:", "9 here"}, // a tag inside a value is found first
+        {"itm:05/LOC:12/nm1:a lamp/", "loc:", "12"},       // tag case ignored
+        {"itm:05/loc:12/nm1:a lamp/loc:3/", "loc:", "12"}, // first occurrence
+        {"itm:05/nm1:a lamp/", "loc:", std::nullopt},      // absent
+        {"itm:05/loc:/nm1:a lamp/", "loc:", ""},           // present and empty
+        {"itm:05/nm1:a lamp", "nm1:", "a lamp"},           // no closing "/"
+        {"itm:05/exm:It says loc:9 here/loc:4/",
+         "loc:", "9 here"}, // a tag inside a value is found first
     };
-    for (const auto& c : cases) EXPECT_EQ(fieldValue(c.record, c.tag), c.expected) << c.record;
+    for (const auto& c : cases)
+        EXPECT_EQ(fieldValue(c.record, c.tag), c.expected) << c.record;
 }
 
 TEST(Record, NumbersAndMarkers) {

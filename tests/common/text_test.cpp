@@ -19,11 +19,13 @@ TEST(Text, Utf8RoundTripOfEveryUsedByte) {
 
 TEST(Text, CzechLettersConvert) {
     EXPECT_EQ(toUtf8("\xe8\xe1st \x9e\x8a \xa7\xb0"), "část žŠ §°");
-    EXPECT_EQ(fromUtf8("dům Řeka"), "d\xf9m \xd8" "eka");
+    EXPECT_EQ(fromUtf8("dům Řeka"), "d\xf9m \xd8"
+                                    "eka");
 }
 
 TEST(Text, CharactersOutsideTheCodePageBecomeQuestionMarks) {
-    EXPECT_EQ(fromUtf8("a€b"), "a\x80" "b"); // the euro sign is in the code page
+    EXPECT_EQ(fromUtf8("a€b"), "a\x80"
+                               "b"); // the euro sign is in the code page
     EXPECT_EQ(fromUtf8("日本"), "??");
     EXPECT_EQ(fromUtf8("x\xff\xfey"), "x??y"); // broken UTF-8
     EXPECT_EQ(fromUtf8("\xc3"), "?");          // cut-off sequence
@@ -47,14 +49,12 @@ TEST(Text, FindWithoutRegardToCase) {
         std::size_t from;
         std::size_t expected;
     } cases[] = {
-        {"itm:01/LOC:5/loc:7/", "loc:", 0, 7},
-        {"itm:01/LOC:5/loc:7/", "loc:", 8, 13},
-        {"abc", "abcd", 0, std::string::npos},
-        {"abc", "", 2, 2},
-        {"abc", "c", 4, std::string::npos},
-        {"", "a", 0, std::string::npos},
+        {"itm:01/LOC:5/loc:7/", "loc:", 0, 7}, {"itm:01/LOC:5/loc:7/", "loc:", 8, 13},
+        {"abc", "abcd", 0, std::string::npos}, {"abc", "", 2, 2},
+        {"abc", "c", 4, std::string::npos},    {"", "a", 0, std::string::npos},
     };
-    for (const auto& c : cases) EXPECT_EQ(findNoCase(c.text, c.needle, c.from), c.expected) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(findNoCase(c.text, c.needle, c.from), c.expected) << c.text;
 }
 
 TEST(Text, TrimBlanks) {

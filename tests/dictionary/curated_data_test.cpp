@@ -20,7 +20,8 @@ std::vector<std::string> splitFields(const std::string& line) {
     std::size_t start = 0;
     while (true) {
         const std::size_t bar = line.find('|', start);
-        fields.emplace_back(trim(std::string_view(line).substr(start, bar == std::string::npos ? bar : bar - start)));
+        fields.emplace_back(trim(
+            std::string_view(line).substr(start, bar == std::string::npos ? bar : bar - start)));
         if (bar == std::string::npos) break;
         start = bar + 1;
     }
@@ -41,15 +42,18 @@ TEST(CuratedEntries, WellFormedWithPicturesAndDrawableTranscriptions) {
         EXPECT_FALSE(fields[0].empty()) << where;
         EXPECT_FALSE(fields[2].empty()) << where;
         EXPECT_FALSE(fields[3].empty()) << where << ": no definition";
-        EXPECT_EQ(fromUtf8(fields[2]).find('?'), std::string::npos) << where << ": not Windows-1250 text";
+        EXPECT_EQ(fromUtf8(fields[2]).find('?'), std::string::npos)
+            << where << ": not Windows-1250 text";
         if (!fields[4].empty()) {
             EXPECT_TRUE(fs::exists(curatedFolder / "PicBank" / fields[4])) << where;
         }
         const std::string converted = convertTranscription(fromUtf8(fields[5]));
         EXPECT_FALSE(converted.empty()) << where << ": no transcription";
         for (std::size_t i = 0; i < converted.size(); ++i) {
-            const auto next = i + 1 < converted.size() ? static_cast<unsigned char>(converted[i + 1]) : 0;
-            EXPECT_NE(glyphFor(static_cast<unsigned char>(converted[i]), next, Notation::Ipa), "imgspc")
+            const auto next =
+                i + 1 < converted.size() ? static_cast<unsigned char>(converted[i + 1]) : 0;
+            EXPECT_NE(glyphFor(static_cast<unsigned char>(converted[i]), next, Notation::Ipa),
+                      "imgspc")
                 << where << ": \"" << fields[5] << "\" has a character without a glyph";
         }
     }

@@ -20,10 +20,11 @@ struct SoundCase {
 TEST(SoundField, RecordingTranscriptionAndTheFileThatPlays) {
     const SoundCase cases[] = {
         {"house.am.wav|haus", "house", "house.am.wav", "haus", "house.am.wav", "house.am.wav"},
-        {"|hau", "how", "", "hau", "how", "how.wav"},       // .am missing: plain .wav before .br
-        {"-|hau", "how", "", "hau", "how", "how.wav"},      // no ".wav": no recording part
+        {"|hau", "how", "", "hau", "how", "how.wav"},  // .am missing: plain .wav before .br
+        {"-|hau", "how", "", "hau", "how", "how.wav"}, // no ".wav": no recording part
         {"<none>", "table", "", "", "table", "table.br.wav"},
-        {"shop.wav|sh0p", "shop", "shop.wav", "sh0p", "shop.wav", "shop.am.wav"}, // Shop.AM.WAV on disk
+        {"shop.wav|sh0p", "shop", "shop.wav", "sh0p", "shop.wav",
+         "shop.am.wav"}, // Shop.AM.WAV on disk
         {"HOUSE.WAV", "x", "HOUSE.WAV", "", "HOUSE.WAV", "HOUSE.am.wav"},
         {"go.br.wav|gou|x", "go", "go.br.wav", "gou|x", "go.br.wav", "go.br.wav"},
         {"", "cat", "", "", "cat", ""},
@@ -54,7 +55,8 @@ TEST(EntryDisplay, IrregularFormsMarker) {
         {"v *irr:ran, run", "ran, run"}, // no closing mark: to the end
         {"*irr:*", ""},
     };
-    for (const auto& [note, forms] : cases) EXPECT_EQ(irregularFormsOf(note), forms) << note;
+    for (const auto& [note, forms] : cases)
+        EXPECT_EQ(irregularFormsOf(note), forms) << note;
 }
 
 TEST(EntryDisplay, PictureBank) {
@@ -93,7 +95,8 @@ namespace qb {
 namespace {
 
 TEST(EntryView, EnglishLayout) {
-    const DictEntry house{"house", "n *irr:houses*", "d\xF9m", "a building", "house.png", "house.am.wav|haus"};
+    const DictEntry house{"house",      "n *irr:houses*", "d\xF9m",
+                          "a building", "house.png",      "house.am.wav|haus"};
     const EntryView v = viewEnglishEntry(test::fixtureRoot(), house, Notation::Ipa);
     EXPECT_EQ(v.irregularForms, "houses");
     EXPECT_EQ(v.soundFile, "house.am.wav");
@@ -126,7 +129,13 @@ TEST(EntryView, CzechLayoutHasNoGlyphsNorPicture) {
     EXPECT_FALSE(v.coverTranslation);
     EXPECT_TRUE(v.irregularForms.empty());
 
-    const DictEntry tea{"\xE8" "aj", "", "tea", "", "", "|t\xED"};
+    const DictEntry tea{"\xE8"
+                        "aj",
+                        "",
+                        "tea",
+                        "",
+                        "",
+                        "|t\xED"};
     EXPECT_FALSE(viewCzechEntry(test::fixtureRoot(), tea).showLoudspeaker);
 }
 

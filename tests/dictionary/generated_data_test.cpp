@@ -16,13 +16,15 @@ namespace fs = std::filesystem;
 using test::cp;
 
 class GeneratedDictionary : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const char* env = std::getenv("QUILLBROOK_DICT_DIR");
-        if (!env || !*env) GTEST_SKIP() << "QUILLBROOK_DICT_DIR is not set: no generated data set to check";
+        if (!env || !*env)
+            GTEST_SKIP() << "QUILLBROOK_DICT_DIR is not set: no generated data set to check";
         folder = env;
         if (!fs::is_directory(folder / "Eng"))
-            GTEST_SKIP() << "QUILLBROOK_DICT_DIR=" << env << " holds no generated data set (no Eng folder)";
+            GTEST_SKIP() << "QUILLBROOK_DICT_DIR=" << env
+                         << " holds no generated data set (no Eng folder)";
         // The lookups read "Dictionary\..." below a working directory.
         if (equalsNoCase(folder.filename().string(), "Dictionary")) {
             root = folder.parent_path();
@@ -38,7 +40,8 @@ protected:
         std::string box = word;
         d.search(box, direction);
         std::vector<std::string> found;
-        for (int i = 1; i <= d.matchCount(); ++i) found.push_back(d.slot(i).headword + " = " + d.slot(i).translation);
+        for (int i = 1; i <= d.matchCount(); ++i)
+            found.push_back(d.slot(i).headword + " = " + d.slot(i).translation);
         return found;
     }
 
@@ -56,10 +59,12 @@ void checkText(const fs::path& file, std::size_t recordLines) {
     for (std::size_t i = 0; i < bytes->size(); ++i) {
         const unsigned char c = static_cast<unsigned char>((*bytes)[i]);
         if (c == '\n') {
-            ASSERT_TRUE(i > 0 && (*bytes)[i - 1] == '\r') << file << ": bare line feed at byte " << i;
+            ASSERT_TRUE(i > 0 && (*bytes)[i - 1] == '\r')
+                << file << ": bare line feed at byte " << i;
             ++lines;
         } else if (c == '\r') {
-            ASSERT_TRUE(i + 1 < bytes->size() && (*bytes)[i + 1] == '\n') << file << ": lone CR at byte " << i;
+            ASSERT_TRUE(i + 1 < bytes->size() && (*bytes)[i + 1] == '\n')
+                << file << ": lone CR at byte " << i;
         }
         ASSERT_FALSE(c == 0x81 || c == 0x83 || c == 0x88 || c == 0x90 || c == 0x98)
             << file << ": byte " << int(c) << " at " << i << " is not Windows-1250 text";
@@ -119,7 +124,8 @@ TEST_F(GeneratedDictionary, RealWordsAreFound) {
     EXPECT_TRUE(startsWithWord(translations("better", DictDirection::English), "good"));
     EXPECT_TRUE(startsWithWord(translations("children", DictDirection::English), "child"));
     EXPECT_TRUE(startsWithWord(translations("flies", DictDirection::English), "fly"));
-    EXPECT_TRUE(holds(translations(cp("d\xC5\xAFm"), DictDirection::CzechEnglish), cp("d\xC5\xAFm = house")));
+    EXPECT_TRUE(holds(translations(cp("d\xC5\xAFm"), DictDirection::CzechEnglish),
+                      cp("d\xC5\xAFm = house")));
     EXPECT_TRUE(holds(translations(cp("pes"), DictDirection::CzechEnglish), cp("pes = dog")));
 }
 

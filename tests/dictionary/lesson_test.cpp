@@ -14,18 +14,23 @@ using test::cp;
 namespace fs = std::filesystem;
 
 DictEntry houseEntry() {
-    return {"house", "n", cp("d\xC5\xAFm"), "a building where people live", "house.png", "house.am.wav|'haus"};
+    return {"house",          "n",
+            cp("d\xC5\xAFm"), "a building where people live",
+            "house.png",      "house.am.wav|'haus"};
 }
-DictEntry czechHouse() { return {cp("d\xC5\xAFm"), "", "house", "", "", "house.am.wav|'haus"}; }
+DictEntry czechHouse() {
+    return {cp("d\xC5\xAFm"), "", "house", "", "", "house.am.wav|'haus"};
+}
 
 class LessonFolder : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { fs::create_directories(dir.path() / "Tutorix" / "Lessons"); }
     fs::path file() const { return dir.path() / "Tutorix" / "Lessons" / "My Quillbrook Vcb.txt"; }
     void writeLesson(int words) {
         std::vector<std::string> lines{"title", "3"};
         for (int i = 1; i <= words; ++i)
-            lines.insert(lines.end(), {"w" + std::to_string(i), "n", "def", "cz", "<none>", "|x", "---"});
+            lines.insert(lines.end(),
+                         {"w" + std::to_string(i), "n", "def", "cz", "<none>", "|x", "---"});
         std::ofstream(file(), std::ios::binary) << joinLines(lines);
     }
     test::TempDir dir;
@@ -42,17 +47,32 @@ TEST_F(LessonFolder, EnglishAndCzechWordsMakeTwoPlusFourteenLines) {
     const auto lines = readLines(file());
     ASSERT_TRUE(lines);
     const std::vector<std::string> expected{
-        cp("My Quillbrook Vocab/inf:Slov\xC3\xAD\xC4\x8Dka ulo\xC5\xBE" "en\xC3\xA1 ve h\xC5\x99" "e Quillbrook"),
+        cp("My Quillbrook Vocab/inf:Slov\xC3\xAD\xC4\x8Dka ulo\xC5\xBE"
+           "en\xC3\xA1 ve h\xC5\x99"
+           "e Quillbrook"),
         "3",
-        "house", "n", "a building where people live", cp("d\xC5\xAFm"), "house.png", "house.am.wav|'haus", "---",
-        "house", "", "", cp("d\xC5\xAFm"), "<none>", "house.am.wav|'haus", "---",
+        "house",
+        "n",
+        "a building where people live",
+        cp("d\xC5\xAFm"),
+        "house.png",
+        "house.am.wav|'haus",
+        "---",
+        "house",
+        "",
+        "",
+        cp("d\xC5\xAFm"),
+        "<none>",
+        "house.am.wav|'haus",
+        "---",
     };
     EXPECT_EQ(*lines, expected);
     const auto bytes = readFileBytes(file());
     EXPECT_EQ(std::count(bytes->begin(), bytes->end(), '\n'), 16);
     EXPECT_EQ(std::count(bytes->begin(), bytes->end(), '\r'), 16);
     // Nothing but the lesson is left in the folder.
-    EXPECT_EQ(std::distance(fs::directory_iterator(file().parent_path()), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(file().parent_path()), fs::directory_iterator()),
+              1);
 
     LessonList again;
     again.load(dir.path());

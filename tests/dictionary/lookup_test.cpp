@@ -16,7 +16,8 @@ using test::fixtureRoot;
 
 std::vector<std::string> blockHeadwords(const DictionaryLookup& d) {
     std::vector<std::string> heads;
-    for (int i = 1; i <= d.matchCount(); ++i) heads.push_back(d.slot(i).headword);
+    for (int i = 1; i <= d.matchCount(); ++i)
+        heads.push_back(d.slot(i).headword);
     return heads;
 }
 
@@ -29,22 +30,25 @@ std::vector<std::string> visibleButtons(const DictionaryLookup& d) {
 
 TEST(WordForms, SearchCleaningDropsTrailingNonLetters) {
     const std::pair<std::string, std::string> cases[] = {
-        {"house!!", "house"}, {"!", "!"}, {"house 2", "house"}, {"a", "a"},
-        {"x!", "x"}, {cp("caf\xC3\xA9"), "caf"}, {"don't", "don't"}, {"42", "4"},
+        {"house!!", "house"}, {"!", "!"},  {"house 2", "house"},
+        {"a", "a"},           {"x!", "x"}, {cp("caf\xC3\xA9"), "caf"},
+        {"don't", "don't"},   {"42", "4"},
     };
-    for (const auto& [typed, cleaned] : cases) EXPECT_EQ(cleanEnglishSearch(typed), cleaned) << typed;
+    for (const auto& [typed, cleaned] : cases)
+        EXPECT_EQ(cleanEnglishSearch(typed), cleaned) << typed;
 }
 
 TEST(WordForms, StemRulesInOrder) {
     const std::pair<std::string, std::string> cases[] = {
-        {"flies", "fly"},      {"happily", "happy"}, {"tidier", "tidy"},   {"cried", "cry"},
+        {"flies", "fly"},      {"happily", "happy"}, {"tidier", "tidy"},    {"cried", "cry"},
         {"happiest", "happy"}, {"running", "run"},   {"sleeping", "sleep"}, {"biggest", "big"},
-        {"stopped", "stop"},   {"bigger", "big"},    {"boxes", "box"},     {"Tom's", "Tom"},
-        {"slowly", "slow"},    {"cats", "cat"},      {"sing", "sing"},     {"bus", "bus"},
-        {"dies", "di"},        {"tie", "tie"},      {"RUNNING", "RUN"},   {"Flies", "Fly"},
-        {"hous", "hou"},       {"seeing", "se"},     {"bed", "bed"},       {"axed", "ax"},
+        {"stopped", "stop"},   {"bigger", "big"},    {"boxes", "box"},      {"Tom's", "Tom"},
+        {"slowly", "slow"},    {"cats", "cat"},      {"sing", "sing"},      {"bus", "bus"},
+        {"dies", "di"},        {"tie", "tie"},       {"RUNNING", "RUN"},    {"Flies", "Fly"},
+        {"hous", "hou"},       {"seeing", "se"},     {"bed", "bed"},        {"axed", "ax"},
     };
-    for (const auto& [word, stem] : cases) EXPECT_EQ(wordStem(word), stem) << word;
+    for (const auto& [word, stem] : cases)
+        EXPECT_EQ(wordStem(word), stem) << word;
 }
 
 struct ScanCase {
@@ -78,7 +82,8 @@ TEST(EnglishLookup, ScansEveryFormAndCollectsMatchesInOneBlock) {
         const auto outcome = d.search(box, DictDirection::English);
         EXPECT_EQ(d.scannedForms(), c.scans) << c.typed;
         EXPECT_EQ(blockHeadwords(d), c.matches) << c.typed;
-        EXPECT_EQ(outcome, c.matches.empty() ? SearchOutcome::EnglishNoMatch : SearchOutcome::EnglishEntry)
+        EXPECT_EQ(outcome,
+                  c.matches.empty() ? SearchOutcome::EnglishNoMatch : SearchOutcome::EnglishEntry)
             << c.typed;
         EXPECT_FALSE(d.installNoticeShown());
     }
@@ -94,7 +99,8 @@ TEST(EnglishLookup, MatchesFillTheButtonsAndTheFirstIsSelected) {
     EXPECT_TRUE(d.buttons()[1].enabled);
     EXPECT_FALSE(d.nextEnabled());
     EXPECT_FALSE(d.prevEnabled()); // nothing older yet
-    EXPECT_EQ(d.selected().translation, cp("b\xC4\x9B\xC5\xBE" "et"));
+    EXPECT_EQ(d.selected().translation, cp("b\xC4\x9B\xC5\xBE"
+                                           "et"));
 
     d.selectButton(2);
     EXPECT_EQ(d.selectedEntry(), 3);
@@ -137,15 +143,17 @@ TEST(EnglishLookup, TenMatchesStoreNine) {
     ASSERT_EQ(d.search(box, DictDirection::English), SearchOutcome::EnglishEntry);
     EXPECT_EQ(d.matchCount(), 9);
     EXPECT_EQ(visibleButtons(d).size(), 9u);
-    for (int i = 1; i <= 9; ++i) EXPECT_EQ(d.slot(i).translation, "sada " + std::to_string(i));
-    for (int i = 10; i <= 100; ++i) EXPECT_TRUE(d.slot(i).headword.empty()) << i;
+    for (int i = 1; i <= 9; ++i)
+        EXPECT_EQ(d.slot(i).translation, "sada " + std::to_string(i));
+    for (int i = 10; i <= 100; ++i)
+        EXPECT_TRUE(d.slot(i).headword.empty()) << i;
 }
 
 TEST(EnglishLookup, FirstCharacterNamesOnlyAFileInsideItsFolder) {
     // The fixture's Eng folder holds ".dat" with the headword "/etc": a slash
     // must never turn into a path separator.
-    for (std::string typed : {std::string("/etc"), std::string("\x01") + "etc", std::string("\\etc"),
-                              std::string("..etc")}) {
+    for (std::string typed : {std::string("/etc"), std::string("\x01") + "etc",
+                              std::string("\\etc"), std::string("..etc")}) {
         DictionaryLookup d(fixtureRoot());
         EXPECT_EQ(d.search(typed, DictDirection::English), SearchOutcome::EnglishNoMatch) << typed;
     }
@@ -172,7 +180,8 @@ TEST(EnglishLookup, AnyTextIsSafeToSearch) {
 
 TEST(History, ElevenLookupsKeepTheLastTen) {
     DictionaryLookup d(fixtureRoot());
-    const char* words[] = {"house", "how", "hop", "hope", "fly", "run", "sing", "bus", "go", "table", "cat"};
+    const char* words[] = {"house", "how", "hop", "hope",  "fly", "run",
+                           "sing",  "bus", "go",  "table", "cat"};
     for (const char* w : words) {
         std::string box = w;
         ASSERT_EQ(d.search(box, DictDirection::English), SearchOutcome::EnglishEntry) << w;
@@ -184,11 +193,12 @@ TEST(History, ElevenLookupsKeepTheLastTen) {
         seen.push_back(d.selected().headword);
         ASSERT_LE(seen.size(), 11u);
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"cat", "table", "go", "bus", "sing", "run", "fly", "hope", "hop",
-                                              "how"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"cat", "table", "go", "bus", "sing", "run", "fly",
+                                              "hope", "hop", "how"}));
     EXPECT_EQ(d.selectedEntry(), 91);
-    for (int i = 91; i <= 100; ++i) EXPECT_NE(d.slot(i).headword, "house") << i; // gone
-    d.showOlder();                            // disabled: nothing happens
+    for (int i = 91; i <= 100; ++i)
+        EXPECT_NE(d.slot(i).headword, "house") << i; // gone
+    d.showOlder();                                   // disabled: nothing happens
     EXPECT_EQ(d.selectedEntry(), 91);
 
     // And back again with "Next >".
@@ -228,8 +238,12 @@ TEST(CzechLookup, FindsByFirstLetterWhateverItsCase) {
     const std::pair<std::string, std::vector<std::string>> cases[] = {
         {cp("d\xC5\xAFm"), {"house"}},
         {cp("D\xC5\xAEM"), {"house"}},
-        {cp("\xC4\x8D" "aj"), {"tea"}},
-        {cp("\xC4\x8C" "AJ"), {"tea"}},
+        {cp("\xC4\x8D"
+            "aj"),
+         {"tea"}},
+        {cp("\xC4\x8C"
+            "AJ"),
+         {"tea"}},
         {cp("moucha"), {"fly", "flies"}},
         {cp("d\xC5\xAFm!"), {}}, // no cleaning in this direction
         {cp("xyz"), {}},
@@ -239,9 +253,11 @@ TEST(CzechLookup, FindsByFirstLetterWhateverItsCase) {
         std::string box = word;
         const auto outcome = d.search(box, DictDirection::CzechEnglish);
         std::vector<std::string> found;
-        for (int i = 1; i <= d.matchCount(); ++i) found.push_back(d.slot(i).translation);
+        for (int i = 1; i <= d.matchCount(); ++i)
+            found.push_back(d.slot(i).translation);
         EXPECT_EQ(found, english) << toUtf8(word);
-        EXPECT_EQ(outcome, english.empty() ? SearchOutcome::CzechNoMatch : SearchOutcome::CzechEntry);
+        EXPECT_EQ(outcome,
+                  english.empty() ? SearchOutcome::CzechNoMatch : SearchOutcome::CzechEntry);
         EXPECT_EQ(box, word);
     }
 }
@@ -253,11 +269,13 @@ TEST(CzechLookup, OverwritesBlockZeroWithoutOpeningABlock) {
         d.search(box, DictDirection::English);
     }
     ASSERT_TRUE(d.prevEnabled());
-    std::string box = cp("\xC4\x8D" "aj");
+    std::string box = cp("\xC4\x8D"
+                         "aj");
     ASSERT_EQ(d.search(box, DictDirection::CzechEnglish), SearchOutcome::CzechEntry);
     EXPECT_EQ(visibleButtons(d), (std::vector<std::string>{"1"}));
     const DictEntry tea = d.selected();
-    EXPECT_EQ(tea.headword, cp("\xC4\x8D" "aj"));
+    EXPECT_EQ(tea.headword, cp("\xC4\x8D"
+                               "aj"));
     EXPECT_EQ(tea.translation, "tea");
     EXPECT_EQ(tea.soundField, cp("|t\xC3\xAD"));
     EXPECT_TRUE(tea.grammarNote.empty() && tea.definition.empty() && tea.pictureFile.empty());
@@ -287,11 +305,13 @@ TEST(CzechLookup, NoMatchLeavesTheHistoryAlone) {
 }
 
 TEST(IrregularForms, FieldsQuotesAndFirstBaseWins) {
-    const auto forms = parseIrregularForms("+orphan\ngo,+went,+gone\r\n good , +better\nwell,+better\n\"axe\", +axes\n"
-                                           "mouse, \"+mice\"\n+mouses\n",
-                                           "irreg.dat");
+    const auto forms = parseIrregularForms(
+        "+orphan\ngo,+went,+gone\r\n good , +better\nwell,+better\n\"axe\", +axes\n"
+        "mouse, \"+mice\"\n+mouses\n",
+        "irreg.dat");
     const std::pair<std::string, std::string> cases[] = {
-        {"went", "go"}, {"GONE", "go"}, {"better", "good"}, {"axes", "axe"}, {"mice", "mouse"}, {"orphan", ""}, {"mouses", "mouse"},
+        {"went", "go"},    {"GONE", "go"}, {"better", "good"},  {"axes", "axe"},
+        {"mice", "mouse"}, {"orphan", ""}, {"mouses", "mouse"},
     };
     for (const auto& [form, base] : cases) {
         auto it = forms.baseOfForm.find(lowerCase(form));
@@ -302,7 +322,7 @@ TEST(IrregularForms, FieldsQuotesAndFirstBaseWins) {
 }
 
 class DictionaryCopy : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::filesystem::create_directories(dir.path() / "Dictionary" / "Eng");
         std::filesystem::copy_file(fixtureRoot() / "Dictionary" / "Eng" / "h.dat",
@@ -325,7 +345,8 @@ TEST_F(DictionaryCopy, AChangedLetterFileIsReadAgain) {
     d.search(box, DictDirection::English);
     EXPECT_EQ(d.matchCount(), 2);
     {
-        std::ofstream out(dir.path() / "Dictionary" / "Eng" / "h.dat", std::ios::binary | std::ios::trunc);
+        std::ofstream out(dir.path() / "Dictionary" / "Eng" / "h.dat",
+                          std::ios::binary | std::ios::trunc);
         for (const char* definition : {"one", "two", "parliament"})
             out << "house\r\nn\r\nd\xF9m\r\n" << definition << "\r\n\r\n|haus\r\n-\r\n";
     }

@@ -10,7 +10,9 @@ namespace {
 TEST(TerminalLookup, PrintsEveryStoredMatch) {
     DictionaryLookup d(test::fixtureRoot());
     const std::string out = terminalLookup(d, "  went  ");
-    EXPECT_EQ(out, "1. go  /gəʊ/  (v)\n   jít\n   move from one place to another\n   irregular: went, gone\n");
+    EXPECT_EQ(
+        out,
+        "1. go  /gəʊ/  (v)\n   jít\n   move from one place to another\n   irregular: went, gone\n");
 
     const std::string house = terminalLookup(d, "house");
     EXPECT_NE(house.find("1. house  /ˈhaʊs/  (n)\n   dům\n"), std::string::npos) << house;

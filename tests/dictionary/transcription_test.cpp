@@ -13,16 +13,16 @@ using test::cp;
 TEST(Transcription, ConversionRules) {
     // UTF-8 here for reading; the engine holds Windows-1250.
     const std::pair<const char*, const char*> cases[] = {
-        {"haus", "haus"},       {"hau", "hau"},        {"'teibl", "'teibl"},   {"sh0p", "š0p"},
-        {"č", "tš"},            {"kat", "k^t"},        {"kaet", "k@t"},        {"fa:", "fá:"},
-        {"fá", "fá:"},          {"fá:", "fá:"},        {"b3d", "b3:d"},       {"b3:d", "b3:d"},
-        {"b.:d", "b3:d"},       {"dhis", "ďis"},       {"sí", "sí:"},         {"si:", "sí:"},
-        {"sing", "siň"},        {"thiňk", "ťiňk"},     {"thingk", "ťiňk"},    {"tóst", "tq:st"},
-        {"boi", "bqi"},         {"so:", "sq:"},        {"gou", "g.u"},        {"u:", "ú:"},
-        {"ú", "ú:"},            {"ů", "ú:"},           {"mezh.", "mež."},     {"box", "boks"},
-        {"§ai", "'ai"},         {"´ai", "'ai"},        {"bank", "b^ňk"},      {"a.", "a."},
-        {"AE", "@"},            {"SH", "š"},           {"A", "^"},            {"", ""},
-        {"a", "^"},             {"3", "3:"},           {"i.", "i."},          {"fai.", "fai."},
+        {"haus", "haus"}, {"hau", "hau"},    {"'teibl", "'teibl"}, {"sh0p", "š0p"},
+        {"č", "tš"},      {"kat", "k^t"},    {"kaet", "k@t"},      {"fa:", "fá:"},
+        {"fá", "fá:"},    {"fá:", "fá:"},    {"b3d", "b3:d"},      {"b3:d", "b3:d"},
+        {"b.:d", "b3:d"}, {"dhis", "ďis"},   {"sí", "sí:"},        {"si:", "sí:"},
+        {"sing", "siň"},  {"thiňk", "ťiňk"}, {"thingk", "ťiňk"},   {"tóst", "tq:st"},
+        {"boi", "bqi"},   {"so:", "sq:"},    {"gou", "g.u"},       {"u:", "ú:"},
+        {"ú", "ú:"},      {"ů", "ú:"},       {"mezh.", "mež."},    {"box", "boks"},
+        {"§ai", "'ai"},   {"´ai", "'ai"},    {"bank", "b^ňk"},     {"a.", "a."},
+        {"AE", "@"},      {"SH", "š"},       {"A", "^"},           {"", ""},
+        {"a", "^"},       {"3", "3:"},       {"i.", "i."},         {"fai.", "fai."},
     };
     for (const auto& [raw, converted] : cases)
         EXPECT_EQ(toUtf8(convertTranscription(cp(raw))), converted) << raw;
@@ -61,7 +61,8 @@ TEST(Transcription, GlyphsInBothNotations) {
     };
     for (const auto& c : cases) {
         const GlyphRow row = layoutGlyphs(convertTranscription(cp(c.raw)), c.notation);
-        EXPECT_EQ(shownGlyphs(row), c.glyphs) << c.raw << (c.notation == Notation::Cfa ? " CFA" : " IPA");
+        EXPECT_EQ(shownGlyphs(row), c.glyphs)
+            << c.raw << (c.notation == Notation::Cfa ? " CFA" : " IPA");
     }
 }
 
@@ -75,7 +76,8 @@ TEST(Transcription, PositionsAndRowSize) {
     EXPECT_EQ(row.images[3].left, 20 + 405);
     EXPECT_EQ(row.width, 20 + 405 + 120);
     EXPECT_EQ(row.height, 13 * 15 + 40);
-    for (std::size_t i = 4; i < 20; ++i) EXPECT_FALSE(row.images[i].shown) << i;
+    for (std::size_t i = 4; i < 20; ++i)
+        EXPECT_FALSE(row.images[i].shown) << i;
 
     // CFA: the "š" of "tš" and a "," take no room.
     const GlyphRow cfa = layoutGlyphs(convertTranscription(cp("čin")), Notation::Cfa);
@@ -96,12 +98,15 @@ TEST(Transcription, OnlyNineteenGlyphsAreDrawn) {
 
 TEST(Transcription, EveryGlyphHasAnAsset) {
     // Each glyph either notation can draw has its picture among the assets.
-    const std::filesystem::path assets = std::filesystem::path(QUILLBROOK_SOURCE_DIR) / "assets" / "glyphs";
+    const std::filesystem::path assets =
+        std::filesystem::path(QUILLBROOK_SOURCE_DIR) / "assets" / "glyphs";
     for (int code = 1; code < 256; ++code) {
         for (int next : {0, int('u'), 0x9A}) {
             for (auto notation : {Notation::Ipa, Notation::Cfa}) {
-                const std::string glyph = glyphFor(static_cast<unsigned char>(code), static_cast<unsigned char>(next), notation);
-                EXPECT_TRUE(std::filesystem::exists(assets / (glyphAssetStem(glyph) + ".svg"))) << glyph;
+                const std::string glyph = glyphFor(static_cast<unsigned char>(code),
+                                                   static_cast<unsigned char>(next), notation);
+                EXPECT_TRUE(std::filesystem::exists(assets / (glyphAssetStem(glyph) + ".svg")))
+                    << glyph;
             }
         }
     }
@@ -109,11 +114,12 @@ TEST(Transcription, EveryGlyphHasAnAsset) {
 
 TEST(Transcription, GlyphWidths) {
     const std::pair<const char*, int> cases[] = {
-        {"imglong", 4}, {"imgspc", 4}, {"imgi", 5}, {"imgapostrophe", 6}, {"imgrr", 7}, {"imgsh", 7},
-        {"imgš", 8},    {"imgž", 8},   {"imguhu", 8}, {"imgw", 13}, {"imgae", 14}, {"imgm", 14},
-        {"imgč", 9},    {"imgA", 9},   {"imgzh", 9},
+        {"imglong", 4}, {"imgspc", 4}, {"imgi", 5}, {"imgapostrophe", 6}, {"imgrr", 7},
+        {"imgsh", 7},   {"imgš", 8},   {"imgž", 8}, {"imguhu", 8},        {"imgw", 13},
+        {"imgae", 14},  {"imgm", 14},  {"imgč", 9}, {"imgA", 9},          {"imgzh", 9},
     };
-    for (const auto& [glyph, width] : cases) EXPECT_EQ(glyphWidthPixels(glyph), width) << glyph;
+    for (const auto& [glyph, width] : cases)
+        EXPECT_EQ(glyphWidthPixels(glyph), width) << glyph;
 }
 
 } // namespace

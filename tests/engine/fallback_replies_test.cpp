@@ -24,7 +24,8 @@ World fallbackWorld() {
     World world;
     world.root = fs::temp_directory_path() / "quillbrook-fallback-test";
     fs::create_directories(world.root / "Quillbrook" / "data");
-    writeFileAtomic(world.root / "Quillbrook" / "data" / "otherword.dat", "wall, \"sky\"\r\nfloor\r\n");
+    writeFileAtomic(world.root / "Quillbrook" / "data" / "otherword.dat",
+                    "wall, \"sky\"\r\nfloor\r\n");
     world.itemRecords = {"",
                          "nm1:a lamp/nm3:the../get:1/",
                          "nm1:everything/nm2:everything/nm3:the../",
@@ -50,33 +51,65 @@ TEST(FallbackReplies, TheLastRuleThatHoldsDecides) {
     };
     const Case cases[] = {
         {399, {}, {}, "Sorry, I don't understand that. Maybe if you try different words..."},
-        {399, {{0, "UnclearPronounReference", 0, "it"}}, {"it"},
+        {399,
+         {{0, "UnclearPronounReference", 0, "it"}},
+         {"it"},
          "Sorry, I don't understand the command at all."},
-        {399, {{1, "here", 0, "lamp"}}, {"lamp"},
+        {399,
+         {{1, "here", 0, "lamp"}},
+         {"lamp"},
          "Sorry, I don't understand that. Maybe if you try different words..."},
         {406, {{5, "here", 0, "rock"}}, {"rock"}, "I can't do that."},
-        {406, {{1, "here", 0, "lamp"}}, {"lamp"}, "First, I will have to pick the lamp up, I think."},
+        {406,
+         {{1, "here", 0, "lamp"}},
+         {"lamp"},
+         "First, I will have to pick the lamp up, I think."},
         {101, {{4, "elsewhere", 0, "boots"}}, {"boots"}, "I can't, because the boots aren't here."},
         {101, {{1, "elsewhere", 0, "lamp"}}, {"lamp"}, "I can't, because the lamp isn't here."},
-        {410, {{3, "inv", 0, "hat"}}, {"hat"}, "Use the hat how? To do what? Please be more specific."},
-        {401, {{3, "inv", 0, "hat"}, {4, "elsewhere", 0, "boots"}}, {"hat", "boots"},
+        {410,
+         {{3, "inv", 0, "hat"}},
+         {"hat"},
+         "Use the hat how? To do what? Please be more specific."},
+        {401,
+         {{3, "inv", 0, "hat"}, {4, "elsewhere", 0, "boots"}},
+         {"hat", "boots"},
          "I can't, because the boots isn't here."},
-        {401, {{5, "here", 0, "rock"}, {1, "here", 0, "lamp"}}, {"rock", "lamp"},
+        {401,
+         {{5, "here", 0, "rock"}, {1, "here", 0, "lamp"}},
+         {"rock", "lamp"},
          "First, I will have to pick the lamp up, I think."},
         {602, {{5, "here", 0, "rock"}}, {"rock"}, "I can't put the rock on, sorry!"},
         {702, {{3, "inv", 0, "hat"}}, {"hat"}, "I can't take the hat off. I am not wearing it."},
-        {702, {{4, "elsewhere", 0, "boots"}}, {"boots"},
+        {702,
+         {{4, "elsewhere", 0, "boots"}},
+         {"boots"},
          "I can't take the boots off. I am not wearing them."},
-        {101, {{0, "here", 1, "The old lamp"}}, {"lamp"}, "Which old lamp do you mean? Be more specific."},
-        {401, {{3, "inv", 0, "hat"}, {0, "here", 1, "a lamp"}}, {"hat", "lamp"},
+        {101,
+         {{0, "here", 1, "The old lamp"}},
+         {"lamp"},
+         "Which old lamp do you mean? Be more specific."},
+        {401,
+         {{3, "inv", 0, "hat"}, {0, "here", 1, "a lamp"}},
+         {"hat", "lamp"},
          "Which lamp do you mean? Be more specific."},
-        {501, {{1, "elsewhere", 1, "the some lamp"}}, {"lamp"}, "Which lamp do you mean? Be more specific."},
+        {501,
+         {{1, "elsewhere", 1, "the some lamp"}},
+         {"lamp"},
+         "Which lamp do you mean? Be more specific."},
         {101, {{1, "notfound", 0, "lamp"}}, {"lamp"}, "I don't know what you're talking about."},
-        {401, {{3, "inv", 0, "hat"}, {0, "nonexistent noun", 0, "pole"}}, {"hat", "pole"},
+        {401,
+         {{3, "inv", 0, "hat"}, {0, "nonexistent noun", 0, "pole"}},
+         {"hat", "pole"},
          "I don't know what you're talking about."},
         {101, {{0, "nonexistent noun", 0, "sky"}}, {"sky"}, "I can't."},
-        {399, {{0, "nonexistent noun", 0, "sky"}}, {"sky"}, "I don't know what you're talking about."},
-        {401, {{3, "inv", 0, "hat"}, {0, "nonexistent noun", 0, "wall"}}, {"hat", "wall"}, "I can't."},
+        {399,
+         {{0, "nonexistent noun", 0, "sky"}},
+         {"sky"},
+         "I don't know what you're talking about."},
+        {401,
+         {{3, "inv", 0, "hat"}, {0, "nonexistent noun", 0, "wall"}},
+         {"hat", "wall"},
+         "I can't."},
         {101, {{4, "elsewhere", 0, "boots"}}, {"boots", "floor"}, "I can't."},
         {601, {{2, "inv", 0, "all"}}, {"all"}, "Please, be more specific."},
         {301, {{0, "nonexistent noun", 0, "sky"}}, {"sky"}, "I can't see anything special."},
@@ -95,7 +128,8 @@ TEST(FallbackReplies, TheLastRuleThatHoldsDecides) {
             p.objectTexts[k] = o.text;
         }
         p.nounCount = static_cast<int>(c.nouns.size());
-        for (int k = 1; k <= p.nounCount; ++k) p.nounWords[k] = c.nouns[k - 1];
+        for (int k = 1; k <= p.nounCount; ++k)
+            p.nounWords[k] = c.nouns[k - 1];
         EXPECT_EQ(chooseFallbackReply(world, p), c.reply) << "verb " << c.verb;
         EXPECT_EQ(world.actionCounter(), -1) << "a fallback takes the command off the counter";
     }

@@ -13,7 +13,8 @@ World makeWorld(std::vector<std::string> rooms, std::vector<std::string> items =
     World world;
     world.roomRecords = std::move(rooms);
     world.itemRecords.push_back("");
-    for (auto& item : items) world.itemRecords.push_back(std::move(item));
+    for (auto& item : items)
+        world.itemRecords.push_back(std::move(item));
     world.state.roomCount = static_cast<int>(world.roomRecords.size());
     world.state.itemCount = static_cast<int>(world.itemRecords.size()) - 1;
     for (int i = 1; i <= world.state.itemCount; ++i) {

@@ -9,8 +9,7 @@ namespace {
 // item 6 carried, item 7 worn, item 8 in room 4.
 World conditionWorld() {
     World world;
-    world.roomRecords = {"rm:01/dsc:A./", "rm:02/dsc:B./", "rm:03/dsc:C./rgr:2/",
-                         "rm:04/dsc:D./"};
+    world.roomRecords = {"rm:01/dsc:A./", "rm:02/dsc:B./", "rm:03/dsc:C./rgr:2/", "rm:04/dsc:D./"};
     world.itemRecords.assign(9, "nm1:a thing/");
     world.state.itemCount = 8;
     world.state.roomCount = 4;
@@ -48,7 +47,7 @@ TEST(MatchCommandLine, PatternsAndWildcards) {
         {"401inv03hre/txt:x/", "40100603005", 401, 6, 5, true},
         {"401inv03hre/txt:x/", "40100604005", 401, 6, 5, false}, // other preposition
         {"401006HRE/txt:x/", "401006005", 401, 6, 5, false},
-        {"101HRE/txt:x/", "101005", 101, 5, 0, true}, // wildcards ignore case
+        {"101HRE/txt:x/", "101005", 101, 5, 0, true},  // wildcards ignore case
         {"101hre/txt:x/", "101000", 101, 0, 0, false}, // no item
     };
     for (const auto& c : cases) {
@@ -83,11 +82,11 @@ TEST(TestConditions, Elements) {
         {"101/con:8=4:0=3:-1=1/", true, false},
         {"101/con:8=4:0=2/", false, false},
         {"101/con:7=-99/", true, false},
-        {"101/con:-3=5/", false, false},        // not evaluated: stays false
-        {"101/con:0=3:-3=5/", true, false},     // not evaluated: stays true
+        {"101/con:-3=5/", false, false},    // not evaluated: stays false
+        {"101/con:0=3:-3=5/", true, false}, // not evaluated: stays true
         {"101/con:0=3:-3=5:0=2/", false, false},
-        {"101/con:999=0/", false, false},       // no such item cell
-        {"101/con:0ri/", false, false},         // no operator
+        {"101/con:999=0/", false, false}, // no such item cell
+        {"101/con:0ri/", false, false},   // no operator
     };
     for (const auto& c : cases) {
         bool carried = !c.carried;
@@ -154,7 +153,8 @@ TEST(EnteredCode, FromTheSentenceAndKeptWhenNoneIsNamed) {
     updateEnteredCode(p, code);
     EXPECT_EQ(code, "");
     code = "kept";
-    sentence({{"open", "*vb"}, {"door", "*n"}, {"with", "*prep"}, {"code", "*n"}, {"77", "*n"}}, 404);
+    sentence({{"open", "*vb"}, {"door", "*n"}, {"with", "*prep"}, {"code", "*n"}, {"77", "*n"}},
+             404);
     updateEnteredCode(p, code);
     EXPECT_EQ(code, "77");
     code = "kept";

@@ -5,7 +5,9 @@
 namespace qb {
 namespace {
 
-std::string repeat(char c, int n) { return std::string(static_cast<std::size_t>(n), c); }
+std::string repeat(char c, int n) {
+    return std::string(static_cast<std::size_t>(n), c);
+}
 
 TEST(BreakReply, EightyFiveCharactersStayOnOneLine) {
     const std::string reply = repeat('a', 40) + " " + repeat('b', 44); // 85
@@ -42,7 +44,8 @@ TEST(BreakReply, AHeadWithoutUsableBlankStaysWhole) {
 std::array<std::string, kHistorySize> history(std::initializer_list<std::string> entries) {
     std::array<std::string, kHistorySize> out{};
     int i = 0;
-    for (const auto& e : entries) out[i++] = e;
+    for (const auto& e : entries)
+        out[i++] = e;
     return out;
 }
 
@@ -55,8 +58,8 @@ TEST(LayoutTranscript, OneShortExchangeIsThreeLinesWithoutScrollBar) {
 TEST(LayoutTranscript, ThirteenLinesShowTheScrollBarThatCannotMove) {
     // Each exchange of a two-paragraph reply takes four lines: 4 + 4 + 4 + 1
     // would need a fourth; three exchanges and one more line make 13.
-    auto layout = layoutTranscript(history({"a", "b", "c"}),
-                                   history({" 1!p2", " 1!p2", " 1!p2!p3!p4"}));
+    auto layout =
+        layoutTranscript(history({"a", "b", "c"}), history({" 1!p2", " 1!p2", " 1!p2!p3!p4"}));
     ASSERT_EQ(layout.lineCount(), 14);
     layout = layoutTranscript(history({"a", "b", "c"}), history({" 1!p2", " 1!p2", " 1!p2!p3"}));
     ASSERT_EQ(layout.lineCount(), 13);
@@ -69,7 +72,8 @@ TEST(LayoutTranscript, ThirteenLinesShowTheScrollBarThatCannotMove) {
 TEST(LayoutTranscript, EntriesWithoutCommandAreSkippedAndOldestLinesAreCutAt101) {
     std::array<std::string, kHistorySize> commands{}, replies{};
     std::string longReply = "paragraph";
-    for (int p = 0; p < 7; ++p) longReply += "!pparagraph";
+    for (int p = 0; p < 7; ++p)
+        longReply += "!pparagraph";
     for (int i = 0; i < kHistorySize; ++i) {
         commands[i] = "command " + std::to_string(i);
         replies[i] = longReply; // 1 + 8 + 1 = 10 lines an exchange
@@ -111,11 +115,16 @@ TEST(RenderLine, HiddenSpansAndHighlights) {
         {"a <hidden>b", true, {{RunStyle::Ordinary, "a <hidden>b"}, br}},
         {"a < b", false, {{RunStyle::Ordinary, "a < b"}, br}}, // a lone "<" hides nothing
         {"x !Iy", false, {{RunStyle::Ordinary, "x "}, {RunStyle::Highlighted, "y"}, br}},
-        {"!iai!b!ic", false,
-         {{RunStyle::Highlighted, "a"}, {RunStyle::Ordinary, "b"}, {RunStyle::Highlighted, "c"}, br}},
+        {"!iai!b!ic",
+         false,
+         {{RunStyle::Highlighted, "a"},
+          {RunStyle::Ordinary, "b"},
+          {RunStyle::Highlighted, "c"},
+          br}},
         {"one!ptwo", false, {{RunStyle::Ordinary, "one"}, br, {RunStyle::Ordinary, "two"}, br}},
     };
-    for (const auto& c : cases) EXPECT_EQ(renderReplyLine(c.line, c.analysis), c.runs) << c.line;
+    for (const auto& c : cases)
+        EXPECT_EQ(renderReplyLine(c.line, c.analysis), c.runs) << c.line;
 }
 
 TEST(RenderRoomPanel, HighlightsEndWithTheirParagraphAndHiddenSpansAlwaysGo) {

@@ -11,9 +11,9 @@ namespace qb::testing {
 
 inline std::filesystem::path freshScratchDir(const std::string& prefix) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                (prefix + "-" + std::to_string(::getpid()) + "-" +
-                                 info->test_suite_name() + "-" + info->name());
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / (prefix + "-" + std::to_string(::getpid()) + "-" +
+                                                  info->test_suite_name() + "-" + info->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;

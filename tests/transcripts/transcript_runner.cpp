@@ -38,7 +38,7 @@ std::string joined(const std::vector<std::string>& lines) {
 }
 
 class Runner {
-public:
+  public:
     Runner(fs::path file, fs::path source, fs::path work, std::optional<fs::path> worldOverride)
         : file_(std::move(file)), source_(std::move(source)), work_(std::move(work)),
           worldOverride_(std::move(worldOverride)) {}
@@ -81,8 +81,10 @@ public:
         return 0;
     }
 
-private:
-    std::string where() const { return file_.filename().string() + ":" + std::to_string(line_) + ": "; }
+  private:
+    std::string where() const {
+        return file_.filename().string() + ":" + std::to_string(line_) + ": ";
+    }
 
     void step(const std::string& line) {
         const std::string_view text = qb::trim(line);
@@ -106,8 +108,10 @@ private:
             // A folder of the repository: nothing outside it.
             const fs::path world(value);
             for (const auto& part : world)
-                if (part == "..") throw std::invalid_argument("the world must lie inside the repository");
-            if (world.is_absolute()) throw std::invalid_argument("the world must lie inside the repository");
+                if (part == "..")
+                    throw std::invalid_argument("the world must lie inside the repository");
+            if (world.is_absolute())
+                throw std::invalid_argument("the world must lie inside the repository");
             world_ = value;
             return;
         }
@@ -174,7 +178,8 @@ private:
         if (key == "transcript") return session_->game().transcript().lines;
         if (key == "screen") {
             std::vector<std::string> boxes;
-            for (const auto& box : session_->game().visibleTranscript()) boxes.push_back(qb::plainText(box));
+            for (const auto& box : session_->game().visibleTranscript())
+                boxes.push_back(qb::plainText(box));
             return boxes;
         }
         throw std::invalid_argument("unknown view \"" + key + "\"");
@@ -195,7 +200,8 @@ private:
             holds = std::regex_search(qb::toUtf8(joined(lines)), pattern);
         } else {
             if (byLine) {
-                for (const auto& l : lines) holds = holds || l == wanted;
+                for (const auto& l : lines)
+                    holds = holds || l == wanted;
             } else {
                 holds = joined(lines).find(wanted) != std::string::npos;
             }
@@ -205,7 +211,8 @@ private:
         ++failures_;
         std::cerr << where() << key << (mode == ' ' ? "" : std::string(1, mode)) << ": " << value
                   << "\n    failed; the " << key << " view holds:\n";
-        for (const auto& l : lines) std::cerr << "    | " << qb::toUtf8(l) << "\n";
+        for (const auto& l : lines)
+            std::cerr << "    | " << qb::toUtf8(l) << "\n";
     }
 
     fs::path file_, source_, work_;

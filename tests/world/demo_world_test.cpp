@@ -18,7 +18,7 @@ namespace {
 const std::filesystem::path kWorld = std::filesystem::path(QUILLBROOK_SOURCE_DIR) / "world";
 
 class DemoWorld : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { world_ = new qb::World(qb::loadWorld(kWorld)); }
     static void TearDownTestSuite() {
         delete world_;
@@ -33,12 +33,14 @@ TEST_F(DemoWorld, VerbPhrasesHaveTheNumbersTheProgramKnows) {
     const struct {
         const char* phrase;
         int number;
-    } cases[] = {{"take", 101},      {"pick up", 101}, {"", 103},         {"drop", 201},      {"examine", 301},
-                 {"look at", 301},   {"show", 304},    {"use", 410},      {"go to", 501},     {"go in", 503},
-                 {"get outof", 504}, {"north", 505},   {"s", 506},        {"go down", 510},   {"southwest", 514},
-                 {"back", 515},      {"wear", 601},    {"put on", 601},   {"take off", 701},  {"inventory", 801},
-                 {"i", 801},         {"score", 802},   {"load", 803},     {"save", 804},      {"quit", 806},
-                 {"map", 807},       {"dictionary", 808}, {"refresh", 831}, {"type", 901},    {"say", 902}};
+    } cases[] = {{"take", 101},    {"pick up", 101}, {"", 103},           {"drop", 201},
+                 {"examine", 301}, {"look at", 301}, {"show", 304},       {"use", 410},
+                 {"go to", 501},   {"go in", 503},   {"get outof", 504},  {"north", 505},
+                 {"s", 506},       {"go down", 510}, {"southwest", 514},  {"back", 515},
+                 {"wear", 601},    {"put on", 601},  {"take off", 701},   {"inventory", 801},
+                 {"i", 801},       {"score", 802},   {"load", 803},       {"save", 804},
+                 {"quit", 806},    {"map", 807},     {"dictionary", 808}, {"refresh", 831},
+                 {"type", 901},    {"say", 902}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.phrase);
         const auto match = lexicon.lookUpVerb(c.phrase);
@@ -50,10 +52,10 @@ TEST_F(DemoWorld, VerbPhrasesHaveTheNumbersTheProgramKnows) {
 TEST_F(DemoWorld, SpecialItemsAreWhereTheProgramExpectsThem) {
     const auto& s = world_->state;
     ASSERT_GE(s.itemCount, qb::kRandomItem);
-    EXPECT_EQ(s.itemLocation[10], qb::kCarried);                               // the treasure map
+    EXPECT_EQ(s.itemLocation[10], qb::kCarried); // the treasure map
     EXPECT_TRUE(qb::containsNoCase(world_->itemRecords[10], "nou=map"));
-    EXPECT_EQ(s.itemLocation[qb::kActionCounterItem], 0);                      // the action counter starts at 0
-    EXPECT_NE(s.itemLocation[qb::kRandomItem], -25);                           // no draw before the dice game
+    EXPECT_EQ(s.itemLocation[qb::kActionCounterItem], 0); // the action counter starts at 0
+    EXPECT_NE(s.itemLocation[qb::kRandomItem], -25);      // no draw before the dice game
     EXPECT_EQ(s.itemUnseen[1], qb::kNamed);
     EXPECT_EQ(s.itemUnseen[2], qb::kNamed);
     EXPECT_EQ(s.itemUnseen[10], qb::kNamed);

@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class StateFile : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root = qb::testing::freshScratchDir("qb-state");
         fs::copy(fs::path(QUILLBROOK_SOURCE_DIR) / "tests/fixtures/foundation", root,
@@ -39,7 +39,7 @@ protected:
             s.historyCommands[entry] = ">take lamp " + std::to_string(entry);
             s.historyReplies[entry] = " I see!i a lamp i!, <hidden> and \"quotes\", commas.";
         }
-        s.historyCommands[3] = "!end";       // a typed "!end" is an ordinary line
+        s.historyCommands[3] = "!end"; // a typed "!end" is an ordinary line
         s.historyReplies[4] = "";
         s.roomKnown = {};
         s.roomKnown[1] = 2;
@@ -88,15 +88,15 @@ TEST_F(StateFile, FilesThatLieAboutTheirCountsAreRefused) {
     playSomeWay();
     const auto good = splitLines(composeStateFile(world));
     struct Case {
-        std::size_t line;      // 0-based line to replace
+        std::size_t line; // 0-based line to replace
         const char* value;
-        const char* expected;  // part of the message
+        const char* expected; // part of the message
     } cases[] = {
         {4, " 201", "line 5: item count 201 is outside 0..200"},
         {4, "-1", "item count -1"},
         {55, " 101", "room count 101 is outside 0..100"},
         {55, " 99", "a number is expected"}, // promises more rooms than it holds
-        {4, " 30", "a number is expected"}, // history text read as numbers
+        {4, " 30", "a number is expected"},  // history text read as numbers
         {5, "x 1", "line 6: a number is expected"},
     };
     for (const auto& c : cases) {
@@ -152,7 +152,8 @@ TEST_F(StateFile, CopyEndsAtTheEndThatClosesTheLayout) {
     auto cut = splitLines(original);
     cut.pop_back(); // no "!end"
     writeFileAtomic(data("quicksave.dat"), joinLines(cut));
-    EXPECT_THROW(copyStateFile(root, files::kStateFile, "Quillbrook\\saved\\saved3.sav"), DataError);
+    EXPECT_THROW(copyStateFile(root, files::kStateFile, "Quillbrook\\saved\\saved3.sav"),
+                 DataError);
     EXPECT_FALSE(fs::exists(root / "Quillbrook" / "saved" / "saved3.sav"));
 }
 

@@ -17,7 +17,7 @@ const fs::path kFixture = fs::path(QUILLBROOK_SOURCE_DIR) / "tests/fixtures/foun
 // A writable copy of the fixture world, with a file replaced where a test
 // needs it.
 class WorldCopy : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root = qb::testing::freshScratchDir("qb-world");
         fs::copy(kFixture, root, fs::copy_options::recursive);
@@ -31,7 +31,8 @@ protected:
     void scramble(const char* name, const std::string& header) {
         auto text = lines(name);
         text[0] = header;
-        for (std::size_t i = 1; i < text.size(); ++i) text[i] = scrambleLine(text[i]);
+        for (std::size_t i = 1; i < text.size(); ++i)
+            text[i] = scrambleLine(text[i]);
         write(name, text);
     }
     std::string loadError() {
@@ -55,7 +56,8 @@ TEST(Scramble, ShiftRisesAndFallsBetweenItsBounds) {
         std::string line(20, static_cast<char>(b));
         EXPECT_EQ(descrambleLine(scrambleLine(line)), line);
         if (b >= 32) {
-            for (char c : scrambleLine(line)) EXPECT_TRUE(c != '\r' && c != '\n') << b;
+            for (char c : scrambleLine(line))
+                EXPECT_TRUE(c != '\r' && c != '\n') << b;
         }
     }
 }
@@ -78,9 +80,11 @@ TEST_F(WorldCopy, LoadsTablesAndStartingState) {
 
     // Locations come from "loc:", not from initial.dat (which says 55).
     const int locations[] = {0, 0, 0, -5, 2, 0, 0, 4, 0, 0, 0};
-    for (int item = 1; item <= 10; ++item) EXPECT_EQ(w.state.itemLocation[item], locations[item]) << item;
+    for (int item = 1; item <= 10; ++item)
+        EXPECT_EQ(w.state.itemLocation[item], locations[item]) << item;
     const int unseen[] = {0, 0, 0, -1, -1, -1, -1, -1, -1, -1, 0};
-    for (int item = 1; item <= 10; ++item) EXPECT_EQ(w.state.itemUnseen[item], unseen[item]) << item;
+    for (int item = 1; item <= 10; ++item)
+        EXPECT_EQ(w.state.itemUnseen[item], unseen[item]) << item;
     EXPECT_EQ(w.itemHidden[3], 1);
     EXPECT_EQ(w.itemHidden[9], 1); // "HID:1" found without regard to case
     EXPECT_EQ(w.itemHidden[6], 0);
@@ -90,7 +94,8 @@ TEST_F(WorldCopy, ScrambledFilesLoadIntoTheSameModel) {
     World plain = loadWorld(root);
     const char* headers[] = {"encrypted", "ENCRYPTED", "Encrypted"};
     const char* files[] = {"items.dat", "rooms.dat", "commands.dat", "beforecom.dat"};
-    for (int i = 0; i < 4; ++i) scramble(files[i], headers[i % 3]);
+    for (int i = 0; i < 4; ++i)
+        scramble(files[i], headers[i % 3]);
     World scrambled = loadWorld(root);
     EXPECT_EQ(scrambled.itemRecords, plain.itemRecords);
     EXPECT_EQ(scrambled.roomRecords, plain.roomRecords);
@@ -104,7 +109,8 @@ TEST_F(WorldCopy, EndMarkerIsFoundOnlyAfterDescrambling) {
     // descrambled it is garbage, so the real (scrambled) marker must end it.
     auto text = lines("commands.dat");
     text[0] = "encrypted";
-    for (std::size_t i = 1; i < text.size(); ++i) text[i] = scrambleLine(text[i]);
+    for (std::size_t i = 1; i < text.size(); ++i)
+        text[i] = scrambleLine(text[i]);
     text.insert(text.begin() + 2, "!end");
     write("commands.dat", text);
     World w = loadWorld(root);
@@ -126,12 +132,15 @@ TEST_F(WorldCopy, BadFilesStopWithTheirNameAndLine) {
         std::vector<std::string> content;
         const char* expected;
     } cases[] = {
-        {"rooms.dat", {"plain", "rm:01/desc:x/nme:A/exs:000000000000000000000000/shw:0/"},
+        {"rooms.dat",
+         {"plain", "rm:01/desc:x/nme:A/exs:000000000000000000000000/shw:0/"},
          "rooms.dat, line 2: the end marker \"rm:00\" is missing"},
-        {"commands.dat", {"plain", "cmd:101/txt:x/", "", "!end"},
+        {"commands.dat",
+         {"plain", "cmd:101/txt:x/", "", "!end"},
          "commands.dat, line 3: a blank line stands where a record is expected"},
         {"WordID.dat", {"*n", "lamp"}, "WordID.dat, line 2: the end marker \"*end\" is missing"},
-        {"initial.dat", {"Main Street", " 0", " 1"},
+        {"initial.dat",
+         {"Main Street", " 0", " 1"},
          "initial.dat, line 4: the file ends where a number should be"},
     };
     for (const auto& c : cases) {
@@ -146,7 +155,8 @@ TEST_F(WorldCopy, BadFilesStopWithTheirNameAndLine) {
 
 TEST_F(WorldCopy, MoreLinesThanATableHoldsIsAnError) {
     std::vector<std::string> before{"plain"};
-    for (int i = 0; i < kMaxBeforeLines + 1; ++i) before.push_back("bfr:/txt:x/");
+    for (int i = 0; i < kMaxBeforeLines + 1; ++i)
+        before.push_back("bfr:/txt:x/");
     before.push_back("!end");
     write("beforecom.dat", before);
     EXPECT_NE(loadError().find("beforecom.dat, line 403: more lines than the table holds (401)"),

@@ -13,8 +13,8 @@
 #include "common/data_error.h"
 #include "common/files.h"
 #include "common/numbers.h"
-#include "common/record.h"
 #include "common/paths.h"
+#include "common/record.h"
 #include "common/text.h"
 #include "dictionary/terminal_lookup.h"
 #include "engine/state_file.h"
@@ -25,8 +25,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <memory>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -41,7 +41,7 @@ struct Options {
 };
 
 class Terminal {
-public:
+  public:
     explicit Terminal(bool styled) : styled_(styled) {}
 
     // Marked-up text as lines: highlights in bold colour on a terminal,
@@ -65,7 +65,8 @@ public:
     // screen already, so its echo is left out when it is the only exchange.
     void printLines(const std::vector<std::string>& lines, const std::string& typed = {}) const {
         int echoes = 0;
-        for (const auto& line : lines) echoes += line.rfind("> ", 0) == 0;
+        for (const auto& line : lines)
+            echoes += line.rfind("> ", 0) == 0;
         std::string shown = typed; // the echo holds the line without the analysis mark
         if (!shown.empty() && shown.back() == '*') shown.pop_back();
         for (const auto& line : lines) {
@@ -90,14 +91,14 @@ public:
 
     bool styled() const { return styled_; }
 
-private:
+  private:
     bool styled_;
 };
 
 enum class Outcome { Continue, Quit, Victory, Critical };
 
 class FrontEnd {
-public:
+  public:
     FrontEnd(Session& session, Terminal& terminal, std::optional<std::uint32_t> seed)
         : session_(session), terminal_(terminal), seed_(seed) {}
 
@@ -129,7 +130,7 @@ public:
         return Outcome::Continue;
     }
 
-private:
+  private:
     // The transcript lines of a report, with the markup kept for styling.
     std::vector<std::string> storedLines(const TurnReport& report) const {
         std::vector<std::string> lines;
@@ -255,7 +256,8 @@ private:
             auto bytes = path ? qb::readFileBytes(*path) : std::nullopt;
             if (!bytes) throw qb::DataError(name, 0, "the file is missing or cannot be read");
             qb::stateFileLines(*bytes, name);
-            qb::checkStateFitsWorld(qb::parseStateFile(*bytes, name), session_.game().world(), name);
+            qb::checkStateFitsWorld(qb::parseStateFile(*bytes, name), session_.game().world(),
+                                    name);
             qb::copyStateFile(session_.root(), name, qb::files::kStateFile);
             TurnReport report = session_.loadGame();
             std::cout << "Game loaded." << std::endl;

@@ -45,7 +45,8 @@ std::vector<std::string> plainParagraphs(std::string_view text, bool keepHidden)
     } else {
         for (const auto& paragraph : renderRoomPanel(text)) {
             std::string line;
-            for (const auto& run : paragraph) line += run.text;
+            for (const auto& run : paragraph)
+                line += run.text;
             out.push_back(line);
         }
     }
@@ -75,8 +76,7 @@ static std::size_t fileSize(const std::filesystem::path& root, std::string_view 
     return ec ? 0 : static_cast<std::size_t>(size);
 }
 
-template <class F>
-TurnReport Session::observe(F&& call) {
+template <class F> TurnReport Session::observe(F&& call) {
     TurnReport report;
     const GameState before = game_->state();
     const std::size_t logBefore = fileSize(root_, Game::kLogName);
@@ -96,7 +96,8 @@ TurnReport Session::observe(F&& call) {
         const std::string& now = after.historyReplies[added];
         if (now != old && now.compare(0, old.size(), old) == 0) {
             const std::string extra = now.substr(old.size());
-            for (auto& line : plainParagraphs(extra, keepHidden)) report.transcript.push_back(line);
+            for (auto& line : plainParagraphs(extra, keepHidden))
+                report.transcript.push_back(line);
             report.raw.push_back("+" + extra);
         }
     }
@@ -146,13 +147,16 @@ TurnReport Session::refresh() {
     return observe([this] { game_->refreshAfterLoad(); });
 }
 
-void Session::victoryScreenOpened() { game_->victoryScreenOpened(); }
+void Session::victoryScreenOpened() {
+    game_->victoryScreenOpened();
+}
 
 std::vector<std::string> Session::roomPanelLines() const {
     std::vector<std::string> lines;
     for (const auto& paragraph : game_->roomPanel()) {
         std::string line;
-        for (const auto& run : paragraph) line += run.text;
+        for (const auto& run : paragraph)
+            line += run.text;
         lines.push_back(line);
     }
     return lines;
@@ -177,11 +181,14 @@ std::vector<std::string> Session::stateLines() const {
         std::string("scroll bar ") + (game_->transcript().scrollBarVisible() ? "shown" : "hidden"),
     };
     for (int item = 0; item <= s.itemCount; ++item) {
-        lines.push_back("item " + std::to_string(item) + " at " + std::to_string(s.itemLocation[item]));
-        lines.push_back("item " + std::to_string(item) + " seen " + std::to_string(s.itemUnseen[item]));
+        lines.push_back("item " + std::to_string(item) + " at " +
+                        std::to_string(s.itemLocation[item]));
+        lines.push_back("item " + std::to_string(item) + " seen " +
+                        std::to_string(s.itemUnseen[item]));
     }
     for (int room = 0; room <= s.roomCount; ++room)
-        lines.push_back("room " + std::to_string(room) + " known " + std::to_string(s.roomKnown[room]));
+        lines.push_back("room " + std::to_string(room) + " known " +
+                        std::to_string(s.roomKnown[room]));
     return lines;
 }
 
@@ -191,7 +198,8 @@ std::string slotName(int slot) {
     return name;
 }
 
-std::optional<SlotSummary> readSlotSummary(const std::filesystem::path& root, std::string_view name) {
+std::optional<SlotSummary> readSlotSummary(const std::filesystem::path& root,
+                                           std::string_view name) {
     auto path = resolvePath(root, name);
     auto bytes = path ? readFileBytes(*path) : std::nullopt;
     if (!bytes) return std::nullopt;

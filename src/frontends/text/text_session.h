@@ -21,7 +21,7 @@ namespace qb::text {
 //   "victory timer", "critical error Critical error has occured."
 // Repaint notices only set flags.
 class RecordingHost : public GameHost {
-public:
+  public:
     void roomPanelChanged() override { roomPanelChanged_ = true; }
     void transcriptChanged() override { transcriptChanged_ = true; }
     void clearCommandInput() override {}
@@ -56,7 +56,7 @@ struct TurnReport {
     // The same exchanges as stored: "> command" and the reply with markup.
     std::vector<std::string> raw;
     bool roomChanged = false;
-    std::vector<std::string> events; // RecordingHost::events of this call
+    std::vector<std::string> events;   // RecordingHost::events of this call
     std::vector<std::string> logLines; // lines appended to the log
 };
 
@@ -66,7 +66,7 @@ struct TurnReport {
 std::vector<std::string> plainParagraphs(std::string_view text, bool keepHidden = false);
 
 class Session {
-public:
+  public:
     // `seed` makes item 108's draws repeatable; without it the time of day
     // seeds them.
     Session(std::filesystem::path root, std::optional<std::uint32_t> seed);
@@ -97,9 +97,8 @@ public:
     // room N known K, transcript lines N, scroll max N).
     std::vector<std::string> stateLines() const;
 
-private:
-    template <class F>
-    TurnReport observe(F&& call);
+  private:
+    template <class F> TurnReport observe(F&& call);
     std::unique_ptr<RandomSource> makeRandom();
 
     std::filesystem::path root_;
@@ -116,6 +115,7 @@ struct SlotSummary {
     std::string name;
     int score = 0;
 };
-std::optional<SlotSummary> readSlotSummary(const std::filesystem::path& root, std::string_view name);
+std::optional<SlotSummary> readSlotSummary(const std::filesystem::path& root,
+                                           std::string_view name);
 
 } // namespace qb::text

@@ -16,8 +16,8 @@ std::string plainVictoryText(RandomSource& random) {
         n = random.below(9);
     }
 #ifdef QB_HAVE_STORY_TEXTS
-    const std::string marked = victoryStoryText() + "!i" +
-                               makeVictoryCode(numbers[0], numbers[1], numbers[2]) + "i!";
+    const std::string marked =
+        victoryStoryText() + "!i" + makeVictoryCode(numbers[0], numbers[1], numbers[2]) + "i!";
 #else
     const std::string marked = "!pThe treasure is ours!!p!pVICTORY CODE:!p!i" +
                                std::to_string(numbers[0]) + std::to_string(numbers[1]) +
@@ -25,7 +25,8 @@ std::string plainVictoryText(RandomSource& random) {
                                std::to_string(numbers[0] + numbers[1] + numbers[2]) + "i!";
 #endif
     std::string out;
-    for (const auto& line : plainParagraphs(marked)) out += line + "\n";
+    for (const auto& line : plainParagraphs(marked))
+        out += line + "\n";
     return out;
 }
 

@@ -21,8 +21,9 @@ int main(int argc, char** argv) {
             dir = nullptr, argc = 0;
     }
     if (!dir) {
-        std::cerr << "usage: quillbrook-check [-q] WORLD-DIRECTORY\n"
-                     "  WORLD-DIRECTORY holds Quillbrook\\data (for example the demo world's world/)\n";
+        std::cerr
+            << "usage: quillbrook-check [-q] WORLD-DIRECTORY\n"
+               "  WORLD-DIRECTORY holds Quillbrook\\data (for example the demo world's world/)\n";
         return 2;
     }
     if (!std::filesystem::is_directory(dir)) {

@@ -13,8 +13,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -42,25 +42,28 @@ using Severity = Finding::Severity;
 // The tags each kind of record is searched for.  A text value that holds one
 // of them would be found in place of the real field (the search is by
 // substring), so it is reported.
-const std::vector<std::string> kItemTags = {"loc:", "hid:1", "nm1:", "nm2:", "nm3:", "ifs:", "get:", "exm:",
-                                            "wer:", "plu:1", "psn:", "2nn:1", "gtl:", "nou=", "adj="};
-const std::vector<std::string> kRoomTags = {"rm:", "nme:", "rbt:", "at1:", "at2:", "at3:", "at4:", "exs:",
-                                            "ae1:", "ae2:", "ae3:", "rgr:", "shw:", "coo:", "map:", "sh1:",
-                                            "mtc:", "mtx:"};
-const std::vector<std::string> kScriptTags = {"con:", "cde:", "rbt:", "rbtx", "txt:", "mit:", "mmi:", "mal:",
-                                              "chg:", "sco:", "ret:", "prn:", "at:1", "at:2", "at:3", "at:4",
-                                              "ae:1", "ae:2", "ae:3", "ae:4", "dk:1", "ap:", "ext:", "adt:"};
+const std::vector<std::string> kItemTags = {"loc:", "hid:1", "nm1:", "nm2:", "nm3:",
+                                            "ifs:", "get:",  "exm:", "wer:", "plu:1",
+                                            "psn:", "2nn:1", "gtl:", "nou=", "adj="};
+const std::vector<std::string> kRoomTags = {
+    "rm:",  "nme:", "rbt:", "at1:", "at2:", "at3:", "at4:", "exs:", "ae1:",
+    "ae2:", "ae3:", "rgr:", "shw:", "coo:", "map:", "sh1:", "mtc:", "mtx:"};
+const std::vector<std::string> kScriptTags = {
+    "con:", "cde:", "rbt:", "rbtx", "txt:", "mit:", "mmi:", "mal:", "chg:", "sco:", "ret:", "prn:",
+    "at:1", "at:2", "at:3", "at:4", "ae:1", "ae:2", "ae:3", "ae:4", "dk:1", "ap:",  "ext:", "adt:"};
 
 // The fields whose values are free text.
 const std::vector<std::string> kItemTextTags = {"nm1:", "nm2:", "nm3:", "exm:"};
-const std::vector<std::string> kRoomTextTags = {"nme:", "rbt:", "at1:", "at2:", "at3:", "at4:", "mtx:"};
+const std::vector<std::string> kRoomTextTags = {
+    "nme:", "rbt:", "at1:", "at2:", "at3:", "at4:", "mtx:"};
 const std::vector<std::string> kScriptTextTags = {"txt:", "ext:", "adt:", "cde:"};
 
-const char* const kDirectionNames[] = {"north", "south", "east", "west", "up", "down", "northeast",
-                                       "northwest", "southeast", "southwest", "in", "out"};
+const char* const kDirectionNames[] = {"north",     "south",     "east",      "west",
+                                       "up",        "down",      "northeast", "northwest",
+                                       "southeast", "southwest", "in",        "out"};
 
 class Checker {
-public:
+  public:
     explicit Checker(fs::path root) : root_(std::move(root)) {}
 
     std::vector<Finding> run() {
@@ -83,7 +86,7 @@ public:
         return std::move(findings_);
     }
 
-private:
+  private:
     void report(Severity s, const std::string& file, int line, std::string message) {
         findings_.push_back({s, file, line, std::move(message)});
     }
@@ -109,14 +112,17 @@ private:
 
     // Text values must not hold a tag that some reader of the record looks for.
     void checkTextValues(const std::string& record, const std::string& file, int line,
-                         const std::vector<std::string>& textTags, const std::vector<std::string>& lookedUp,
-                         const std::string& leadingValue = {}, const std::string& leadingName = {}) {
+                         const std::vector<std::string>& textTags,
+                         const std::vector<std::string>& lookedUp,
+                         const std::string& leadingValue = {},
+                         const std::string& leadingName = {}) {
         auto checkValue = [&](const std::string& name, const std::string& value) {
             for (const auto& tag : lookedUp) {
                 if (containsNoCase(value, tag))
-                    error(file, line,
-                          "the value of " + name + " holds \"" + tag +
-                              "\", which the program looks up in this record: write it another way");
+                    error(
+                        file, line,
+                        "the value of " + name + " holds \"" + tag +
+                            "\", which the program looks up in this record: write it another way");
             }
         };
         if (!leadingName.empty()) checkValue(leadingName, leadingValue);
@@ -127,8 +133,9 @@ private:
             if (at == std::string::npos) continue;
             std::size_t start = at + tag.size();
             std::size_t end = record.find('/', start);
-            checkValue("\"" + tag + "\"", record.substr(start, end == std::string::npos ? std::string::npos
-                                                                                          : end - start));
+            checkValue(
+                "\"" + tag + "\"",
+                record.substr(start, end == std::string::npos ? std::string::npos : end - start));
         }
     }
 
@@ -136,9 +143,10 @@ private:
     void checkExitField(const std::string& record, const char* tag, int line) {
         auto value = fieldValue(record, tag);
         if (!value) return;
-        if (value->size() != 24 ||
-            !std::all_of(value->begin(), value->end(), [](char c) { return c >= '0' && c <= '9'; })) {
-            error(files::kRooms, line, std::string("\"") + tag + "\" must be 24 digits (twelve two-digit rooms)");
+        if (value->size() != 24 || !std::all_of(value->begin(), value->end(),
+                                                [](char c) { return c >= '0' && c <= '9'; })) {
+            error(files::kRooms, line,
+                  std::string("\"") + tag + "\" must be 24 digits (twelve two-digit rooms)");
             return;
         }
         for (int d = 0; d < 12; ++d) {
@@ -169,30 +177,38 @@ private:
             const int n = static_cast<int>(i) + 1;
             if (rec.size() < 11 || !startsWithNoCase(rec, "rm:") || rec[5] != '/') {
                 error(files::kRooms, line,
-                      "a room record begins with \"rm:\", two digits, \"/\" and a four-character tag");
+                      "a room record begins with \"rm:\", two digits, \"/\" and a four-character "
+                      "tag");
                 continue;
             }
             const std::string digits = rec.substr(3, 2);
             if (!std::isdigit(static_cast<unsigned char>(digits[0])) ||
                 !std::isdigit(static_cast<unsigned char>(digits[1])) || std::stoi(digits) != n)
                 error(files::kRooms, line,
-                      "the record says room \"" + digits + "\" but stands in position " + std::to_string(n));
+                      "the record says room \"" + digits + "\" but stands in position " +
+                          std::to_string(n));
             for (const char* tag : {"nme:", "exs:", "shw:"})
-                if (!fieldValue(rec, tag)) error(files::kRooms, line, std::string("the room has no \"") + tag + "\"");
+                if (!fieldValue(rec, tag))
+                    error(files::kRooms, line, std::string("the room has no \"") + tag + "\"");
             if (auto name = fieldValue(rec, "nme:"); name && name->find(',') != std::string::npos)
-                error(files::kRooms, line, "the room name holds a comma, which the state file cannot keep");
+                error(files::kRooms, line,
+                      "the room name holds a comma, which the state file cannot keep");
             const std::size_t descEnd = rec.find('/', 10);
-            const std::string desc = rec.substr(10, descEnd == std::string::npos ? std::string::npos : descEnd - 10);
+            const std::string desc =
+                rec.substr(10, descEnd == std::string::npos ? std::string::npos : descEnd - 10);
             if (trim(desc).empty()) warning(files::kRooms, line, "the room has no description");
-            checkTextValues(rec, files::kRooms, line, kRoomTextTags, kRoomTags, desc, "the description");
-            for (const char* tag : {"exs:", "ae1:", "ae2:", "ae3:"}) checkExitField(rec, tag, line);
+            checkTextValues(rec, files::kRooms, line, kRoomTextTags, kRoomTags, desc,
+                            "the description");
+            for (const char* tag : {"exs:", "ae1:", "ae2:", "ae3:"})
+                checkExitField(rec, tag, line);
             // Map tags: the map reads them by exact, case-sensitive search.
             auto exactField = [&](const std::string& tag) -> std::optional<std::string> {
                 auto at = rec.find(tag);
                 if (at == std::string::npos) return std::nullopt;
                 auto end = rec.find('/', at + tag.size());
-                return rec.substr(at + tag.size(), end == std::string::npos ? std::string::npos
-                                                                              : end - at - tag.size());
+                return rec.substr(at + tag.size(), end == std::string::npos
+                                                       ? std::string::npos
+                                                       : end - at - tag.size());
             };
             auto coo = exactField("coo:");
             int x = 0, y = 0;
@@ -207,7 +223,8 @@ private:
             if (!map) {
                 warning(files::kRooms, line, "the room has no map exits (\"map:\")");
             } else if (map->size() != 20) {
-                error(files::kRooms, line, "\"map:\" must be 20 characters: ten two-character exit codes");
+                error(files::kRooms, line,
+                      "\"map:\" must be 20 characters: ten two-character exit codes");
             } else {
                 for (int d = 0; d < 10; ++d) {
                     std::string code = map->substr(d * 2, 2);
@@ -233,13 +250,15 @@ private:
             if (a.direction >= 4 && a.direction <= 5) continue;
             if (kOpposite[a.direction] != b.direction)
                 warning(files::kRooms, b.line,
-                        "the map code \"" + code + "\" joins " + kDirectionNames[a.direction] + " of room " +
-                            std::to_string(a.room) + " to " + kDirectionNames[b.direction] + " of room " +
-                            std::to_string(b.room) + "; a passage joins opposite directions");
+                        "the map code \"" + code + "\" joins " + kDirectionNames[a.direction] +
+                            " of room " + std::to_string(a.room) + " to " +
+                            kDirectionNames[b.direction] + " of room " + std::to_string(b.room) +
+                            "; a passage joins opposite directions");
             else if (sign(b.x - a.x) != kDx[a.direction] || sign(b.y - a.y) != kDy[a.direction])
                 warning(files::kRooms, b.line,
-                        "room " + std::to_string(b.room) + " is not drawn " + kDirectionNames[a.direction] +
-                            " of room " + std::to_string(a.room) + ", but the map code \"" + code + "\" joins them so");
+                        "room " + std::to_string(b.room) + " is not drawn " +
+                            kDirectionNames[a.direction] + " of room " + std::to_string(a.room) +
+                            ", but the map code \"" + code + "\" joins them so");
         }
         for (auto i = places.begin(); i != places.end(); ++i)
             for (auto j = std::next(i); j != places.end(); ++j)
@@ -251,7 +270,8 @@ private:
         for (const auto& [code, lines] : codeUses) {
             if (lines.size() == 1)
                 error(files::kRooms, lines[0],
-                      "the map code \"" + code + "\" has no partner: no other room exit carries it");
+                      "the map code \"" + code +
+                          "\" has no partner: no other room exit carries it");
             else if (lines.size() > 2)
                 warning(files::kRooms, lines[0],
                         "the map code \"" + code + "\" is used " + std::to_string(lines.size()) +
@@ -264,12 +284,15 @@ private:
         for (std::size_t i = 0; i < items_->size(); ++i) {
             const auto& [rec, line] = (*items_)[i];
             for (const char* tag : {"loc:", "nm1:", "nm3:"})
-                if (!fieldValue(rec, tag)) error(files::kItems, line, std::string("the item has no \"") + tag + "\"");
+                if (!fieldValue(rec, tag))
+                    error(files::kItems, line, std::string("the item has no \"") + tag + "\"");
             checkTextValues(rec, files::kItems, line, kItemTextTags, kItemTags);
             if (auto gtl = fieldValue(rec, "gtl:"); gtl && rooms_) {
                 int room = parseNumber(*gtl);
                 if (!roomExists(room))
-                    error(files::kItems, line, "\"gtl:\" leads to room " + std::to_string(room) + ", which does not exist");
+                    error(files::kItems, line,
+                          "\"gtl:\" leads to room " + std::to_string(room) +
+                              ", which does not exist");
             }
         }
     }
@@ -284,7 +307,9 @@ private:
                 section = lowerCase(text);
                 seen.clear();
                 if (section == "*n") {
-                    if (sawNouns) warning(files::kWords, line, "a second \"*n\" section: the noun look-up reads only the first");
+                    if (sawNouns)
+                        warning(files::kWords, line,
+                                "a second \"*n\" section: the noun look-up reads only the first");
                     sawNouns = true;
                 }
                 continue;
@@ -310,7 +335,8 @@ private:
         auto closeGroup = [&]() {
             if (count > 99)
                 error(files::kVerbs, groupLine,
-                      "the verb group holds " + std::to_string(count) + " verb lines; a group holds at most 99");
+                      "the verb group holds " + std::to_string(count) +
+                          " verb lines; a group holds at most 99");
         };
         for (const auto& [text, line] : *verbs_) {
             if (!text.empty() && text[0] == '*') {
@@ -319,13 +345,15 @@ private:
                 groupLine = line;
                 count = 0;
                 if (text.size() < 6 || parseNumber(text.substr(5)) <= 0)
-                    error(files::kVerbs, line, "a group header carries its group number from the sixth character on");
+                    error(files::kVerbs, line,
+                          "a group header carries its group number from the sixth character on");
                 continue;
             }
             if (text.empty() || text[0] != '+') ++count;
             std::string phrase = lowerCase(!text.empty() && text[0] == '+' ? text.substr(1) : text);
             if (!phrases.insert(phrase).second && !phrase.empty())
-                warning(files::kVerbs, line, "\"" + phrase + "\" is listed before; only the first one is ever found");
+                warning(files::kVerbs, line,
+                        "\"" + phrase + "\" is listed before; only the first one is ever found");
         }
         closeGroup();
     }
@@ -333,17 +361,21 @@ private:
     void checkItemNouns() {
         for (const auto& [rec, line] : *items_) {
             std::string low = lowerCase(rec);
-            for (std::size_t at = low.find("nou="); at != std::string::npos; at = low.find("nou=", at + 4)) {
+            for (std::size_t at = low.find("nou="); at != std::string::npos;
+                 at = low.find("nou=", at + 4)) {
                 if (at == 0 || (low[at - 1] != '/' && low[at - 1] != ':')) {
-                    warning(files::kItems, line, "\"nou=\" is found only straight after \"/\" or \":\"");
+                    warning(files::kItems, line,
+                            "\"nou=\" is found only straight after \"/\" or \":\"");
                     continue;
                 }
                 std::size_t end = low.find_first_of(":/", at + 4);
-                std::string noun = low.substr(at + 4, end == std::string::npos ? std::string::npos : end - at - 4);
+                std::string noun =
+                    low.substr(at + 4, end == std::string::npos ? std::string::npos : end - at - 4);
                 if (!nouns_.count(noun))
                     error(files::kItems, line,
-                          "the noun \"" + noun + "\" is not a plain line of the \"*n\" section of " +
-                              files::kWords + ", so nothing ever finds this item by it");
+                          "the noun \"" + noun +
+                              "\" is not a plain line of the \"*n\" section of " + files::kWords +
+                              ", so nothing ever finds this item by it");
             }
         }
     }
@@ -370,7 +402,8 @@ private:
                 if (startsWithNoCase(text, word)) {
                     warning(files::kOtherWords, line,
                             equalsNoCase(text, word)
-                                ? "\"" + word + "\" is a word of the vocabulary, so it is never an other word"
+                                ? "\"" + word +
+                                      "\" is a word of the vocabulary, so it is never an other word"
                                 : "\"" + word + "\" is read as the vocabulary word \"" + text +
                                       "\" (an abbreviation), so it is never an other word");
                     break;
@@ -381,11 +414,13 @@ private:
 
     // ---------------------------------------------------------------- scripts
     // Calls f(subject, value) for each element of a change list or condition.
-    static void forElements(const std::string& list, const std::function<void(int, std::string)>& f) {
+    static void forElements(const std::string& list,
+                            const std::function<void(int, std::string)>& f) {
         std::size_t pos = 0;
         while (pos < list.size()) {
             std::size_t colon = list.find(':', pos);
-            std::string element = list.substr(pos, colon == std::string::npos ? std::string::npos : colon - pos);
+            std::string element =
+                list.substr(pos, colon == std::string::npos ? std::string::npos : colon - pos);
             pos = colon == std::string::npos ? list.size() : colon + 1;
             std::size_t op = element.find('=');
             if (op == std::string::npos) op = element.find_first_of("xX");
@@ -402,19 +437,22 @@ private:
             if (commandFile) {
                 std::size_t slash = rec.find('/');
                 if (slash == std::string::npos || slash + 1 >= rec.size()) {
-                    error(file, line, "a command line needs a pattern list and at least one field after it");
+                    error(file, line,
+                          "a command line needs a pattern list and at least one field after it");
                     continue;
                 }
                 std::string patterns = rec.substr(0, slash);
                 std::size_t pos = 0;
                 while (pos <= patterns.size()) {
                     std::size_t colon = patterns.find(':', pos);
-                    std::string p = patterns.substr(pos, colon == std::string::npos ? std::string::npos : colon - pos);
+                    std::string p = patterns.substr(
+                        pos, colon == std::string::npos ? std::string::npos : colon - pos);
                     pos = colon == std::string::npos ? patterns.size() + 1 : colon + 1;
                     bool ok = p.size() >= 3 && std::all_of(p.begin(), p.begin() + 3, ::isdigit);
                     for (std::size_t k = 3; ok && k < p.size(); ++k) {
                         char c = static_cast<char>(std::tolower(static_cast<unsigned char>(p[k])));
-                        ok = std::isdigit(static_cast<unsigned char>(c)) || std::string("anyhreinv").find(c) != std::string::npos;
+                        ok = std::isdigit(static_cast<unsigned char>(c)) ||
+                             std::string("anyhreinv").find(c) != std::string::npos;
                     }
                     if (!ok) error(file, line, "\"" + p + "\" is not a command code pattern");
                 }
@@ -423,11 +461,14 @@ private:
             if (auto con = fieldValue(rec, "con:"); con && *con != "0") {
                 forElements(*con, [&](int subject, const std::string& object) {
                     if (!object.empty() && object[0] == '?') {
-                        error(file, line, "the condition \"" + object.substr(1) + "\" has no \"=\" or \"x\"");
+                        error(file, line,
+                              "the condition \"" + object.substr(1) + "\" has no \"=\" or \"x\"");
                         return;
                     }
                     if (items_ && subject > itemCount())
-                        error(file, line, "the condition tests item " + std::to_string(subject) + ", which does not exist");
+                        error(file, line,
+                              "the condition tests item " + std::to_string(subject) +
+                                  ", which does not exist");
                 });
             }
             if (auto chg = fieldValue(rec, "chg:")) {
@@ -440,21 +481,28 @@ private:
                         int room = parseNumber(value);
                         if (!rooms_) return;
                         if (!roomExists(room))
-                            error(file, line, "\"chg:\" moves to room " + std::to_string(room) + ", which does not exist");
+                            error(file, line,
+                                  "\"chg:\" moves to room " + std::to_string(room) +
+                                      ", which does not exist");
                         else if (subject == 0)
                             scriptMoves_.insert(room);
                     } else if (items_ && subject > itemCount()) {
-                        error(file, line, "\"chg:\" changes item " + std::to_string(subject) + ", which does not exist");
+                        error(file, line,
+                              "\"chg:\" changes item " + std::to_string(subject) +
+                                  ", which does not exist");
                     }
                 });
             }
             for (const char* tag : {"mit:", "mmi:", "mal:"}) {
                 if (auto v = fieldValue(rec, tag); v && rooms_ && !roomExists(parseNumber(*v)))
-                    error(file, line, std::string("\"") + tag + "\" moves things to room " + *v + ", which does not exist");
+                    error(file, line,
+                          std::string("\"") + tag + "\" moves things to room " + *v +
+                              ", which does not exist");
             }
             if (auto ap = fieldValue(rec, "ap:")) {
                 int n = parseNumber(*ap);
-                if (n < 0 || n > 28) error(file, line, "\"ap:\" picks picture " + *ap + "; pictures are 0 to 28");
+                if (n < 0 || n > 28)
+                    error(file, line, "\"ap:\" picks picture " + *ap + "; pictures are 0 to 28");
             }
             if (auto prn = fieldValue(rec, "prn:")) {
                 std::string v = *prn;
@@ -479,15 +527,16 @@ private:
             startRoom_ = s.currentRoom;
             if (items_ && s.itemCount != itemCount())
                 error(files::kInitialState, 5,
-                      "the starting state counts " + std::to_string(s.itemCount) + " items, the item file holds " +
-                          std::to_string(itemCount()));
+                      "the starting state counts " + std::to_string(s.itemCount) +
+                          " items, the item file holds " + std::to_string(itemCount()));
             if (rooms_ && s.roomCount != roomCount())
                 error(files::kInitialState, 0,
-                      "the starting state counts " + std::to_string(s.roomCount) + " rooms, the room file holds " +
-                          std::to_string(roomCount()));
+                      "the starting state counts " + std::to_string(s.roomCount) +
+                          " rooms, the room file holds " + std::to_string(roomCount()));
             if (rooms_ && !roomExists(s.currentRoom))
-                error(files::kInitialState, 3, "the game starts in room " + std::to_string(s.currentRoom) +
-                                                   ", which does not exist");
+                error(files::kInitialState, 3,
+                      "the game starts in room " + std::to_string(s.currentRoom) +
+                          ", which does not exist");
         } catch (const DataError& e) {
             error(e.file(), e.line(), e.message());
         }
@@ -503,7 +552,8 @@ private:
             int r = todo.back();
             todo.pop_back();
             std::set<int> next = exits_[r];
-            next.insert(scriptMoves_.begin(), scriptMoves_.end()); // script moves are not tied to a room here
+            next.insert(scriptMoves_.begin(),
+                        scriptMoves_.end()); // script moves are not tied to a room here
             for (int t : next)
                 if (reached.insert(t).second) todo.push_back(t);
         }
@@ -514,7 +564,8 @@ private:
             // empty holding room.
             if (n == 1 && startRoom_ != 1 && exits_[1].empty()) continue;
             error(files::kRooms, (*rooms_)[n - 1].fileLine,
-                  "room " + std::to_string(n) + " is never reached: no exit and no script leads there");
+                  "room " + std::to_string(n) +
+                      " is never reached: no exit and no script leads there");
         }
     }
 

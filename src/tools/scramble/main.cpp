@@ -16,7 +16,8 @@
 #include <string>
 
 int main(int argc, char** argv) {
-    if (argc != 4 || (std::strcmp(argv[1], "scramble") != 0 && std::strcmp(argv[1], "unscramble") != 0)) {
+    if (argc != 4 ||
+        (std::strcmp(argv[1], "scramble") != 0 && std::strcmp(argv[1], "unscramble") != 0)) {
         std::fprintf(stderr, "usage: quillbrook-scramble scramble|unscramble IN OUT\n");
         return 2;
     }
