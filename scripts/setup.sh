@@ -26,7 +26,11 @@ fi
 
 build=${QUILLBROOK_BUILD_DIR:-$top/build}
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# A compiler cache, where the machine has one, makes rebuilds of several
+# checkouts cheap; the build does not need it.
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
 cmake --build "$build" -j"$jobs"
 
 if [ -x tools/dictgen/generate.sh ] || [ -f tools/dictgen/generate.sh ]; then
