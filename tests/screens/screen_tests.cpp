@@ -20,6 +20,7 @@
 #include "screens/story_markup.h"
 #include "screens/story_screens.h"
 #include "screens/title_screen.h"
+#include "support/screen_harness.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,58 +42,9 @@
 
 namespace fs = std::filesystem;
 using namespace qb;
+using namespace qb::testing;
 
 namespace {
-
-// Records what the screens ask of the machine; programs are really started
-// (without a shell), the program never really ends.
-class TestPlatform : public Platform {
-  public:
-    struct Started {
-        QString program;
-        QStringList arguments;
-    };
-    std::vector<Started> started;
-    std::vector<std::pair<MessageIcon, QString>> messages;
-    std::vector<int> endings;
-    bool reallyStart = false;
-
-    bool startProgram(const QString& program, const QStringList& arguments) override {
-        started.push_back({program, arguments});
-        if (!reallyStart) return true;
-        return DesktopPlatform().startProgram(program, arguments);
-    }
-    void showMessage(MessageIcon icon, const QString& text) override {
-        messages.emplace_back(icon, text);
-    }
-    void endProgram(int exitCode) override { endings.push_back(exitCode); }
-};
-
-fs::path sourceDir() {
-    return fs::path(QUILLBROOK_SOURCE_DIR);
-}
-
-// Replaces `from` by `to` in a file of the play directory (once; it must be there).
-void patchFile(const fs::path& file, const std::string& from, const std::string& to) {
-    std::string text = *readFileBytes(file);
-    const auto at = text.find(from);
-    QVERIFY2(at != std::string::npos, from.c_str());
-    text.replace(at, from.size(), to);
-    std::ofstream(file, std::ios::binary) << text;
-}
-
-QString plain(QTextEdit* box) {
-    return box->toPlainText();
-}
-
-// Mouse events as the window system delivers them: to the top-level window,
-// which dispatches them (with enter and leave) to the widget under the pointer.
-void moveMouse(QWidget* w, QPoint pos) {
-    QTest::mouseMove(w->window()->windowHandle(), w->mapTo(w->window(), pos));
-}
-void doubleClick(QWidget* w, QPoint pos) {
-    QTest::mouseDClick(w->window()->windowHandle(), Qt::LeftButton, {}, w->mapTo(w->window(), pos));
-}
 
 // The colour of the character at `pos` in a text box.
 QColor colourAt(QTextEdit* box, int pos) {
@@ -103,79 +55,14 @@ QColor colourAt(QTextEdit* box, int pos) {
 
 } // namespace
 
-class ScreenTests : public QObject {
+class ScreenTests : public QObject, private qb::testing::ScreenHarness {
     Q_OBJECT
 
-  private:
-    std::unique_ptr<QTemporaryDir> playDir_;
-    std::unique_ptr<Shell> shell_;
-    TestPlatform platform_;
-    QString oldDir_;
-
-    // A fresh play directory (the fixture world) as the current directory.
-    void makePlayDir() {
-        playDir_ = std::make_unique<QTemporaryDir>();
-        fs::copy(sourceDir() / "tests/fixtures/mini-world",
-                 fs::path(playDir_->path().toStdString()), fs::copy_options::recursive);
-        QDir::setCurrent(playDir_->path());
-    }
-    fs::path dataFile(const char* name) const {
-        return fs::path(playDir_->path().toStdString()) / "Quillbrook" / "data" / name;
-    }
-
-    // The frame and the title screen without the splash's two seconds.
-    FrmIntroScreen* titleShown() {
-        frmControl().lblIntro = "0";
-        shell_->frame()->coverDisplay();
-        shell_->frame()->show();
-        FrmIntroScreen* title = shell_->returnToTitle();
-        if (!QTest::qWaitFor([title] { return !title->tmrLoadMenu.isActive(); }, 3000))
-            return nullptr;
-        return title;
-    }
-
-    FrmGameEnvironment* gameShown() {
-        FrmIntroScreen* title = titleShown();
-        if (!title) return nullptr;
-        QTest::mouseClick(title->lblButton(0), Qt::LeftButton);
-        if (!shell_->story()) return nullptr;
-        if (!QTest::qWaitFor([this] { return shell_->story()->isVisible(); }, 3000)) return nullptr;
-        QTest::keyClick(shell_->story(), Qt::Key_Return);
-        return shell_->game();
-    }
-
-    static void type(FrmGameEnvironment* game, const QString& command) {
-        QTest::keyClicks(game->txtEnterCommand(), command);
-        QTest::keyClick(game->txtEnterCommand(), Qt::Key_Return);
-    }
-
   private slots:
-    void initTestCase() {
-        initResources();
-        metrics::installFontSubstitutes();
-        oldDir_ = QDir::currentPath();
-        setPlatform(&platform_);
-    }
-
-    void init() {
-        frmControl() = ControlFlags{};
-        platform_ = TestPlatform{};
-        makePlayDir();
-        Registry reg;
-        reg.Appname = "Lexicard";
-        reg.Section = "set";
-        reg.Key = "path";
-        reg.RegDel();
-        shell_ = std::make_unique<Shell>();
-    }
-
-    void cleanup() {
-        shell_.reset();
-        QDir::setCurrent(oldDir_);
-        playDir_.reset();
-    }
-
-    void cleanupTestCase() { setPlatform(nullptr); }
+    void initTestCase() { harnessInitTestCase(); }
+    void init() { harnessInit(); }
+    void cleanup() { harnessCleanup(); }
+    void cleanupTestCase() { harnessCleanupTestCase(); }
 
     // ------------------------------------------------------------ start-up
 
