@@ -136,13 +136,27 @@ std::string FieldReader::readText() {
                text_[pos_] != '\n')
             ++pos_;
     } else {
-        std::size_t end = pos_;
-        while (end < text_.size() && text_[end] != ',' && text_[end] != '\r' && text_[end] != '\n')
-            ++end;
-        value = text_.substr(pos_, end - pos_);
-        pos_ = end;
+        value = readUnquoted();
     }
     finishField();
+    return value;
+}
+
+std::string FieldReader::readPlainText() {
+    requireMore("a value");
+    skipBlanks();
+    std::string value = readUnquoted();
+    finishField();
+    return value;
+}
+
+// The characters up to the next comma or line end.
+std::string FieldReader::readUnquoted() {
+    std::size_t end = pos_;
+    while (end < text_.size() && text_[end] != ',' && text_[end] != '\r' && text_[end] != '\n')
+        ++end;
+    std::string value = text_.substr(pos_, end - pos_);
+    pos_ = end;
     return value;
 }
 

@@ -51,6 +51,9 @@ class FieldReader {
 
     bool atEnd() const { return pos_ >= text_.size(); }
     std::string readText();
+    // A text field without the double-quote rule: the state file writes its
+    // room name and notes as they stand, so a leading quote is part of them.
+    std::string readPlainText();
     int readNumber();
     std::string readWholeLine();
     // 1-based number of the line the next read starts on.
@@ -61,6 +64,7 @@ class FieldReader {
     void skipBlanks();
     void finishField();
     void requireMore(const char* what);
+    std::string readUnquoted();
     std::string text_;
     std::string fileName_;
     std::size_t pos_ = 0;

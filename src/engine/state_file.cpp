@@ -10,6 +10,14 @@
 namespace qb {
 namespace fs = std::filesystem;
 
+std::optional<std::string> stateFileNameProblem(std::string_view name) {
+    if (name.find(',') != std::string_view::npos)
+        return "the room name holds a comma, which the state file cannot keep";
+    if (name.find('\r') != std::string_view::npos)
+        return "the room name holds a carriage return, which the state file cannot keep";
+    return std::nullopt;
+}
+
 std::string composeStateFile(const World& world) {
     const GameState& s = world.state;
     const std::string& room = world.roomRecord(s.currentRoom); // CriticalError when missing
@@ -43,7 +51,7 @@ void writeStateFile(const World& world) {
 GameState parseStateFile(const std::string& text, const std::string& fileName) {
     FieldReader in(text, fileName);
     GameState s;
-    in.readText(); // the room name is for the save slots and the map only
+    in.readPlainText(); // the room name is for the save slots and the map only
     s.score = in.readNumber();
     s.currentRoom = in.readNumber();
     s.turnCount = in.readNumber();
@@ -70,7 +78,7 @@ GameState parseStateFile(const std::string& text, const std::string& fileName) {
     for (int room = 0; room <= s.roomCount; ++room)
         s.roomKnown[room] = in.readNumber();
     for (int room = 0; room <= s.roomCount; ++room)
-        s.roomNotes[room] = in.readText();
+        s.roomNotes[room] = in.readPlainText();
     return s;
 }
 
