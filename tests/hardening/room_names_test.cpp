@@ -41,7 +41,7 @@ const NameCase kNames[] = {
     {"Saloon, upstairs", true},      // the comma ends the field
     {"\"Golden Spur Saloon", false}, // an unbalanced quote is part of the name
     {"  \"Golden Spur\" Saloon", false},
-    {"Sal\roon", true}, // a carriage return ends the line for the reader
+    {"Sal\roon", false}, // only CR LF ends a line of the state file
     {"The \"Golden Spur\" Saloon", false},
     {"Saloon;  upstairs", false},
     {"Sal\xF3n", false},
