@@ -27,7 +27,8 @@ namespace qb {
 
 // Why a room name cannot be the first line of a state file, or nothing when
 // it can.  The reader takes that line as a text field, which ends at a
-// comma: every later field would be read from the wrong place.  The loader refuses such names and the world checker reports them.
+// comma: every later field would be read from the wrong place.  The loader refuses such names and
+// the world checker reports them.
 std::optional<std::string> stateFileNameProblem(std::string_view name);
 
 // The state file's text for `world`.  Throws CriticalError when the current
