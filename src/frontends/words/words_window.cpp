@@ -527,6 +527,8 @@ QString WordsWindow::shownText() const {
     QStringList lines;
     switch (page()) {
     case Page::Lookup:
+        if (results_.empty())
+            lines << QString("Nothing to look up in \u201C%1\u201D.").arg(lookedUp_);
         for (const WordResult& r : results_) {
             if (r.entries.empty()) lines << QString("%1: no entry").arg(qs(r.word));
             for (const DictEntry& e : r.entries)
