@@ -19,6 +19,8 @@ class FrmEndScreen;
 class FrmGameEnvironment;
 class FrmMenu;
 class FrmQuit;
+class FrmTips;
+class FrmAbout;
 
 class Shell : public QObject {
     Q_OBJECT
@@ -37,6 +39,8 @@ class Shell : public QObject {
     FrmGameEnvironment* game() const;
     FrmMenu* menu() const;
     FrmQuit* quit() const;
+    FrmTips* tips() const;
+    FrmAbout* helpPages() const;
 
     // The title screen, as every return to it opens it: created, shown, with
     // its menu timer running.
@@ -55,7 +59,9 @@ class Shell : public QObject {
     // and answer false.
     bool openSaveLoad(SaveLoadMode mode);
     bool openMap();
-    bool openTips();
+    // The tips window; F4 and the menu's "Tips" discard an open one first
+    // and show the close label as "Back to Game".
+    bool openTips(bool backToGame = false);
     bool openHelpPages();
     bool openDictionary();
 
@@ -83,6 +89,8 @@ class Shell : public QObject {
     QPointer<FrmGameEnvironment> game_;
     QPointer<FrmMenu> menu_;
     QPointer<FrmQuit> quit_;
+    QPointer<FrmTips> tips_;
+    QPointer<FrmAbout> about_;
 };
 
 } // namespace qb
