@@ -6,7 +6,8 @@
 // starts a new game, prints the room panel, then reads commands line by
 // line.  After each line it prints what the turn added to the transcript and
 // the room panel when it changed.  Lines starting with "/" are the game
-// screen's buttons: /inventory, /map, /save, /load, /quit, /help.
+// screen's buttons: /inventory, /map, /save, /load, /quit; /tips shows the
+// next tip of the day and /help [page] a help page.
 //
 // Exit status: 0 after the victory, a quit or the end of input; 1 after the
 // critical error; 2 when the world's data is bad or missing.
@@ -19,6 +20,7 @@
 #include "dictionary/terminal_lookup.h"
 #include "engine/state_file.h"
 #include "engine/world_files.h"
+#include "frontends/text/help_text.h"
 #include "frontends/text/text_session.h"
 #include "frontends/text/victory_text.h"
 
@@ -126,7 +128,13 @@ class FrontEnd {
         if (name == "/save") return saveThen("open save");
         if (name == "/load") return saveThen("open load");
         if (name == "/quit") return handle("open quit");
-        std::cout << "Buttons: /inventory /map /save /load /quit\n" << std::flush;
+        if (name == "/tips") {
+            std::cout << qb::text::nextTipText(session_.root()) << std::flush;
+            return Outcome::Continue;
+        }
+        if (name == "/help" || name.rfind("/help ", 0) == 0) return helpPage(name.substr(5));
+        std::cout << "Buttons: /inventory /map /save /load /quit /tips /help [page]\n"
+                  << std::flush;
         return Outcome::Continue;
     }
 
@@ -146,6 +154,18 @@ class FrontEnd {
         return lines;
     }
 
+    Outcome helpPage(const std::string& name) {
+        auto page = qb::text::findHelpPage(name);
+        if (!page) {
+            std::cout << "Help pages: " << qb::text::helpPageNames() << "\n" << std::flush;
+            return Outcome::Continue;
+        }
+        std::cout << qb::text::helpPageText(session_.root(), *page, terminal_.styled())
+                  << "(Other pages: /help " << qb::text::helpPageNames() << ")\n"
+                  << std::flush;
+        return Outcome::Continue;
+    }
+
     Outcome saveThen(const std::string& event) {
         try {
             session_.game().saveState();
@@ -162,7 +182,12 @@ class FrontEnd {
         if (event == "open save") return saveToSlot();
         if (event == "open load") return loadFromSlot();
         if (event == "open dictionary") return dictionary();
-        if (event == "offer tip") return Outcome::Continue;
+        if (event == "offer tip") {
+            // The tip of the day at the start of a game, as the tips window
+            // shows it when tips are on.
+            std::cout << "\n" << qb::text::nextTipText(session_.root()) << std::flush;
+            return Outcome::Continue;
+        }
         if (event == "victory timer") {
             session_.victoryScreenOpened();
             std::unique_ptr<qb::RandomSource> random;
