@@ -8,6 +8,7 @@
 #include "screens/dialogs.h"
 #include "screens/game_screen.h"
 #include "screens/help_pages.h"
+#include "screens/map_screen.h"
 #include "screens/story_screens.h"
 #include "screens/tips_window.h"
 #include "screens/title_screen.h"
@@ -51,6 +52,9 @@ FrmTips* Shell::tips() const {
 }
 FrmAbout* Shell::helpPages() const {
     return about_;
+}
+FrmMap* Shell::map() const {
+    return map_;
 }
 
 void Shell::start() {
@@ -132,7 +136,11 @@ bool Shell::openSaveLoad(SaveLoadMode) {
     return false;
 }
 bool Shell::openMap() {
-    return false;
+    if (map_) destroy(map_);
+    map_ = new FrmMap(*this);
+    if (game_) game_->setEnabled(false);
+    activate(map_);
+    return map_ && map_->loaded();
 }
 bool Shell::openTips(bool backToGame) {
     if (tips_) destroy(tips_);
@@ -181,6 +189,8 @@ void Shell::destroy(Screen* screen) {
         tips_ = nullptr;
     else if (screen == about_)
         about_ = nullptr;
+    else if (screen == map_)
+        map_ = nullptr;
 }
 
 void Shell::endProgram() {

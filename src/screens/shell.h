@@ -21,6 +21,7 @@ class FrmMenu;
 class FrmQuit;
 class FrmTips;
 class FrmAbout;
+class FrmMap;
 
 class Shell : public QObject {
     Q_OBJECT
@@ -41,6 +42,7 @@ class Shell : public QObject {
     FrmQuit* quit() const;
     FrmTips* tips() const;
     FrmAbout* helpPages() const;
+    FrmMap* map() const;
 
     // The title screen, as every return to it opens it: created, shown, with
     // its menu timer running.
@@ -55,14 +57,18 @@ class Shell : public QObject {
     FrmMenu* openMenu();
     FrmQuit* openQuit();
 
-    // The screens of later work: until they exist these do nothing visible
-    // and answer false.
-    bool openSaveLoad(SaveLoadMode mode);
+    // The map over a disabled game screen; false when it could not read its
+    // files (it has said why and closed again).  The opener has written the
+    // state file.
     bool openMap();
     // The tips window; F4 and the menu's "Tips" discard an open one first
     // and show the close label as "Back to Game".
     bool openTips(bool backToGame = false);
+    // The help pages (the opener sets lblFromWhere).
     bool openHelpPages();
+    // The screens of later work: until they exist these do nothing visible
+    // and answer false.
+    bool openSaveLoad(SaveLoadMode mode);
     bool openDictionary();
 
     // Shows the screen in front, gives it the keyboard and runs its
@@ -91,6 +97,7 @@ class Shell : public QObject {
     QPointer<FrmQuit> quit_;
     QPointer<FrmTips> tips_;
     QPointer<FrmAbout> about_;
+    QPointer<FrmMap> map_;
 };
 
 } // namespace qb
