@@ -15,7 +15,7 @@
 // as they are, and the name and the notes are read as they stand (a leading
 // double quote is part of them).  Notes hold no commas or line breaks (the map writes "°" for a
 // comma and "§" for a line break).
-#include "engine/world.h"
+#include "model/world.h"
 
 #include <filesystem>
 #include <optional>
