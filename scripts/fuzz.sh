@@ -10,6 +10,8 @@
 # seeds are only read); a crash, a leak, a timeout or a failed property is
 # written to build-fuzz/findings/<target>/ and makes the script fail.  The
 # report gives every target's executions and executions per second.
+# QUILLBROOK_FUZZ_SKIP_BUILD=1 runs the targets already built in the build
+# folder (QUILLBROOK_FUZZ_BUILD_DIR) as they are.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
@@ -20,12 +22,14 @@ if ! command -v clang++ >/dev/null; then
     echo "fuzz: clang++ is not installed" >&2
     exit 2
 fi
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-CXX=clang++ cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLBROOK_FUZZ=ON \
-    -DQUILLBROOK_BUILD_QT=OFF -DQUILLBROOK_BUILD_BENCH=OFF "${launcher[@]}" >/dev/null
-cmake --build "$build" -j"$(nproc 2>/dev/null || echo 2)" \
-    $(printf -- '--target fuzz_%s ' "${targets[@]}") >/dev/null
+if [ "${QUILLBROOK_FUZZ_SKIP_BUILD:-0}" != 1 ]; then
+    launcher=()
+    command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    CXX=clang++ cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLBROOK_FUZZ=ON \
+        -DQUILLBROOK_BUILD_QT=OFF -DQUILLBROOK_BUILD_BENCH=OFF "${launcher[@]}" >/dev/null
+    cmake --build "$build" -j"$(nproc 2>/dev/null || echo 2)" \
+        $(printf -- '--target fuzz_%s ' "${targets[@]}") >/dev/null
+fi
 
 max_len() {
     case "$1" in

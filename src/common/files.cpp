@@ -191,6 +191,7 @@ int FieldReader::readNumber() {
         }
     }
     requireMore("a number");
+    numberLine_ = line_;
     std::size_t end = pos_;
     while (end < text_.size() && text_[end] != ',' && text_[end] != ' ' && text_[end] != '\t' &&
            text_[end] != '\r' && text_[end] != '\n')
@@ -204,6 +205,15 @@ int FieldReader::readNumber() {
     int value = parseNumber(token);
     pos_ = end;
     finishField();
+    return value;
+}
+
+int FieldReader::readFieldNumber() {
+    const int value = readNumber();
+    if (!fitsField(value))
+        throw DataError(fileName_, numberLine_,
+                        "the number " + std::to_string(value) +
+                            " does not fit a 16-bit field (-32768 to 32767)");
     return value;
 }
 

@@ -63,6 +63,9 @@ class FieldReader {
     // room name and notes as they stand, so a leading quote is part of them.
     std::string readPlainText();
     int readNumber();
+    // A number for a 16-bit field: a value outside -32768..32767 is an error
+    // naming the line.
+    int readFieldNumber();
     std::string readWholeLine();
     // 1-based number of the line the next read starts on.
     int lineNumber() const { return line_; }
@@ -82,6 +85,7 @@ class FieldReader {
     bool crLf_ = false;
     std::size_t pos_ = 0;
     int line_ = 1;
+    int numberLine_ = 1; // the line of the last number read
 };
 
 } // namespace qb

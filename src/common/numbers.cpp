@@ -52,6 +52,11 @@ int parseNumber(std::string_view text) {
     return static_cast<int>(rounded);
 }
 
+int addWithinField(int value, long long amount) {
+    const long long sum = static_cast<long long>(value) + amount;
+    return static_cast<int>(sum < kFieldMin ? kFieldMin : sum > kFieldMax ? kFieldMax : sum);
+}
+
 std::string formatNumber(long long value) {
     return value < 0 ? std::to_string(value) : " " + std::to_string(value);
 }

@@ -12,6 +12,18 @@ namespace qb {
 // int instead of overflowing.
 int parseNumber(std::string_view text);
 
+// The range of the system's 16-bit fields: score, room numbers, turns, item
+// locations and states, visit states.  A file value outside it is a data
+// error; arithmetic on such fields stops at the bounds instead of
+// overflowing.
+constexpr int kFieldMin = -32768;
+constexpr int kFieldMax = 32767;
+constexpr bool fitsField(long long value) {
+    return value >= kFieldMin && value <= kFieldMax;
+}
+// value + amount, kept within the range of a 16-bit field.
+int addWithinField(int value, long long amount);
+
 // A number as the program writes it for display and into the state file: one
 // blank in front when it is not negative (" 35", "-2").
 std::string formatNumber(long long value);

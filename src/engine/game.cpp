@@ -75,6 +75,8 @@ template <class F> void Game::guarded(F&& body) {
     if (stopped_) return;
     try {
         body();
+        // The transcript is laid out once, after everything the call added.
+        if (transcriptStale_) layoutTranscript();
     } catch (const CriticalError& error) {
         stopped_ = true;
         host_.criticalError(error.what());
@@ -86,7 +88,7 @@ void Game::start() {
         beforePass();
         describeRoom();
         showRoomPicture();
-        layoutTranscript();
+        transcriptStale_ = true;
         if (world_.tipsAtStart) host_.offerTipOfTheDay();
     });
 }
@@ -124,7 +126,7 @@ void Game::runTurn(std::string_view typedLine) {
             if (parser_.commandCode != "831") {
                 recordExchange();
             } else {
-                world_.actionCounter() -= 1;
+                world_.actionCounter() = addWithinField(world_.actionCounter(), -1);
                 turn_.inputBox.clear();
                 host_.clearCommandInput();
             }
@@ -143,7 +145,7 @@ void Game::analyseWorkText() {
 void Game::executeCommand() {
     turn_.replyText.clear();
     const bool found = findCommandLine();
-    world_.actionCounter() += 1;
+    world_.actionCounter() = addWithinField(world_.actionCounter(), 1);
     if (found) {
         runCommandLine(world_.commandLines[scriptLine_]);
     } else {
@@ -165,8 +167,9 @@ void Game::recordExchange() {
     s.historyCommands[0] = echoWithSpeech(parser_.sentenceText, parser_.directSpeech);
     s.historyReplies[0] = turn_.turnReply;
     log("-----------" + turn_.turnReply);
-    s.turnCount += 1;
-    layoutTranscript();
+    s.turnCount = addWithinField(s.turnCount, 1);
+    clearInputBox();
+    transcriptStale_ = true;
 }
 
 void Game::runBeforePasses() {
@@ -189,8 +192,9 @@ void Game::clickInventory() {
         }
         s.historyCommands[0] = "inventory";
         s.historyReplies[0] = turn_.replyText;
-        s.turnCount += 1;
-        layoutTranscript();
+        s.turnCount = addWithinField(s.turnCount, 1);
+        clearInputBox();
+        transcriptStale_ = true;
         log("IVENTORY CLICK");
         log(turn_.replyText);
         log("--------------------");
@@ -254,14 +258,28 @@ void Game::enterRoom() {
 
 void Game::layoutTranscript() {
     transcript_ = qb::layoutTranscript(world_.state.historyCommands, world_.state.historyReplies);
-    turn_.inputBox.clear();
-    host_.clearCommandInput();
+    transcriptStale_ = false;
+    clearInputBox();
     host_.transcriptChanged();
 }
 
+void Game::clearInputBox() {
+    turn_.inputBox.clear();
+    host_.clearCommandInput();
+}
+
 void Game::appendToReply(std::string_view text) {
-    world_.state.historyReplies[0] += "!p " + std::string(text);
-    layoutTranscript();
+    // Before-lines that fire on every pass of every turn could make one reply
+    // grow without end: past kMaxReplyBytes the reply is cut, once, with a
+    // sentence that says so, and later additions are left out.
+    static const std::string cut = std::string("!p ") + kReplyCut;
+    std::string& reply = world_.state.historyReplies[0];
+    if (reply.ends_with(cut)) return;
+    if (reply.size() + 3 + text.size() > kMaxReplyBytes)
+        reply += cut;
+    else
+        reply.append("!p ").append(text);
+    transcriptStale_ = true;
 }
 
 void Game::log(std::string_view line) {
@@ -281,7 +299,8 @@ void Game::runCommandLine(const std::string& line) {
     turn_.replyText = fieldText(line, "txt:");
     moveItems(line);
     applyChanges(line, true);
-    if (auto points = fieldValue(line, "sco:")) world_.state.score += parseNumber(*points);
+    if (auto points = fieldValue(line, "sco:"))
+        world_.state.score = addWithinField(world_.state.score, parseNumber(*points));
     applyReturnCode(line, true);
     applyPronoun(line);
 }
@@ -325,11 +344,16 @@ void Game::applyChanges(const std::string& line, bool inCommandLine) {
         const std::string_view target = element.substr(op + 1);
 
         if (subject == 0) {
-            world_.previousRoom = s.currentRoom;
+            const int from = s.currentRoom;
+            world_.previousRoom = from;
             s.currentRoom = parseNumber(target);
+            // A before-line "move" to the room the player is in changes the
+            // previous room but is no move: repeating the pass would only
+            // run the same lines in the same room again (their texts and
+            // points counted twice, and up to kMaxBeforePasses times).
             if (inCommandLine)
                 enterRoom();
-            else
+            else if (s.currentRoom != from)
                 turn_.roomChangedInPass = true;
         } else if (subject == -1) {
             world_.previousRoom = parseNumber(target);
@@ -421,7 +445,8 @@ void Game::runBeforeLine(const std::string& line) {
     if (auto text = fieldValue(line, "adt:")) e.addedRoomText += *text;
     moveItems(line);
     applyChanges(line, false);
-    if (auto points = fieldValue(line, "sco:")) world_.state.score += parseNumber(*points);
+    if (auto points = fieldValue(line, "sco:"))
+        world_.state.score = addWithinField(world_.state.score, parseNumber(*points));
     applyReturnCode(line, false);
     if (!turn_.victoryScreenOpen) applyPronoun(line);
     if (e.roomTextVariant > 0) describeRoom();

@@ -52,6 +52,12 @@ struct TurnState {
 // and the game goes on.
 constexpr int kMaxBeforePasses = 100;
 
+// The longest reply that texts added after the command can make (the
+// transcript shows at most 101 lines of 85 characters); beyond it the reply
+// ends with kReplyCut.
+constexpr std::size_t kMaxReplyBytes = 8000;
+constexpr const char* kReplyCut = "(The rest of this reply is left out: it grew too long.)";
+
 class Game {
   public:
     // Takes over a world made by loadWorld (new or loaded game).  `random`
@@ -129,6 +135,7 @@ class Game {
     void showPicture(const PictureChoice& picture);
     void enterRoom();
     void layoutTranscript();
+    void clearInputBox();
     void appendToReply(std::string_view text);
 
     // Scripts.
@@ -154,6 +161,7 @@ class Game {
     TranscriptLayout transcript_;
     int scriptLine_ = -1; // the command line findCommandLine chose
     bool stopped_ = false;
+    bool transcriptStale_ = false; // laid out at the end of the current call
 };
 
 } // namespace qb

@@ -38,9 +38,9 @@ ItemNames nameItem(std::string_view record) {
 
 void firstSightScore(World& world, int item) {
     const std::string& record = world.itemRecord(item);
-    if (hasMarker(record, "ifs:1")) world.state.score += 1;
-    if (hasMarker(record, "ifs:2")) world.state.score += 2;
-    if (hasMarker(record, "ifs:3")) world.state.score += 3;
+    if (hasMarker(record, "ifs:1")) world.state.score = addWithinField(world.state.score, 1);
+    if (hasMarker(record, "ifs:2")) world.state.score = addWithinField(world.state.score, 2);
+    if (hasMarker(record, "ifs:3")) world.state.score = addWithinField(world.state.score, 3);
     world.state.itemUnseen.at(item) = kNamed;
 }
 

@@ -11,37 +11,32 @@ void TranscriptLayout::setScrollTop(int value) {
 }
 
 std::vector<std::string> breakReply(std::string_view reply) {
+    // One walk over the reply: `pos` is where the current line starts and
+    // `mark` the next "!p" at or after it, searched again only once passed.
     std::vector<std::string> out;
-    std::string remaining(reply);
+    std::size_t pos = 0;
+    std::size_t mark = findNoCase(reply, "!p");
     for (;;) {
-        std::string head;
-        std::string rest;
-        bool fromSplit = false;
-        const std::size_t mark = findNoCase(remaining, "!p");
-        if (mark != std::string::npos) {
-            head = remaining.substr(0, mark);
-            rest = remaining.substr(mark + 2);
-            fromSplit = true;
-        } else {
-            head = remaining;
-        }
+        if (mark != std::string_view::npos && mark < pos) mark = findNoCase(reply, "!p", pos);
+        const std::size_t headEnd = mark == std::string_view::npos ? reply.size() : mark;
+        std::size_t next = mark == std::string_view::npos ? reply.size() : mark + 2;
+        std::string_view head = reply.substr(pos, headEnd - pos);
         if (static_cast<int>(head.size()) > kReplyLineWidth) {
             // The last blank among the first 85 characters.  A blank in the
             // first place would give the same text back for ever (every
             // reply starts with one), so it does not count: such a head
             // stays whole like one without a blank.
-            const std::size_t blank = head.rfind(' ', kReplyLineWidth - 1);
-            if (blank != std::string::npos && blank > 0) {
+            const std::size_t blank = head.substr(0, kReplyLineWidth).rfind(' ');
+            if (blank != std::string_view::npos && blank > 0) {
                 // The blank stays at the end of this line and also starts
                 // the continuation line.
-                std::string tail = head.substr(blank);
-                head.resize(blank + 1);
-                rest = fromSplit ? tail + "!p" + rest : tail;
+                head = head.substr(0, blank + 1);
+                next = pos + blank;
             }
         }
-        out.push_back(std::move(head));
-        if (rest.empty()) break;
-        remaining = std::move(rest);
+        out.emplace_back(head);
+        if (next >= reply.size()) break;
+        pos = next;
     }
     return out;
 }

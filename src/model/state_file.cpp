@@ -53,9 +53,9 @@ GameState parseStateFile(const std::string& text, const std::string& fileName) {
     FieldReader in(text, fileName);
     GameState s;
     in.readPlainText(); // the room name is for the save slots and the map only
-    s.score = in.readNumber();
-    s.currentRoom = in.readNumber();
-    s.turnCount = in.readNumber();
+    s.score = in.readFieldNumber();
+    s.currentRoom = in.readFieldNumber();
+    s.turnCount = in.readFieldNumber();
     const int countLine = in.lineNumber();
     s.itemCount = in.readNumber();
     if (s.itemCount < 0 || s.itemCount > kMaxItems)
@@ -63,8 +63,8 @@ GameState parseStateFile(const std::string& text, const std::string& fileName) {
                         "item count " + std::to_string(s.itemCount) + " is outside 0.." +
                             std::to_string(kMaxItems));
     for (int item = 1; item <= s.itemCount; ++item) {
-        s.itemLocation[item] = in.readNumber();
-        s.itemUnseen[item] = in.readNumber();
+        s.itemLocation[item] = in.readFieldNumber();
+        s.itemUnseen[item] = in.readFieldNumber();
     }
     for (int entry = 0; entry < kHistorySize; ++entry) {
         s.historyCommands[entry] = in.readWholeLine();
@@ -77,7 +77,7 @@ GameState parseStateFile(const std::string& text, const std::string& fileName) {
                         "room count " + std::to_string(s.roomCount) + " is outside 0.." +
                             std::to_string(kRoomKnownCells - 1));
     for (int room = 0; room <= s.roomCount; ++room)
-        s.roomKnown[room] = in.readNumber();
+        s.roomKnown[room] = in.readFieldNumber();
     for (int room = 0; room <= s.roomCount; ++room)
         s.roomNotes[room] = in.readPlainText();
     return s;

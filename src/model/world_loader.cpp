@@ -6,6 +6,7 @@
 #include "common/paths.h"
 #include "common/record.h"
 #include "common/text.h"
+#include "model/field_ranges.h"
 #include "model/scramble.h"
 #include "model/state_file.h"
 #include "model/world_files.h"
@@ -96,7 +97,9 @@ World loadWorld(const fs::path& root, LoadMode mode) {
     world.root = root;
 
     world.itemRecords.push_back(std::string()); // slot 0 belongs to no item
-    for (auto& text : textsOf(readTableFile(root, itemFileRules())))
+    std::vector<TableLine> items = readTableFile(root, itemFileRules());
+    checkItemNumbers(items, files::kItems);
+    for (auto& text : textsOf(std::move(items)))
         world.itemRecords.push_back(std::move(text));
     const int itemsInFile = static_cast<int>(world.itemRecords.size()) - 1;
     std::vector<TableLine> rooms = readTableFile(root, roomFileRules());
@@ -105,8 +108,12 @@ World loadWorld(const fs::path& root, LoadMode mode) {
             if (auto problem = stateFileNameProblem(*name))
                 throw DataError(files::kRooms, room.fileLine, *problem);
     world.roomRecords = textsOf(std::move(rooms));
-    world.commandLines = textsOf(readTableFile(root, commandFileRules()));
-    world.beforeLines = textsOf(readTableFile(root, beforeFileRules()));
+    std::vector<TableLine> commands = readTableFile(root, commandFileRules());
+    checkScriptNumbers(commands, files::kCommands);
+    world.commandLines = textsOf(std::move(commands));
+    std::vector<TableLine> befores = readTableFile(root, beforeFileRules());
+    checkScriptNumbers(befores, files::kBeforeLines);
+    world.beforeLines = textsOf(std::move(befores));
 
     GameState& s = world.state;
     s = GameState{};

@@ -72,16 +72,27 @@ TEST(History, TwentyEntriesNewestFirstAndTheOldestDropsOut) {
 }
 
 TEST(BeforePasses, AMovingBeforeLineRunsExactlyAHundredPassesInOneTurn) {
-    // Fires on every pass, moves the player (into the same room) and counts
-    // the pass in the score.
+    // Moves the player from room 1 to room 2 and back on every pass; the
+    // first line counts the passes in the score.
     SilentHost host;
-    Game game(loadWorld(miniWorld("con:0=1/chg:0=1/sco:1/\r\n")), host,
+    Game game(loadWorld(miniWorld("sco:1/\r\ncon:0=1/chg:0=2/\r\ncon:0=2/chg:0=1/\r\n")), host,
               std::make_unique<SeededRandom>(1));
     game.start(); // the start-up runs one pass only
     EXPECT_EQ(game.state().score, 1);
     game.submitCommand("zork");
     EXPECT_EQ(game.state().score, 1 + 100);
     EXPECT_NE(game.state().historyReplies[0].find("a hundred times"), std::string::npos);
+}
+
+TEST(BeforePasses, AMoveIntoTheRoomThePlayerIsInRepeatsNoPass) {
+    SilentHost host;
+    Game game(loadWorld(miniWorld("con:0=1/chg:-1=3:0=1/sco:1/\r\n")), host,
+              std::make_unique<SeededRandom>(1));
+    game.start();
+    game.submitCommand("zork");
+    EXPECT_EQ(game.state().score, 2); // one pass at the start, one in the turn
+    EXPECT_EQ(game.world().previousRoom, 1);
+    EXPECT_EQ(game.state().historyReplies[0].find("a hundred times"), std::string::npos);
 }
 
 TEST(FamiliarItems, ReferredToHereCarriedOrWornButNotElsewhere) {

@@ -6,6 +6,7 @@
 #include "common/paths.h"
 #include "common/record.h"
 #include "common/text.h"
+#include "model/field_ranges.h"
 #include "model/state_file.h"
 #include "model/world.h"
 #include "model/world_files.h"
@@ -80,6 +81,7 @@ class Checker {
         if (items_ && words_) checkItemNouns();
         if (commands_) checkScripts(*commands_, files::kCommands, true);
         if (befores_) checkScripts(*befores_, files::kBeforeLines, false);
+        checkFieldRanges();
         if (words_) checkOtherWords();
         checkInitialState();
         if (rooms_) checkReachable();
@@ -95,6 +97,24 @@ class Checker {
     }
     void warning(const std::string& file, int line, std::string message) {
         report(Severity::Warning, file, line, std::move(message));
+    }
+
+    // The numbers that go into 16-bit fields, every offending line reported.
+    void checkFieldRanges() {
+        auto each = [this](const std::optional<std::vector<TableLine>>& lines, const char* file,
+                           void (*check)(const std::vector<TableLine>&, const char*)) {
+            if (!lines) return;
+            for (const TableLine& line : *lines) {
+                try {
+                    check({line}, file);
+                } catch (const DataError& e) {
+                    error(e.file(), e.line(), e.message());
+                }
+            }
+        };
+        each(items_, files::kItems, checkItemNumbers);
+        each(commands_, files::kCommands, checkScriptNumbers);
+        each(befores_, files::kBeforeLines, checkScriptNumbers);
     }
 
     std::optional<std::vector<TableLine>> readTable(const TableFileRules& rules) {
