@@ -133,6 +133,14 @@ void FieldReader::finishField() {
 }
 
 std::string FieldReader::readText() {
+    return readTextField(true);
+}
+
+std::string FieldReader::readUnquotedText() {
+    return readTextField(false);
+}
+
+std::string FieldReader::readTextField(bool quotes) {
     requireMore("a value");
     skipBlanks();
     std::string value;
@@ -144,7 +152,7 @@ std::string FieldReader::readText() {
             ++end;
         return end;
     };
-    if (pos_ < text_.size() && text_[pos_] == '"') {
+    if (quotes && pos_ < text_.size() && text_[pos_] == '"') {
         std::size_t close = text_.find('"', pos_ + 1);
         std::size_t end = close == std::string::npos ? text_.size() : close;
         value = text_.substr(pos_ + 1, end - pos_ - 1);

@@ -59,6 +59,9 @@ class FieldReader {
 
     bool atEnd() const { return pos_ >= text_.size(); }
     std::string readText();
+    // A text field in which a double quote is an ordinary character (the
+    // room notes of the state file, which may begin with one).
+    std::string readUnquotedText();
     int readNumber();
     std::string readWholeLine();
     // 1-based number of the line the next read starts on.
@@ -66,6 +69,7 @@ class FieldReader {
     const std::string& fileName() const { return fileName_; }
 
   private:
+    std::string readTextField(bool quotes);
     void skipBlanks();
     void finishField();
     // The length of the line end at `pos` (0 when there is none).

@@ -72,8 +72,10 @@ GameState parseStateFile(const std::string& text, const std::string& fileName) {
                             std::to_string(kRoomKnownCells - 1));
     for (int room = 0; room <= s.roomCount; ++room)
         s.roomKnown[room] = in.readNumber();
+    // A note that begins with a double quote is kept whole (the general
+    // text field would take it for a quoted field and drop what follows).
     for (int room = 0; room <= s.roomCount; ++room)
-        s.roomNotes[room] = in.readText();
+        s.roomNotes[room] = in.readUnquotedText();
     return s;
 }
 
