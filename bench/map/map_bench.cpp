@@ -4,8 +4,8 @@
 // on a made-up world of 100 rooms in a 10 x 10 grid, all known.
 #include "engine/map_layout.h"
 #include "engine/map_notes.h"
-#include "engine/state_file.h"
-#include "engine/world_loader.h"
+#include "model/state_file.h"
+#include "model/world_loader.h"
 
 #include <benchmark/benchmark.h>
 
