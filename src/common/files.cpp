@@ -133,14 +133,6 @@ void FieldReader::finishField() {
 }
 
 std::string FieldReader::readText() {
-    return readTextField(true);
-}
-
-std::string FieldReader::readUnquotedText() {
-    return readTextField(false);
-}
-
-std::string FieldReader::readTextField(bool quotes) {
     requireMore("a value");
     skipBlanks();
     std::string value;
@@ -152,7 +144,7 @@ std::string FieldReader::readTextField(bool quotes) {
             ++end;
         return end;
     };
-    if (quotes && pos_ < text_.size() && text_[pos_] == '"') {
+    if (pos_ < text_.size() && text_[pos_] == '"') {
         std::size_t close = text_.find('"', pos_ + 1);
         std::size_t end = close == std::string::npos ? text_.size() : close;
         value = text_.substr(pos_ + 1, end - pos_ - 1);
@@ -162,11 +154,27 @@ std::string FieldReader::readTextField(bool quotes) {
         // Anything between the closing quote and the separator is dropped.
         pos_ = fieldEnd(pos_);
     } else {
-        std::size_t end = fieldEnd(pos_);
-        value = text_.substr(pos_, end - pos_);
-        pos_ = end;
+        value = readUnquoted();
     }
     finishField();
+    return value;
+}
+
+std::string FieldReader::readPlainText() {
+    requireMore("a value");
+    skipBlanks();
+    std::string value = readUnquoted();
+    finishField();
+    return value;
+}
+
+// The characters up to the next comma or line end.
+std::string FieldReader::readUnquoted() {
+    std::size_t end = pos_;
+    while (end < text_.size() && text_[end] != ',' && !lineEndAt(end))
+        ++end;
+    std::string value = text_.substr(pos_, end - pos_);
+    pos_ = end;
     return value;
 }
 
