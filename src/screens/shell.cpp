@@ -7,6 +7,7 @@
 #include "common/paths.h"
 #include "screens/dialogs.h"
 #include "screens/game_screen.h"
+#include "screens/map_screen.h"
 #include "screens/story_screens.h"
 #include "screens/title_screen.h"
 
@@ -43,6 +44,9 @@ FrmMenu* Shell::menu() const {
 }
 FrmQuit* Shell::quit() const {
     return quit_;
+}
+FrmMap* Shell::map() const {
+    return map_;
 }
 
 void Shell::start() {
@@ -124,7 +128,11 @@ bool Shell::openSaveLoad(SaveLoadMode) {
     return false;
 }
 bool Shell::openMap() {
-    return false;
+    if (map_) destroy(map_);
+    map_ = new FrmMap(*this);
+    if (game_) game_->setEnabled(false);
+    activate(map_);
+    return map_ && map_->loaded();
 }
 bool Shell::openTips() {
     return false;
@@ -162,6 +170,8 @@ void Shell::destroy(Screen* screen) {
         menu_ = nullptr;
     else if (screen == quit_)
         quit_ = nullptr;
+    else if (screen == map_)
+        map_ = nullptr;
 }
 
 void Shell::endProgram() {

@@ -19,6 +19,7 @@ class FrmEndScreen;
 class FrmGameEnvironment;
 class FrmMenu;
 class FrmQuit;
+class FrmMap;
 
 class Shell : public QObject {
     Q_OBJECT
@@ -37,6 +38,7 @@ class Shell : public QObject {
     FrmGameEnvironment* game() const;
     FrmMenu* menu() const;
     FrmQuit* quit() const;
+    FrmMap* map() const;
 
     // The title screen, as every return to it opens it: created, shown, with
     // its menu timer running.
@@ -51,10 +53,13 @@ class Shell : public QObject {
     FrmMenu* openMenu();
     FrmQuit* openQuit();
 
+    // The map over a disabled game screen; false when it could not read its
+    // files (it has said why and closed again).  The opener has written the
+    // state file.
+    bool openMap();
     // The screens of later work: until they exist these do nothing visible
     // and answer false.
     bool openSaveLoad(SaveLoadMode mode);
-    bool openMap();
     bool openTips();
     bool openHelpPages();
     bool openDictionary();
@@ -83,6 +88,7 @@ class Shell : public QObject {
     QPointer<FrmGameEnvironment> game_;
     QPointer<FrmMenu> menu_;
     QPointer<FrmQuit> quit_;
+    QPointer<FrmMap> map_;
 };
 
 } // namespace qb
