@@ -116,7 +116,8 @@ void Game::runTurn(std::string_view typedLine) {
             parseClause(clause, afterConjunction);
             executeCommand();
             if (learnerHelp_) helpNearMiss(clause, afterConjunction);
-            if (clauseNotUnderstood(parser_, turn_.replyText)) ++turn_.clausesNotUnderstood;
+            if (clauseNotUnderstood(parser_, turn_.replyText, turn_.lineMatched))
+                ++turn_.clausesNotUnderstood;
             if (parser_.commandCode != "831") {
                 recordExchange();
             } else {

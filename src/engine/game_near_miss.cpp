@@ -7,7 +7,9 @@
 namespace qb {
 
 void Game::helpNearMiss(const std::string& clause, bool afterConjunction) {
-    if (parser_.commandCode == "831" || !clauseNotUnderstood(parser_, turn_.replyText)) return;
+    if (parser_.commandCode == "831" ||
+        !clauseNotUnderstood(parser_, turn_.replyText, turn_.lineMatched))
+        return;
     const std::vector<NearMiss> misses = nearMisses(clause, afterConjunction, world_, lexicon_);
     if (misses.empty()) return;
 
@@ -32,7 +34,7 @@ void Game::helpNearMiss(const std::string& clause, bool afterConjunction) {
             continue;
         }
         executeCommand();
-        if (!clauseNotUnderstood(parser_, turn_.replyText)) {
+        if (!clauseNotUnderstood(parser_, turn_.replyText, turn_.lineMatched)) {
             const std::string shown =
                 borrowed ? parser.previousVerbPhrase + " " + miss.shown : miss.shown;
             parser_.sentenceText = parser.sentenceText + understoodNote(shown);

@@ -280,8 +280,9 @@ bool isNotUnderstoodReply(std::string_view reply) {
     return false;
 }
 
-bool clauseNotUnderstood(const ParserState& parsed, std::string_view reply) {
+bool clauseNotUnderstood(const ParserState& parsed, std::string_view reply, bool scripted) {
     if (parsed.verbNumber == kVerbFragment && parsed.commandCode == "103") return true;
+    if (!scripted && parsed.verbNumber == kVerbUnknown) return true;
     return isNotUnderstoodReply(reply);
 }
 

@@ -26,9 +26,11 @@ namespace qb {
 bool isNotUnderstoodReply(std::string_view reply);
 
 // True when the analysed clause ended with a not-understood reply: one of
-// the replies above, or the verb-less hint (a clause of no verb and no
-// object, command code 103).
-bool clauseNotUnderstood(const ParserState& parsed, std::string_view reply);
+// the replies above, the verb-less hint (a clause of no verb and no object,
+// command code 103), or any fallback reply to a verb the vocabulary does not
+// know ("take the hat out of the suitcase" reads "take out").  `scripted` is
+// true when a command line of the world answered.
+bool clauseNotUnderstood(const ParserState& parsed, std::string_view reply, bool scripted);
 
 struct NearMiss {
     std::string clause; // the clause to analyse instead
