@@ -19,6 +19,8 @@ class FrmEndScreen;
 class FrmGameEnvironment;
 class FrmMenu;
 class FrmQuit;
+class FrmTips;
+class FrmAbout;
 class FrmMap;
 
 class Shell : public QObject {
@@ -38,6 +40,8 @@ class Shell : public QObject {
     FrmGameEnvironment* game() const;
     FrmMenu* menu() const;
     FrmQuit* quit() const;
+    FrmTips* tips() const;
+    FrmAbout* helpPages() const;
     FrmMap* map() const;
 
     // The title screen, as every return to it opens it: created, shown, with
@@ -57,11 +61,14 @@ class Shell : public QObject {
     // files (it has said why and closed again).  The opener has written the
     // state file.
     bool openMap();
+    // The tips window; F4 and the menu's "Tips" discard an open one first
+    // and show the close label as "Back to Game".
+    bool openTips(bool backToGame = false);
+    // The help pages (the opener sets lblFromWhere).
+    bool openHelpPages();
     // The screens of later work: until they exist these do nothing visible
     // and answer false.
     bool openSaveLoad(SaveLoadMode mode);
-    bool openTips();
-    bool openHelpPages();
     bool openDictionary();
 
     // Shows the screen in front, gives it the keyboard and runs its
@@ -88,6 +95,8 @@ class Shell : public QObject {
     QPointer<FrmGameEnvironment> game_;
     QPointer<FrmMenu> menu_;
     QPointer<FrmQuit> quit_;
+    QPointer<FrmTips> tips_;
+    QPointer<FrmAbout> about_;
     QPointer<FrmMap> map_;
 };
 
