@@ -6,11 +6,12 @@
 #include "common/paths.h"
 #include "common/record.h"
 #include "common/text.h"
+#include "engine/builtin_verbs.h"
 #include "engine/learner_help.h"
 #include "engine/script_conditions.h"
-#include "engine/state_file.h"
-#include "language/builtin_verbs.h"
 #include "language/parser.h"
+#include "model/state_changes.h"
+#include "model/state_file.h"
 
 namespace qb {
 
@@ -138,7 +139,7 @@ bool Game::parseClause(const std::string& clause, bool afterConjunction) {
     bool borrowed = false;
     parser_.workText = clause;
     if (afterConjunction) {
-        parseCommand(parser_, world_, lexicon_, *random_);
+        analyseWorkText();
         if (parser_.verbNumber == kVerbFragment) {
             parser_.workText = parser_.previousVerbPhrase + " " + clause;
             borrowed = true;
@@ -148,8 +149,13 @@ bool Game::parseClause(const std::string& clause, bool afterConjunction) {
                 parser_.workText.pop_back();
         }
     }
-    parseCommand(parser_, world_, lexicon_, *random_);
+    analyseWorkText();
     return borrowed;
+}
+
+void Game::analyseWorkText() {
+    parseCommand(parser_, world_, lexicon_, *random_);
+    applyStateChanges(world_, parser_.requestedChanges);
 }
 
 void Game::executeCommand() {

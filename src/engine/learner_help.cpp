@@ -5,9 +5,8 @@
 #include "common/record.h"
 #include "common/text.h"
 #include "engine/room_description.h"
-#include "engine/world_files.h"
+#include "model/world_files.h"
 
-#include <map>
 #include <set>
 #include <unordered_map>
 

@@ -11,9 +11,9 @@
 //      first noun names a person in the room;
 //   4. "take THING from / out of / off PLACE" -> "take THING".
 // Everything the rules understand stays as it is.  The text is Windows-1250.
-#include "engine/world.h"
 #include "language/lexicon.h"
 #include "language/parser_state.h"
+#include "model/world.h"
 
 #include <string>
 #include <string_view>

@@ -4,7 +4,7 @@
 #include "app/label_button.h"
 #include "app/learner_help_setting.h"
 #include "app/registry.h"
-#include "engine/world.h"
+#include "model/world.h"
 #include "screens/game_screen.h"
 #include "screens/shell.h"
 #include "screens/story_screens.h"
