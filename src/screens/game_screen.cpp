@@ -573,8 +573,11 @@ void FrmGameEnvironment::mapPicture() {
 
 void FrmGameEnvironment::saveLoadPicture(SaveLoadMode mode) {
     if (!game_ || stopped_) return;
-    writeState();
-    if (shell_.openSaveLoad(mode)) setEnabled(false);
+    // Saving copies the state file: without a fresh one there is nothing
+    // right to save (the failure has been shown).
+    if (!writeState() && mode == SaveLoadMode::Save) return;
+    setEnabled(false);
+    if (!shell_.openSaveLoad(mode)) setEnabled(true);
 }
 
 void FrmGameEnvironment::dictionaryPicture() {

@@ -7,6 +7,7 @@
 #include "common/paths.h"
 #include "screens/dialogs.h"
 #include "screens/game_screen.h"
+#include "screens/load_save.h"
 #include "screens/story_screens.h"
 #include "screens/title_screen.h"
 
@@ -43,6 +44,9 @@ FrmMenu* Shell::menu() const {
 }
 FrmQuit* Shell::quit() const {
     return quit_;
+}
+FrmLoadSave* Shell::loadSave() const {
+    return loadSave_;
 }
 
 void Shell::start() {
@@ -120,8 +124,11 @@ FrmQuit* Shell::openQuit() {
     return quit_;
 }
 
-bool Shell::openSaveLoad(SaveLoadMode) {
-    return false;
+bool Shell::openSaveLoad(SaveLoadMode mode) {
+    if (loadSave_) destroy(loadSave_);
+    loadSave_ = new FrmLoadSave(*this, mode);
+    activate(loadSave_);
+    return true;
 }
 bool Shell::openMap() {
     return false;
@@ -162,6 +169,8 @@ void Shell::destroy(Screen* screen) {
         menu_ = nullptr;
     else if (screen == quit_)
         quit_ = nullptr;
+    else if (screen == loadSave_)
+        loadSave_ = nullptr;
 }
 
 void Shell::endProgram() {

@@ -19,6 +19,7 @@ class FrmEndScreen;
 class FrmGameEnvironment;
 class FrmMenu;
 class FrmQuit;
+class FrmLoadSave;
 
 class Shell : public QObject {
     Q_OBJECT
@@ -37,6 +38,7 @@ class Shell : public QObject {
     FrmGameEnvironment* game() const;
     FrmMenu* menu() const;
     FrmQuit* quit() const;
+    FrmLoadSave* loadSave() const;
 
     // The title screen, as every return to it opens it: created, shown, with
     // its menu timer running.
@@ -51,9 +53,10 @@ class Shell : public QObject {
     FrmMenu* openMenu();
     FrmQuit* openQuit();
 
+    // The save/load dialog in save or load mode; answers true (it is open).
+    bool openSaveLoad(SaveLoadMode mode);
     // The screens of later work: until they exist these do nothing visible
     // and answer false.
-    bool openSaveLoad(SaveLoadMode mode);
     bool openMap();
     bool openTips();
     bool openHelpPages();
@@ -83,6 +86,7 @@ class Shell : public QObject {
     QPointer<FrmGameEnvironment> game_;
     QPointer<FrmMenu> menu_;
     QPointer<FrmQuit> quit_;
+    QPointer<FrmLoadSave> loadSave_;
 };
 
 } // namespace qb
