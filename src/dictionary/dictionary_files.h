@@ -25,6 +25,10 @@ class DictionaryFiles {
     // equals the word without regard to case, in file order.
     std::vector<const DictEntry*> scan(DictLanguage language, std::string_view word);
 
+    // The parsed letter file a word is looked for in, or nullptr when there
+    // is none.
+    const LetterFile* letterFile(DictLanguage language, std::string_view word);
+
     // findIrregularBase in one of the two irregular-forms files.
     IrregularLookup irregularBase(std::string_view fileName, std::string_view word) {
         return irregular_.findIrregularBase(root_, fileName, word);

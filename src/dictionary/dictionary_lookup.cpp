@@ -1,6 +1,7 @@
 #include "dictionary/dictionary_lookup.h"
 
 #include "common/text.h"
+#include "dictionary/lookup_help.h"
 #include "dictionary/word_forms.h"
 
 #include <algorithm>
@@ -22,6 +23,8 @@ DictEntry DictionaryLookup::noMatchEntry() {
 
 SearchOutcome DictionaryLookup::search(std::string& searchBox, DictDirection direction) {
     if (searchBox.empty()) return SearchOutcome::Nothing;
+    suggestions_.clear();
+    withoutAccents_ = false;
     if (direction == DictDirection::English) {
         searchBox = cleanEnglishSearch(searchBox);
         if (searchBox.empty()) return SearchOutcome::Nothing;
@@ -46,9 +49,20 @@ void DictionaryLookup::openBlock() {
         history_[static_cast<std::size_t>(n)] = DictEntry{};
 }
 
+// Whether the lookup under way has stored this entry already (the stem and
+// an irregular base can name the same headword, and a data set can repeat a
+// record): a lookup offers one entry once.
+bool DictionaryLookup::inCurrentBlock(const DictEntry& entry) const {
+    const int stored = std::min(matchCount_, maxStored);
+    for (int i = 1; i <= stored; ++i)
+        if (history_[static_cast<std::size_t>(i)] == entry) return true;
+    return false;
+}
+
 void DictionaryLookup::scanLetterFile(const std::string& searchKey) {
     scanned_.push_back(searchKey);
     for (const DictEntry* match : files_->scan(DictLanguage::English, searchKey)) {
+        if (matchCount_ > 0 && inCurrentBlock(*match)) continue;
         if (matchCount_ == 0) openBlock();
         ++matchCount_;
         if (!history_[11].headword.empty()) prevEnabled_ = true;
@@ -82,6 +96,7 @@ void DictionaryLookup::lookUpEnglish(const std::string& word) {
         selectedEntry_ = 1;
         if (!history_[11].headword.empty()) prevEnabled_ = true;
         nextEnabled_ = false;
+        if (help_.suggestions) suggestions_ = suggestHeadwords(*files_, word);
         return;
     }
     selectedEntry_ = 1;
@@ -94,19 +109,27 @@ void DictionaryLookup::lookUpEnglish(const std::string& word) {
 
 // A Czech lookup opens no block: its matches overwrite block 0 from slot 1,
 // and the slots after them keep what they held.
+void DictionaryLookup::storeCzechMatches(const std::vector<const DictEntry*>& matches) {
+    for (const DictEntry* match : matches) {
+        DictEntry e;
+        e.headword = match->headword;
+        e.translation = match->translation;
+        e.soundField = match->soundField;
+        if (inCurrentBlock(e)) continue;
+        ++matchCount_;
+        if (matchCount_ <= maxStored)
+            history_[static_cast<std::size_t>(matchCount_)] = std::move(e);
+    }
+}
+
 void DictionaryLookup::lookUpCzech(const std::string& word) {
     hideButtons();
     matchCount_ = 0;
     scanned_.assign(1, word);
-    for (const DictEntry* match : files_->scan(DictLanguage::Czech, word)) {
-        ++matchCount_;
-        if (matchCount_ <= maxStored) {
-            DictEntry e;
-            e.headword = match->headword;
-            e.translation = match->translation;
-            e.soundField = match->soundField;
-            history_[static_cast<std::size_t>(matchCount_)] = std::move(e);
-        }
+    storeCzechMatches(files_->scan(DictLanguage::Czech, word));
+    if (matchCount_ == 0 && help_.accentFreeCzech) {
+        storeCzechMatches(scanCzechWithoutAccents(*files_, word));
+        withoutAccents_ = matchCount_ > 0;
     }
     if (matchCount_ == 0) return;
     selectedEntry_ = 1;
@@ -114,6 +137,11 @@ void DictionaryLookup::lookUpCzech(const std::string& word) {
     for (int i = 0; i < matchCount_; ++i)
         buttons_[static_cast<std::size_t>(i)] = {std::to_string(i + 1), true, true};
     buttons_[0].enabled = false;
+    // The selection is back in the newest block: there is nothing newer,
+    // and "< Prev" leads to the block before it when there is one.  (Left
+    // as they were, "Next >" after "< Prev" would step past slot 0.)
+    nextEnabled_ = false;
+    prevEnabled_ = !history_[11].headword.empty();
 }
 
 void DictionaryLookup::selectButton(int index) {
@@ -152,7 +180,7 @@ void DictionaryLookup::showOlder() {
 }
 
 void DictionaryLookup::showNewer() {
-    if (!nextEnabled_) return;
+    if (!nextEnabled_ || block() == 0) return;
     selectedEntry_ = block() * 10 - 9;
     if (selectedEntry_ <= 10) nextEnabled_ = false;
     prevEnabled_ = true;

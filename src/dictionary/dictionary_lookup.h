@@ -33,6 +33,15 @@ enum class SearchOutcome {
     CzechNoMatch,   // "no match found"; history untouched
 };
 
+// Help beyond the lookup rules, used only where the rules find nothing (both
+// off unless switched on): headwords one edit away after an English lookup
+// without a match, and a Czech lookup without accents when the exact one
+// finds nothing.
+struct LookupHelp {
+    bool suggestions = false;
+    bool accentFreeCzech = false;
+};
+
 class DictionaryLookup {
   public:
     static constexpr int historySize = 101; // slots 0..100, ten blocks of ten and a spill slot
@@ -49,6 +58,13 @@ class DictionaryLookup {
     // The entry buttons (index 0..8), "< Prev" and "Next >".  A button that
     // is disabled or hidden does nothing when called.
     void selectButton(int index);
+    void setHelp(LookupHelp help) { help_ = help; }
+    const LookupHelp& help() const { return help_; }
+    // After an English lookup without a match (and with suggestions on):
+    // up to five headwords one edit away from the searched word.
+    const std::vector<std::string>& suggestions() const { return suggestions_; }
+    // The last Czech lookup found its matches only with accents ignored.
+    bool foundWithoutAccents() const { return withoutAccents_; }
     void showOlder();
     void showNewer();
 
@@ -72,6 +88,8 @@ class DictionaryLookup {
     void lookUpEnglish(const std::string& word);
     void lookUpCzech(const std::string& word);
     void scanLetterFile(const std::string& searchKey);
+    bool inCurrentBlock(const DictEntry& entry) const;
+    void storeCzechMatches(const std::vector<const DictEntry*>& matches);
     void tryWordForms(const std::string& word);
     void openBlock();
     void hideButtons();
@@ -87,6 +105,9 @@ class DictionaryLookup {
     bool nextEnabled_ = false;
     bool installNotice_ = false;
     std::vector<std::string> scanned_;
+    LookupHelp help_;
+    std::vector<std::string> suggestions_;
+    bool withoutAccents_ = false;
 };
 
 } // namespace qb
