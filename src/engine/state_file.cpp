@@ -48,8 +48,12 @@ namespace {
 // Reads the fields of one line of a state file; errors name the file's line.
 class LineFields {
   public:
-    LineFields(const std::vector<std::string>& lines, std::size_t index, const std::string& file)
-        : reader_(lines[index], file), file_(file), line_(static_cast<int>(index) + 1) {}
+    // `lineEnd` is the file's own line end, so that the line is read as
+    // part of the file (a bare line feed inside a CR LF file is text).
+    LineFields(const std::vector<std::string>& lines, std::size_t index, const std::string& file,
+               std::string_view lineEnd)
+        : reader_(lines[index] + std::string(lineEnd), file), blank_(isBlank(lines[index])),
+          file_(file), line_(static_cast<int>(index) + 1) {}
 
     template <class F> auto guarded(F&& read) -> decltype(read()) {
         try {
@@ -60,7 +64,7 @@ class LineFields {
     }
 
     int number() {
-        if (reader_.atEnd()) throw DataError(file_, line_, "a number is expected here");
+        if (blank_) throw DataError(file_, line_, "a number is expected here");
         return guarded([&] { return reader_.readNumber(); });
     }
     std::string text() {
@@ -74,7 +78,11 @@ class LineFields {
     }
 
   private:
+    static bool isBlank(const std::string& line) {
+        return line.find_first_not_of(" \t") == std::string::npos;
+    }
     FieldReader reader_;
+    bool blank_;
     const std::string& file_;
     int line_;
 };
@@ -83,6 +91,7 @@ class LineFields {
 
 StateLayout readStateLayout(const std::string& text, const std::string& fileName) {
     const std::vector<std::string> lines = splitLines(text);
+    const std::string_view lineEnd = endsLinesAtCrLf(text) ? "\r\n" : "";
     std::size_t next = 0;
     auto line = [&](const char* what) -> std::size_t {
         if (next >= lines.size())
@@ -91,7 +100,7 @@ StateLayout readStateLayout(const std::string& text, const std::string& fileName
         return next++;
     };
     auto numberLine = [&] {
-        LineFields fields(lines, line("a number"), fileName);
+        LineFields fields(lines, line("a number"), fileName, lineEnd);
         int value = fields.number();
         fields.finish("one number");
         return value;
@@ -102,7 +111,7 @@ StateLayout readStateLayout(const std::string& text, const std::string& fileName
     {
         // The room name is for the save slots and the map only; it ends at a
         // comma, and what follows on its line is not a field of its own.
-        LineFields fields(lines, line("a value"), fileName);
+        LineFields fields(lines, line("a value"), fileName, lineEnd);
         layout.roomName = fields.text();
     }
     s.score = numberLine();
@@ -115,7 +124,7 @@ StateLayout readStateLayout(const std::string& text, const std::string& fileName
                         "item count " + std::to_string(s.itemCount) + " is outside 0.." +
                             std::to_string(kMaxItems));
     for (int item = 1; item <= s.itemCount; ++item) {
-        LineFields fields(lines, line("a number"), fileName);
+        LineFields fields(lines, line("a number"), fileName, lineEnd);
         s.itemLocation[item] = fields.number();
         s.itemUnseen[item] = fields.number();
         fields.finish("two numbers");
@@ -134,7 +143,7 @@ StateLayout readStateLayout(const std::string& text, const std::string& fileName
         s.roomKnown[room] = numberLine();
     for (int room = 0; room <= s.roomCount; ++room) {
         // A note is one text field; anything after a comma is dropped.
-        LineFields fields(lines, line("a value"), fileName);
+        LineFields fields(lines, line("a value"), fileName, lineEnd);
         s.roomNotes[room] = fields.text();
     }
     // The layout ends here: with "!end", or (for reading) with the file.
