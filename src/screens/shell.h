@@ -20,6 +20,7 @@ class FrmGameEnvironment;
 class FrmMenu;
 class FrmQuit;
 class FrmLoadSave;
+class FrmMap;
 
 class Shell : public QObject {
     Q_OBJECT
@@ -39,6 +40,7 @@ class Shell : public QObject {
     FrmMenu* menu() const;
     FrmQuit* quit() const;
     FrmLoadSave* loadSave() const;
+    FrmMap* map() const;
 
     // The title screen, as every return to it opens it: created, shown, with
     // its menu timer running.
@@ -55,9 +57,12 @@ class Shell : public QObject {
 
     // The save/load dialog in save or load mode; answers true (it is open).
     bool openSaveLoad(SaveLoadMode mode);
+    // The map over a disabled game screen; false when it could not read its
+    // files (it has said why and closed again).  The opener has written the
+    // state file.
+    bool openMap();
     // The screens of later work: until they exist these do nothing visible
     // and answer false.
-    bool openMap();
     bool openTips();
     bool openHelpPages();
     bool openDictionary();
@@ -87,6 +92,7 @@ class Shell : public QObject {
     QPointer<FrmMenu> menu_;
     QPointer<FrmQuit> quit_;
     QPointer<FrmLoadSave> loadSave_;
+    QPointer<FrmMap> map_;
 };
 
 } // namespace qb
