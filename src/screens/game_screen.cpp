@@ -427,8 +427,8 @@ void FrmGameEnvironment::tipsTick() {
     tmrTips_.stop();
     if (game_ && game_->world().tipsAtStart && !frmControl().chkTipShown) shell_.openTips();
     if (flagIs(frmControl().lblHidden, "Load")) {
-        // The load dialog the title screen asked for.  Until that dialog is
-        // there the player simply stays in the new game.
+        // The load dialog the title screen asked for; its Cancel leaves the
+        // player in this new game.
         if (shell_.openSaveLoad(SaveLoadMode::Load)) {
             setEnabled(false);
         } else {
@@ -477,7 +477,7 @@ bool FrmGameEnvironment::handleKey(int key) {
         if (inRoom) menuPicture();
         return true;
     case Qt::Key_F4:
-        if (inRoom) shell_.openTips();
+        if (inRoom) shell_.openTips(true);
         return true;
     case Qt::Key_F5:
         if (inRoom) mapPicture();

@@ -7,9 +7,11 @@
 #include "common/paths.h"
 #include "screens/dialogs.h"
 #include "screens/game_screen.h"
+#include "screens/help_pages.h"
 #include "screens/load_save.h"
 #include "screens/map_screen.h"
 #include "screens/story_screens.h"
+#include "screens/tips_window.h"
 #include "screens/title_screen.h"
 
 #include <filesystem>
@@ -48,6 +50,12 @@ FrmQuit* Shell::quit() const {
 }
 FrmLoadSave* Shell::loadSave() const {
     return loadSave_;
+}
+FrmTips* Shell::tips() const {
+    return tips_;
+}
+FrmAbout* Shell::helpPages() const {
+    return about_;
 }
 FrmMap* Shell::map() const {
     return map_;
@@ -141,11 +149,18 @@ bool Shell::openMap() {
     activate(map_);
     return map_ && map_->loaded();
 }
-bool Shell::openTips() {
-    return false;
+bool Shell::openTips(bool backToGame) {
+    if (tips_) destroy(tips_);
+    tips_ = new FrmTips(*this);
+    activate(tips_);
+    if (backToGame) tips_->setCloseCaption("Back to Game");
+    return true;
 }
 bool Shell::openHelpPages() {
-    return false;
+    if (about_) destroy(about_);
+    about_ = new FrmAbout(*this);
+    activate(about_);
+    return true;
 }
 bool Shell::openDictionary() {
     return false;
@@ -179,6 +194,10 @@ void Shell::destroy(Screen* screen) {
         quit_ = nullptr;
     else if (screen == loadSave_)
         loadSave_ = nullptr;
+    else if (screen == tips_)
+        tips_ = nullptr;
+    else if (screen == about_)
+        about_ = nullptr;
     else if (screen == map_)
         map_ = nullptr;
 }
