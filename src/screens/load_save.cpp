@@ -8,9 +8,9 @@
 #include "app/platform.h"
 #include "common/data_error.h"
 #include "common/text.h"
-#include "engine/save_slots.h"
-#include "engine/world_files.h"
-#include "engine/world_loader.h"
+#include "model/save_slots.h"
+#include "model/world_files.h"
+#include "model/world_loader.h"
 #include "screens/game_screen.h"
 #include "screens/shell.h"
 

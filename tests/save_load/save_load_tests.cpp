@@ -5,7 +5,7 @@
 #include "app/label_button.h"
 #include "app/pictures.h"
 #include "common/files.h"
-#include "engine/save_slots.h"
+#include "model/save_slots.h"
 #include "screens/dialogs.h"
 #include "screens/load_save.h"
 #include "support/screen_harness.h"

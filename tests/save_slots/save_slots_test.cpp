@@ -4,10 +4,10 @@
 #include "common/data_error.h"
 #include "common/files.h"
 #include "common/text.h"
-#include "engine/save_slots.h"
-#include "engine/state_file.h"
-#include "engine/world_files.h"
-#include "engine/world_loader.h"
+#include "model/save_slots.h"
+#include "model/state_file.h"
+#include "model/world_files.h"
+#include "model/world_loader.h"
 #include "support/scratch_dir.h"
 
 #include <filesystem>

@@ -6,10 +6,10 @@
 #include "common/paths.h"
 #include "common/record.h"
 #include "common/text.h"
-#include "engine/state_file.h"
-#include "engine/world.h"
-#include "engine/world_files.h"
-#include "engine/world_loader.h"
+#include "model/state_file.h"
+#include "model/world.h"
+#include "model/world_files.h"
+#include "model/world_loader.h"
 
 #include <algorithm>
 #include <cstdlib>

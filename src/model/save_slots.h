@@ -7,7 +7,7 @@
 // empty: it is listed as "<empty>", can be saved into and not loaded.  A
 // slot is loaded only after it has been read whole and found to fit the
 // running world, so a broken slot never replaces the state file.
-#include "engine/world.h"
+#include "model/world.h"
 
 #include <filesystem>
 #include <optional>

@@ -14,7 +14,7 @@
 // Numbers carry a blank in front when not negative; text lines are written
 // as they are.  Notes hold no commas or line breaks (the map writes "°" for a
 // comma and "§" for a line break).
-#include "engine/world.h"
+#include "model/world.h"
 
 #include <filesystem>
 #include <string>

@@ -1,11 +1,11 @@
-#include "engine/save_slots.h"
+#include "model/save_slots.h"
 
 #include "common/data_error.h"
 #include "common/files.h"
 #include "common/numbers.h"
 #include "common/paths.h"
-#include "engine/state_file.h"
-#include "engine/world_files.h"
+#include "model/state_file.h"
+#include "model/world_files.h"
 
 #include <cstdio>
 #include <sys/stat.h>

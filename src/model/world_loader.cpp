@@ -1,4 +1,4 @@
-#include "engine/world_loader.h"
+#include "model/world_loader.h"
 
 #include "common/data_error.h"
 #include "common/files.h"
@@ -6,9 +6,9 @@
 #include "common/paths.h"
 #include "common/record.h"
 #include "common/text.h"
-#include "engine/scramble.h"
-#include "engine/state_file.h"
-#include "engine/world_files.h"
+#include "model/scramble.h"
+#include "model/state_file.h"
+#include "model/world_files.h"
 
 namespace qb {
 namespace fs = std::filesystem;

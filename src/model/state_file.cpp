@@ -1,11 +1,11 @@
-#include "engine/state_file.h"
+#include "model/state_file.h"
 
 #include "common/data_error.h"
 #include "common/files.h"
 #include "common/numbers.h"
 #include "common/paths.h"
 #include "common/record.h"
-#include "engine/world_files.h"
+#include "model/world_files.h"
 
 namespace qb {
 namespace fs = std::filesystem;
