@@ -26,7 +26,7 @@ std::optional<SlotSummary> readSlotSummary(const fs::path& root, std::string_vie
     try {
         FieldReader reader(std::move(*bytes), std::string(fileName));
         SlotSummary summary;
-        summary.name = reader.readText();
+        summary.name = reader.readPlainText();
         summary.score = reader.readNumber();
         return summary;
     } catch (const DataError&) {

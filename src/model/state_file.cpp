@@ -10,6 +10,12 @@
 namespace qb {
 namespace fs = std::filesystem;
 
+std::optional<std::string> stateFileNameProblem(std::string_view name) {
+    if (name.find(',') != std::string_view::npos)
+        return "the room name holds a comma, which the state file cannot keep";
+    return std::nullopt;
+}
+
 std::string composeStateFile(const World& world) {
     const std::string& room = world.roomRecord(world.state.currentRoom); // CriticalError
     return composeStateFile(world.state, fieldText(room, "nme:"));
@@ -69,7 +75,7 @@ class LineFields {
     }
     std::string text() {
         if (reader_.atEnd()) return std::string();
-        return guarded([&] { return reader_.readText(); });
+        return guarded([&] { return reader_.readPlainText(); });
     }
     // Nothing may follow the fields the line holds.
     void finish(const char* what) {
