@@ -1,7 +1,7 @@
 // A slot survives the program being killed while it saves: a child process
 // saves into slot 1 over and over (two games, turn about) and is killed with
-// SIGKILL at random moments; after each kill the slot holds one of the two
-// games whole, never a torn or empty file.
+// SIGKILL at random moments (each after its first save is done); after each
+// kill the slot holds one of the two games whole, never a torn or empty file.
 #include "common/files.h"
 #include "model/save_slots.h"
 #include "model/state_file.h"
@@ -40,11 +40,13 @@ TEST(SlotKill, EveryKillLeavesAWholeSlot) {
 
     std::mt19937 random(20261214);
     std::uniform_int_distribution<int> delayMicroseconds(0, 20000);
-    int sawA = 0, sawB = 0;
     for (int kill = 0; kill < 200; ++kill) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            ::close(ready[0]);
             for (unsigned turn = 0;; ++turn) {
                 try {
                     writeFileAtomic(state, turn % 2 ? gameA : gameB);
@@ -52,8 +54,19 @@ TEST(SlotKill, EveryKillLeavesAWholeSlot) {
                 } catch (...) {
                     ::_exit(3);
                 }
+                // The first save is done: from here on the kill can fall
+                // anywhere in the loop.
+                if (turn == 0) {
+                    const char done = 1;
+                    (void)!::write(ready[1], &done, 1);
+                    ::close(ready[1]);
+                }
             }
         }
+        ::close(ready[1]);
+        char done = 0;
+        ASSERT_EQ(::read(ready[0], &done, 1), 1) << "the saving child did not save";
+        ::close(ready[0]);
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
         ::kill(child, SIGKILL);
         int status = 0;
@@ -63,12 +76,8 @@ TEST(SlotKill, EveryKillLeavesAWholeSlot) {
         const std::string held = readFileBytes(slot).value_or("(missing)");
         ASSERT_TRUE(held == gameA || held == gameB)
             << "kill " << kill << " left " << held.size() << " bytes in the slot";
-        (held == gameA ? sawA : sawB)++;
         EXPECT_TRUE(readStateLayout(held, "saved1.sav").closed);
     }
-    // Both games were in the slot at some kill: the child did save.
-    EXPECT_GT(sawA, 0);
-    EXPECT_GT(sawB, 0);
     fs::remove_all(root);
 }
 
