@@ -39,6 +39,7 @@ struct TurnState {
     bool lineMatched = false;
     bool roomChangedInPass = false;
     bool handsFullWarned = false;
+    int clausesNotUnderstood = 0;   // clauses of the last typed line that were not understood
     bool victoryPending = false;    // "ret:3" ran; the host's timer opens the victory screen
     bool victoryScreenOpen = false; // the host opened it (lblOpWin "EndScreen")
     std::string inputBox;           // the command input box as the turn sees it
@@ -106,6 +107,10 @@ class Game {
 
     PictureChoice picture() const { return turn_.picture; }
 
+    // The help for near misses (learner_help.h): on unless switched off.
+    void setLearnerHelp(bool on) { learnerHelp_ = on; }
+    bool learnerHelp() const { return learnerHelp_; }
+
     bool analysisMode() const { return turn_.analysisMode; }
     const std::string& returnCode() const { return turn_.returnCode; }
     bool victoryPending() const { return turn_.victoryPending; }
@@ -128,6 +133,8 @@ class Game {
     void executeCommand();
     void recordExchange();
     void runBeforePasses();
+    bool parseClause(const std::string& clause, bool afterConjunction);
+    void helpNearMiss(const std::string& clause, bool afterConjunction);
 
     // Room panel and picture.
     void describeRoom();
@@ -162,6 +169,7 @@ class Game {
     int scriptLine_ = -1; // the command line findCommandLine chose
     bool stopped_ = false;
     bool transcriptStale_ = false; // laid out at the end of the current call
+    bool learnerHelp_ = true;
 };
 
 } // namespace qb

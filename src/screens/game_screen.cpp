@@ -3,6 +3,7 @@
 #include "app/control_flags.h"
 #include "app/dict_find.h"
 #include "app/label_button.h"
+#include "app/learner_help_setting.h"
 #include "app/metrics.h"
 #include "app/pictures.h"
 #include "app/platform.h"
@@ -130,6 +131,7 @@ FrmGameEnvironment::FrmGameEnvironment(Shell& shell)
         game_ = std::make_unique<Game>(std::move(world), *this,
                                        randomFactory() ? randomFactory()()
                                                        : std::unique_ptr<RandomSource>());
+        game_->setLearnerHelp(learnerHelpWanted());
     } catch (const DataError& e) {
         stopped_ = true;
         platform().showMessage(MessageIcon::Error, QString::fromStdString(toUtf8(e.what())));
@@ -427,8 +429,8 @@ void FrmGameEnvironment::tipsTick() {
     tmrTips_.stop();
     if (game_ && game_->world().tipsAtStart && !frmControl().chkTipShown) shell_.openTips();
     if (flagIs(frmControl().lblHidden, "Load")) {
-        // The load dialog the title screen asked for.  Until that dialog is
-        // there the player simply stays in the new game.
+        // The load dialog the title screen asked for; its Cancel leaves the
+        // player in this new game.
         if (shell_.openSaveLoad(SaveLoadMode::Load)) {
             setEnabled(false);
         } else {
@@ -574,8 +576,11 @@ void FrmGameEnvironment::mapPicture() {
 
 void FrmGameEnvironment::saveLoadPicture(SaveLoadMode mode) {
     if (!game_ || stopped_) return;
-    writeState();
-    if (shell_.openSaveLoad(mode)) setEnabled(false);
+    // Saving copies the state file: without a fresh one there is nothing
+    // right to save (the failure has been shown).
+    if (!writeState() && mode == SaveLoadMode::Save) return;
+    setEnabled(false);
+    if (!shell_.openSaveLoad(mode)) setEnabled(true);
 }
 
 void FrmGameEnvironment::dictionaryPicture() {

@@ -1,6 +1,6 @@
 // quillbrook-text: the game over a terminal (or a pipe, or a screen reader).
 //
-//   quillbrook-text [--world DIR] [--seed N]
+//   quillbrook-text [--world DIR] [--seed N] [--strict]
 //
 // Run in (or pointed at) the folder that holds "Quillbrook\data\...".  It
 // starts a new game, prints the room panel, then reads commands line by
@@ -8,7 +8,9 @@
 // the room panel when it changed.  Lines starting with "/" are the game
 // screen's buttons: /inventory, /map, /save, /load, /quit; "/note TEXT"
 // keeps TEXT as the current room's note (shown by /map); /tips shows the next
-// tip of the day and /help [page] a help page.
+// tip of the day and /help [page] a help page.  "look" prints the room panel
+// again (on the game screen it is always in view).  --strict turns off the
+// help for near misses (engine/learner_help.h).
 //
 // Exit status: 0 after the victory, a quit or the end of input; 1 after the
 // critical error; 2 when the world's data is bad or missing.
@@ -23,6 +25,7 @@
 #include "frontends/text/map_text.h"
 #include "frontends/text/text_session.h"
 #include "frontends/text/victory_text.h"
+#include "model/save_slots.h"
 #include "model/state_file.h"
 #include "model/world_files.h"
 
@@ -42,6 +45,7 @@ using qb::text::TurnReport;
 struct Options {
     std::string world = ".";
     std::optional<std::uint32_t> seed;
+    bool strict = false;
 };
 
 class Terminal {
@@ -115,7 +119,7 @@ class FrontEnd {
     // Prints a turn and carries out what the game asked for.
     Outcome show(const TurnReport& report, const std::string& typed = {}) {
         terminal_.printLines(storedLines(report), typed);
-        if (report.roomChanged) printRoomPanel();
+        if (report.roomChanged || lookedAround()) printRoomPanel();
         for (const auto& event : report.events) {
             Outcome outcome = handle(event);
             if (outcome != Outcome::Continue) return outcome;
@@ -142,6 +146,13 @@ class FrontEnd {
     }
 
   private:
+    // The last clause looked around ("look", "l", "look around"): the game
+    // screen shows the room beside the reply, the terminal prints it.
+    bool lookedAround() const {
+        const qb::ParserState& parser = session_.game().parser();
+        return parser.verbNumber == 302 || (parser.verbNumber == 301 && parser.objectCount == 0);
+    }
+
     // The transcript lines of a report, with the markup kept for styling.
     std::vector<std::string> storedLines(const TurnReport& report) const {
         std::vector<std::string> lines;
@@ -217,9 +228,10 @@ class FrontEnd {
 
     Outcome note(const std::string& text) {
         try {
-            const std::string room =
-                qb::text::setCurrentRoomNote(session_.game(), qb::fromUtf8(qb::trim(text)));
-            std::cout << "Note kept for " << qb::toUtf8(room) << "." << std::endl;
+            const std::string note = qb::fromUtf8(qb::trim(text));
+            const std::string room = qb::text::setCurrentRoomNote(session_.game(), note);
+            std::cout << (note.empty() ? "Note removed for " : "Note kept for ") << qb::toUtf8(room)
+                      << "." << std::endl;
         } catch (const qb::DataError& error) {
             std::cout << "The note could not be written to disk: " << error.what() << std::endl;
         }
@@ -235,18 +247,8 @@ class FrontEnd {
 
     std::optional<int> askSlot(bool loading) {
         const auto& root = session_.root();
-        for (int slot = 1; slot <= 4; ++slot) {
-            auto summary = qb::text::readSlotSummary(root, qb::text::slotName(slot));
-            std::cout << "  " << slot << ": ";
-            if (!summary)
-                std::cout << "(missing)";
-            else if (summary->name == "<empty>")
-                std::cout << "<empty>";
-            else
-                std::cout << qb::toUtf8(summary->name) << " (" << qb::formatNumber(summary->score)
-                          << "%)";
-            std::cout << "\n";
-        }
+        for (int slot = 1; slot <= qb::kSlotCount; ++slot)
+            std::cout << "  " << slot << ": " << qb::toUtf8(qb::slotCaption(root, slot)) << "\n";
         std::string answer;
         if (!terminal_.ask(loading ? "Load which game (1-4, Enter to cancel)? "
                                    : "Save as which game (1-4, Enter to cancel)? ",
@@ -261,7 +263,7 @@ class FrontEnd {
         auto slot = askSlot(false);
         if (!slot) return Outcome::Continue;
         try {
-            qb::copyStateFile(session_.root(), qb::files::kStateFile, qb::text::slotName(*slot));
+            qb::saveStateToSlot(session_.root(), *slot);
             std::cout << "Game saved." << std::endl;
         } catch (const qb::DataError& error) {
             std::cout << "The game could not be saved: " << error.what() << std::endl;
@@ -272,22 +274,14 @@ class FrontEnd {
     Outcome loadFromSlot() {
         auto slot = askSlot(true);
         if (!slot) return Outcome::Continue;
-        const std::string name = qb::text::slotName(*slot);
-        auto summary = qb::text::readSlotSummary(session_.root(), name);
-        if (!summary || summary->name == "<empty>") {
+        if (qb::slotCaption(session_.root(), *slot) == qb::kEmptySlot) {
             std::cout << "There is no saved game in that place." << std::endl;
             return Outcome::Continue;
         }
         try {
-            // Check the slot against this world before the state file is
-            // replaced, so that a broken slot leaves the running game alone.
-            auto path = qb::resolvePath(session_.root(), name);
-            auto bytes = path ? qb::readFileBytes(*path) : std::nullopt;
-            if (!bytes) throw qb::DataError(name, 0, "the file is missing or cannot be read");
-            qb::stateFileLines(*bytes, name);
-            qb::checkStateFitsWorld(qb::parseStateFile(*bytes, name), session_.game().world(),
-                                    name);
-            qb::copyStateFile(session_.root(), name, qb::files::kStateFile);
+            // The slot is checked against this world before the state file
+            // is replaced, so that a broken slot leaves the running game alone.
+            qb::loadSlotIntoStateFile(session_.root(), *slot, session_.game().world());
             TurnReport report = session_.loadGame();
             std::cout << "Game loaded." << std::endl;
             if (!report.roomChanged) printRoomPanel();
@@ -317,7 +311,7 @@ class FrontEnd {
 };
 
 int usage() {
-    std::cerr << "usage: quillbrook-text [--world DIR] [--seed N]\n";
+    std::cerr << "usage: quillbrook-text [--world DIR] [--seed N] [--strict]\n";
     return 2;
 }
 
@@ -335,6 +329,8 @@ int main(int argc, char** argv) {
             } catch (const std::exception&) {
                 return usage();
             }
+        } else if (arg == "--strict") {
+            options.strict = true;
         } else {
             return usage();
         }
@@ -342,6 +338,7 @@ int main(int argc, char** argv) {
 
     Terminal terminal(isatty(STDOUT_FILENO) != 0);
     Session session(options.world, options.seed);
+    session.setLearnerHelp(!options.strict);
     FrontEnd frontEnd(session, terminal, options.seed);
     try {
         TurnReport opening = session.newGame();

@@ -123,12 +123,14 @@ template <class F> TurnReport Session::observe(F&& call) {
 TurnReport Session::newGame() {
     World world = loadWorld(root_, LoadMode::NewGame);
     game_ = std::make_unique<Game>(std::move(world), *host_, makeRandom());
+    game_->setLearnerHelp(learnerHelp_);
     return observe([this] { game_->start(); });
 }
 
 TurnReport Session::loadGame() {
     World world = loadWorld(root_, LoadMode::SavedGame);
     game_ = std::make_unique<Game>(std::move(world), *host_, makeRandom());
+    game_->setLearnerHelp(learnerHelp_);
     return observe([this] {
         game_->start();
         game_->refreshAfterLoad();
@@ -190,28 +192,6 @@ std::vector<std::string> Session::stateLines() const {
         lines.push_back("room " + std::to_string(room) + " known " +
                         std::to_string(s.roomKnown[room]));
     return lines;
-}
-
-std::string slotName(int slot) {
-    char name[64];
-    std::snprintf(name, sizeof name, files::kSaveSlotPattern, slot);
-    return name;
-}
-
-std::optional<SlotSummary> readSlotSummary(const std::filesystem::path& root,
-                                           std::string_view name) {
-    auto path = resolvePath(root, name);
-    auto bytes = path ? readFileBytes(*path) : std::nullopt;
-    if (!bytes) return std::nullopt;
-    try {
-        FieldReader reader(std::move(*bytes), std::string(name));
-        SlotSummary summary;
-        summary.name = reader.readPlainText();
-        summary.score = reader.readNumber();
-        return summary;
-    } catch (const DataError&) {
-        return std::nullopt;
-    }
 }
 
 } // namespace qb::text
