@@ -6,6 +6,7 @@
 #include "app/splash.h"
 #include "common/paths.h"
 #include "screens/dialogs.h"
+#include "screens/dictionary_screen.h"
 #include "screens/game_screen.h"
 #include "screens/story_screens.h"
 #include "screens/title_screen.h"
@@ -43,6 +44,9 @@ FrmMenu* Shell::menu() const {
 }
 FrmQuit* Shell::quit() const {
     return quit_;
+}
+FrmDictionary* Shell::dictionary() const {
+    return dictionary_;
 }
 
 void Shell::start() {
@@ -133,7 +137,9 @@ bool Shell::openHelpPages() {
     return false;
 }
 bool Shell::openDictionary() {
-    return false;
+    if (!dictionary_) dictionary_ = new FrmDictionary(*this);
+    activate(dictionary_);
+    return true;
 }
 
 void Shell::activate(Screen* screen) {
@@ -162,6 +168,8 @@ void Shell::destroy(Screen* screen) {
         menu_ = nullptr;
     else if (screen == quit_)
         quit_ = nullptr;
+    else if (screen == dictionary_)
+        dictionary_ = nullptr;
 }
 
 void Shell::endProgram() {

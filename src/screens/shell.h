@@ -19,6 +19,7 @@ class FrmEndScreen;
 class FrmGameEnvironment;
 class FrmMenu;
 class FrmQuit;
+class FrmDictionary;
 
 class Shell : public QObject {
     Q_OBJECT
@@ -37,6 +38,7 @@ class Shell : public QObject {
     FrmGameEnvironment* game() const;
     FrmMenu* menu() const;
     FrmQuit* quit() const;
+    FrmDictionary* dictionary() const;
 
     // The title screen, as every return to it opens it: created, shown, with
     // its menu timer running.
@@ -57,6 +59,8 @@ class Shell : public QObject {
     bool openMap();
     bool openTips();
     bool openHelpPages();
+    // The dictionary screen (opened afresh, or brought to the front while it
+    // is open).
     bool openDictionary();
 
     // Shows the screen in front, gives it the keyboard and runs its
@@ -83,6 +87,7 @@ class Shell : public QObject {
     QPointer<FrmGameEnvironment> game_;
     QPointer<FrmMenu> menu_;
     QPointer<FrmQuit> quit_;
+    QPointer<FrmDictionary> dictionary_;
 };
 
 } // namespace qb
