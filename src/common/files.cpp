@@ -21,21 +21,25 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& path) {
     return buffer.str();
 }
 
+bool endsLinesAtCrLf(std::string_view text) {
+    return text.find("\r\n") != std::string_view::npos;
+}
+
 std::vector<std::string> splitLines(std::string_view text) {
     std::vector<std::string> lines;
+    const bool crLf = endsLinesAtCrLf(text);
+    const std::string_view lineEnd = crLf ? std::string_view("\r\n") : std::string_view("\n");
     std::size_t start = 0;
     while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
+        std::size_t end = text.find(lineEnd, start);
         if (end == std::string::npos) {
             std::string_view last = text.substr(start);
             if (!last.empty() && last.back() == '\r') last.remove_suffix(1);
             lines.emplace_back(last);
             break;
         }
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.emplace_back(line);
-        start = end + 1;
+        lines.emplace_back(text.substr(start, end - start));
+        start = end + lineEnd.size();
     }
     return lines;
 }
@@ -92,7 +96,18 @@ bool appendToFile(const std::filesystem::path& path, std::string_view content) {
 }
 
 FieldReader::FieldReader(std::string text, std::string fileName)
-    : text_(std::move(text)), fileName_(std::move(fileName)) {}
+    : text_(std::move(text)), fileName_(std::move(fileName)), crLf_(endsLinesAtCrLf(text_)) {}
+
+std::size_t FieldReader::lineEndAt(std::size_t pos) const {
+    if (pos >= text_.size()) return 0;
+    if (crLf_)
+        return (text_[pos] == '\r' && pos + 1 < text_.size() && text_[pos + 1] == '\n') ? 2 : 0;
+    return text_[pos] == '\n' ? 1 : 0;
+}
+
+std::size_t FieldReader::findLineEnd(std::size_t pos) const {
+    return text_.find(crLf_ ? "\r\n" : "\n", pos);
+}
 
 void FieldReader::skipBlanks() {
     while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t'))
@@ -111,11 +126,8 @@ void FieldReader::finishField() {
     if (pos_ >= text_.size()) return;
     if (text_[pos_] == ',') {
         ++pos_;
-    } else if (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') {
-        pos_ += 2;
-        ++line_;
-    } else if (text_[pos_] == '\n' || text_[pos_] == '\r') {
-        ++pos_;
+    } else if (std::size_t n = lineEndAt(pos_)) {
+        pos_ += n;
         ++line_;
     }
 }
@@ -124,21 +136,25 @@ std::string FieldReader::readText() {
     requireMore("a value");
     skipBlanks();
     std::string value;
+    // A text field ends at a comma or at the file's line end; a bare line
+    // feed in a file whose lines end in CR LF is part of the text.
+    auto fieldEnd = [this](std::size_t from) {
+        std::size_t end = from;
+        while (end < text_.size() && text_[end] != ',' && !lineEndAt(end))
+            ++end;
+        return end;
+    };
     if (pos_ < text_.size() && text_[pos_] == '"') {
         std::size_t close = text_.find('"', pos_ + 1);
         std::size_t end = close == std::string::npos ? text_.size() : close;
         value = text_.substr(pos_ + 1, end - pos_ - 1);
-        for (char c : value)
-            if (c == '\n') ++line_;
+        for (std::size_t at = findLineEnd(pos_ + 1); at < end; at = findLineEnd(at + 1))
+            ++line_;
         pos_ = close == std::string::npos ? text_.size() : close + 1;
         // Anything between the closing quote and the separator is dropped.
-        while (pos_ < text_.size() && text_[pos_] != ',' && text_[pos_] != '\r' &&
-               text_[pos_] != '\n')
-            ++pos_;
+        pos_ = fieldEnd(pos_);
     } else {
-        std::size_t end = pos_;
-        while (end < text_.size() && text_[end] != ',' && text_[end] != '\r' && text_[end] != '\n')
-            ++end;
+        std::size_t end = fieldEnd(pos_);
         value = text_.substr(pos_, end - pos_);
         pos_ = end;
     }
@@ -151,8 +167,12 @@ int FieldReader::readNumber() {
     // Blank lines between numbers are skipped like blanks.
     while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t' ||
                                    text_[pos_] == '\r' || text_[pos_] == '\n')) {
-        if (text_[pos_] == '\n') ++line_;
-        ++pos_;
+        if (std::size_t n = lineEndAt(pos_)) {
+            pos_ += n;
+            ++line_;
+        } else {
+            ++pos_;
+        }
     }
     requireMore("a number");
     std::size_t end = pos_;
@@ -173,17 +193,17 @@ int FieldReader::readNumber() {
 
 std::string FieldReader::readWholeLine() {
     requireMore("a line");
-    std::size_t end = text_.find('\n', pos_);
+    std::size_t end = findLineEnd(pos_);
     std::string line;
     if (end == std::string::npos) {
         line = text_.substr(pos_);
         pos_ = text_.size();
+        if (!line.empty() && line.back() == '\r') line.pop_back();
     } else {
         line = text_.substr(pos_, end - pos_);
-        pos_ = end + 1;
+        pos_ = end + (crLf_ ? 2 : 1);
         ++line_;
     }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
     return line;
 }
 

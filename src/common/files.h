@@ -1,7 +1,9 @@
 #pragma once
 // Reading and writing the system's small text files.  Files are read whole
-// and closed at once; lines end in CR LF on writing, and CR LF or a bare LF
-// ends a line on reading.  Files the program writes are replaced atomically.
+// and closed at once; lines end in CR LF on writing.  On reading, a file that
+// holds any CR LF ends its lines only at CR LF (a bare line feed inside a
+// room note is part of the note); a file without CR LF ends its lines at LF
+// (data written on Linux).  Files the program writes are replaced atomically.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,8 +15,12 @@ namespace qb {
 // The whole file as bytes, or nothing when it cannot be opened.
 std::optional<std::string> readFileBytes(const std::filesystem::path& path);
 
-// A text split into lines (CR LF or LF; a last line without a line end
-// counts; an empty text has no lines).
+// Whether the lines of `text` end at CR LF (it holds at least one CR LF) or
+// at LF (it holds none).
+bool endsLinesAtCrLf(std::string_view text);
+
+// A text split into lines at its line ends (see endsLinesAtCrLf; a last line
+// without a line end counts; an empty text has no lines).
 std::vector<std::string> splitLines(std::string_view text);
 
 // The lines of a file, or nothing when it cannot be opened.
@@ -42,6 +48,8 @@ bool appendToFile(const std::filesystem::path& path, std::string_view content);
 //   rules; a field that does not start like a number is an error (these
 //   files are written by the program, so text there means a broken file);
 // - a whole line is the rest of the current line, as it stands.
+// Line ends follow the same rule as splitLines: CR LF in a file that holds
+// one, LF otherwise.
 // After a field, blanks up to the next comma or line end are skipped and that
 // separator is consumed.  Reading past the end throws DataError naming
 // `fileName`.
@@ -60,9 +68,14 @@ class FieldReader {
   private:
     void skipBlanks();
     void finishField();
+    // The length of the line end at `pos` (0 when there is none).
+    std::size_t lineEndAt(std::size_t pos) const;
+    // Where the next line end at or after `pos` starts, or npos.
+    std::size_t findLineEnd(std::size_t pos) const;
     void requireMore(const char* what);
     std::string text_;
     std::string fileName_;
+    bool crLf_ = false;
     std::size_t pos_ = 0;
     int line_ = 1;
 };

@@ -11,10 +11,13 @@ namespace qb {
 namespace fs = std::filesystem;
 
 std::string composeStateFile(const World& world) {
-    const GameState& s = world.state;
-    const std::string& room = world.roomRecord(s.currentRoom); // CriticalError when missing
+    const std::string& room = world.roomRecord(world.state.currentRoom); // CriticalError
+    return composeStateFile(world.state, fieldText(room, "nme:"));
+}
+
+std::string composeStateFile(const GameState& s, std::string_view roomName) {
     std::vector<std::string> lines;
-    lines.push_back(fieldText(room, "nme:"));
+    lines.push_back(std::string(roomName));
     lines.push_back(formatNumber(s.score));
     lines.push_back(formatNumber(s.currentRoom));
     lines.push_back(formatNumber(s.turnCount));
@@ -123,10 +126,14 @@ void copyStateFile(const fs::path& root, std::string_view from, std::string_view
 }
 
 void writeNotesHandBack(const World& world) {
+    writeNotesHandBack(world.root, world.state);
+}
+
+void writeNotesHandBack(const fs::path& root, const GameState& state) {
     std::vector<std::string> lines;
-    for (int room = 0; room <= world.state.roomCount; ++room)
-        lines.push_back(world.state.roomNotes[room]);
-    writeFileAtomic(systemPath(world.root, files::kNotesHandBack), joinLines(lines));
+    for (int room = 0; room <= state.roomCount; ++room)
+        lines.push_back(state.roomNotes[room]);
+    writeFileAtomic(systemPath(root, files::kNotesHandBack), joinLines(lines));
 }
 
 bool readNotesHandBack(World& world) {

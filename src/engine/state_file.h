@@ -26,6 +26,9 @@ namespace qb {
 // The state file's text for `world`.  Throws CriticalError when the current
 // room has no record (nothing is written then).
 std::string composeStateFile(const World& world);
+// The same from a state and the room name its first line carries (the map
+// writes back what it read).
+std::string composeStateFile(const GameState& state, std::string_view roomName);
 
 // Writes "Quillbrook\data\quicksave.dat" atomically.
 void writeStateFile(const World& world);
@@ -53,6 +56,7 @@ void copyStateFile(const std::filesystem::path& root, std::string_view from, std
 
 // Notes hand-back file (quicksavenotes.dat): roomCount + 1 whole lines.
 void writeNotesHandBack(const World& world);
+void writeNotesHandBack(const std::filesystem::path& root, const GameState& state);
 // Reads the notes into world.state.roomNotes 0..roomCount and deletes the
 // file.  Returns false (and changes nothing) when the file is missing.
 bool readNotesHandBack(World& world);

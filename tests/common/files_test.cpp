@@ -19,8 +19,9 @@ class TempDir : public ::testing::Test {
     fs::path dir;
 };
 
-TEST(Lines, CrLfAndBareLfBothEndALine) {
-    EXPECT_EQ(splitLines("a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
+TEST(Lines, AFileWithCrLfEndsLinesOnlyThereOneWithoutAtLf) {
+    EXPECT_EQ(splitLines("a\r\nb\nc"), (std::vector<std::string>{"a", "b\nc"}));
+    EXPECT_EQ(splitLines("a\nb\n\nc"), (std::vector<std::string>{"a", "b", "", "c"}));
     EXPECT_EQ(splitLines("a\r\n\r\n"), (std::vector<std::string>{"a", ""}));
     EXPECT_EQ(splitLines(""), std::vector<std::string>{});
     EXPECT_EQ(splitLines("a\rb\r\n"), (std::vector<std::string>{"a\rb"})); // a lone CR stays
@@ -59,6 +60,26 @@ TEST(FieldReaderTest, NumbersAreEndedByBlanksToo) {
     EXPECT_EQ(reader.lineNumber(), 4);
     EXPECT_EQ(reader.readNumber(), 7);
     EXPECT_TRUE(reader.atEnd());
+}
+
+TEST(FieldReaderTest, ABareLineFeedIsTextInACrLfFile) {
+    // Text fields and whole lines run over a bare LF when the file ends its
+    // lines in CR LF; the line numbers count CR LF only.
+    FieldReader crLf("note\none\r\n 5\r\nwhole\nline\r\nlast", "state.dat");
+    EXPECT_EQ(crLf.readText(), "note\none");
+    EXPECT_EQ(crLf.readNumber(), 5);
+    EXPECT_EQ(crLf.readWholeLine(), "whole\nline");
+    EXPECT_EQ(crLf.lineNumber(), 4);
+    EXPECT_EQ(crLf.readText(), "last");
+    EXPECT_TRUE(crLf.atEnd());
+
+    FieldReader lf("note\none\n 5\nwhole\n", "state.dat");
+    EXPECT_EQ(lf.readText(), "note");
+    EXPECT_EQ(lf.readText(), "one");
+    EXPECT_EQ(lf.readNumber(), 5);
+    EXPECT_EQ(lf.readWholeLine(), "whole");
+    EXPECT_EQ(lf.lineNumber(), 5);
+    EXPECT_TRUE(lf.atEnd());
 }
 
 TEST(FieldReaderTest, ReadingPastTheEndNamesTheFile) {

@@ -306,7 +306,7 @@ TEST(CzechLookup, NoMatchLeavesTheHistoryAlone) {
 
 TEST(IrregularForms, FieldsQuotesAndFirstBaseWins) {
     const auto forms = parseIrregularForms(
-        "+orphan\ngo,+went,+gone\r\n good , +better\nwell,+better\n\"axe\", +axes\n"
+        "+orphan\ngo,+went,+gone\n good , +better\nwell,+better\n\"axe\", +axes\n"
         "mouse, \"+mice\"\n+mouses\n",
         "irreg.dat");
     const std::pair<std::string, std::string> cases[] = {
