@@ -5,6 +5,9 @@
 # the player (save slots, the state and notes files, the log, ini.dat with the
 # tips setting, the vocabulary lesson) is copied only when it is missing, so
 # a player's saves are never overwritten.
+#
+# When the vocabulary manager quillbrook-words is built, the game's per-user
+# setting is pointed at it, unless the user has set another program there.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 play=$1
@@ -40,3 +43,9 @@ fi
 # there.
 mkdir -p "$play/Tutorix/Lessons"
 chmod -R u+w "$play"
+
+build=${QUILLBROOK_BUILD_DIR:-$top/build}
+words=${QUILLBROOK_WORDS_PROGRAM:-$build/src/frontends/words/quillbrook-words}
+if [ -x "$words" ]; then
+    "$words" --register >/dev/null || true
+fi

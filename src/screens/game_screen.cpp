@@ -567,7 +567,8 @@ void FrmGameEnvironment::inventoryPicture() {
 
 void FrmGameEnvironment::mapPicture() {
     if (!game_ || stopped_) return;
-    writeState();
+    // The map reads the state file: without it the map would show an older game.
+    if (!writeState()) return;
     shell_.openMap();
 }
 

@@ -8,6 +8,7 @@
 #include "screens/dialogs.h"
 #include "screens/dictionary_screen.h"
 #include "screens/game_screen.h"
+#include "screens/map_screen.h"
 #include "screens/story_screens.h"
 #include "screens/title_screen.h"
 
@@ -47,6 +48,9 @@ FrmQuit* Shell::quit() const {
 }
 FrmDictionary* Shell::dictionary() const {
     return dictionary_;
+}
+FrmMap* Shell::map() const {
+    return map_;
 }
 
 void Shell::start() {
@@ -128,7 +132,11 @@ bool Shell::openSaveLoad(SaveLoadMode) {
     return false;
 }
 bool Shell::openMap() {
-    return false;
+    if (map_) destroy(map_);
+    map_ = new FrmMap(*this);
+    if (game_) game_->setEnabled(false);
+    activate(map_);
+    return map_ && map_->loaded();
 }
 bool Shell::openTips() {
     return false;
@@ -170,6 +178,8 @@ void Shell::destroy(Screen* screen) {
         quit_ = nullptr;
     else if (screen == dictionary_)
         dictionary_ = nullptr;
+    else if (screen == map_)
+        map_ = nullptr;
 }
 
 void Shell::endProgram() {

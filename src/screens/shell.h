@@ -20,6 +20,7 @@ class FrmGameEnvironment;
 class FrmMenu;
 class FrmQuit;
 class FrmDictionary;
+class FrmMap;
 
 class Shell : public QObject {
     Q_OBJECT
@@ -39,6 +40,7 @@ class Shell : public QObject {
     FrmMenu* menu() const;
     FrmQuit* quit() const;
     FrmDictionary* dictionary() const;
+    FrmMap* map() const;
 
     // The title screen, as every return to it opens it: created, shown, with
     // its menu timer running.
@@ -53,10 +55,13 @@ class Shell : public QObject {
     FrmMenu* openMenu();
     FrmQuit* openQuit();
 
+    // The map over a disabled game screen; false when it could not read its
+    // files (it has said why and closed again).  The opener has written the
+    // state file.
+    bool openMap();
     // The screens of later work: until they exist these do nothing visible
     // and answer false.
     bool openSaveLoad(SaveLoadMode mode);
-    bool openMap();
     bool openTips();
     bool openHelpPages();
     // The dictionary screen (opened afresh, or brought to the front while it
@@ -88,6 +93,7 @@ class Shell : public QObject {
     QPointer<FrmMenu> menu_;
     QPointer<FrmQuit> quit_;
     QPointer<FrmDictionary> dictionary_;
+    QPointer<FrmMap> map_;
 };
 
 } // namespace qb

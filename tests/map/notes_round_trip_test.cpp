@@ -2,6 +2,8 @@
 #include "common/files.h"
 #include "common/paths.h"
 #include "common/text.h"
+#include "engine/map_notes.h"
+#include "engine/scramble.h"
 #include "engine/state_file.h"
 #include "engine/world_files.h"
 #include "engine/world_loader.h"
@@ -70,6 +72,44 @@ TEST(NotesRoundTrip, AStateFileWrittenOnLinuxStillReads) {
     for (char c : text)
         if (c != '\r') lf += c;
     EXPECT_EQ(parseStateFile(lf, "initial.dat"), world.state);
+}
+
+TEST(MapData, RoomsAreReadByTheWorldLoadersRules) {
+    // A scrambled rooms.dat whose header is "Encrypted" and whose end marker
+    // is "RM:00": the game reads it, so the map reads the same records.
+    const fs::path fixture = fs::path(QUILLBROOK_SOURCE_DIR) / "tests/fixtures/mini-world";
+    const fs::path root = qb::testing::freshScratchDir("qb-mapdata");
+    fs::copy(fixture, root, fs::copy_options::recursive);
+    const fs::path rooms = root / "Quillbrook/data/rooms.dat";
+    auto plain = *readLines(rooms);
+    std::vector<std::string> scrambled{"Encrypted"};
+    for (std::size_t i = 1; i < plain.size(); ++i)
+        scrambled.push_back(scrambleLine(plain[i] == "rm:00" ? "RM:00" : plain[i]));
+    writeFileAtomic(rooms, joinLines(scrambled));
+    World world = loadWorld(root);
+    world.state.roomNotes[3] = "a°b";
+    writeStateFile(world);
+
+    const MapData data = readMapData(root);
+    EXPECT_EQ(data.roomLines, world.roomRecords);
+    EXPECT_EQ(data.roomName, "Main Street");
+    EXPECT_EQ(data.state, world.state);
+    EXPECT_EQ(data.mapRoomCount(), 6);
+
+    // Written back, the state file is the game's own.
+    writeMapData(data);
+    EXPECT_EQ(*readFileBytes(root / "Quillbrook/data/quicksave.dat"), composeStateFile(world));
+    fs::remove_all(root);
+}
+
+TEST(MapData, NotesInTheirStoredForm) {
+    const std::string box = fromUtf8("Joe, the bartender\r\nask Pete");
+    const std::string stored = fromUtf8("Joe° the bartender§\nask Pete");
+    EXPECT_EQ(encodeNote(box), stored);
+    EXPECT_EQ(decodeNote(stored), box);
+    EXPECT_EQ(clipNote(std::string(600, 'a')).size(), 500u);
+    // A line break is not cut in two at the limit.
+    EXPECT_EQ(clipNote(std::string(499, 'a') + "\r\nb"), std::string(499, 'a'));
 }
 
 } // namespace

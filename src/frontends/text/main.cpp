@@ -6,7 +6,8 @@
 // starts a new game, prints the room panel, then reads commands line by
 // line.  After each line it prints what the turn added to the transcript and
 // the room panel when it changed.  Lines starting with "/" are the game
-// screen's buttons: /inventory, /map, /save, /load, /quit, /help.
+// screen's buttons: /inventory, /map, /save, /load, /quit, /help; and
+// "/note TEXT" keeps TEXT as the current room's note (shown by /map).
 //
 // Exit status: 0 after the victory, a quit or the end of input; 1 after the
 // critical error; 2 when the world's data is bad or missing.
@@ -19,6 +20,7 @@
 #include "dictionary/terminal_lookup.h"
 #include "engine/state_file.h"
 #include "engine/world_files.h"
+#include "frontends/text/map_text.h"
 #include "frontends/text/text_session.h"
 #include "frontends/text/victory_text.h"
 
@@ -126,7 +128,8 @@ class FrontEnd {
         if (name == "/save") return saveThen("open save");
         if (name == "/load") return saveThen("open load");
         if (name == "/quit") return handle("open quit");
-        std::cout << "Buttons: /inventory /map /save /load /quit\n" << std::flush;
+        if (name == "/note" || name.rfind("/note ", 0) == 0) return note(name.substr(5));
+        std::cout << "Buttons: /inventory /map /save /load /quit /note TEXT\n" << std::flush;
         return Outcome::Continue;
     }
 
@@ -181,19 +184,20 @@ class FrontEnd {
     }
 
     Outcome showMap() {
-        const qb::World& world = session_.game().world();
-        std::cout << "Places I have been to:\n";
-        for (int room = 1; room <= world.state.roomCount; ++room) {
-            if (world.state.roomKnown[room] == qb::kNeverVisited) continue;
-            const int slot = world.findRoomSlot(room);
-            std::string name = slot >= 0 ? qb::fieldText(world.roomRecords[slot], "nme:") : "?";
-            std::cout << "  " << qb::toUtf8(name);
-            if (room == world.state.currentRoom) std::cout << " (here)";
-            const std::string& note = world.state.roomNotes[room];
-            if (!note.empty()) std::cout << ": " << qb::toUtf8(note);
-            std::cout << "\n";
-        }
+        for (const auto& line : qb::text::mapListing(session_.game().world()))
+            std::cout << line << "\n";
         std::cout << std::flush;
+        return Outcome::Continue;
+    }
+
+    Outcome note(const std::string& text) {
+        try {
+            const std::string room =
+                qb::text::setCurrentRoomNote(session_.game(), qb::fromUtf8(qb::trim(text)));
+            std::cout << "Note kept for " << qb::toUtf8(room) << "." << std::endl;
+        } catch (const qb::DataError& error) {
+            std::cout << "The note could not be written to disk: " << error.what() << std::endl;
+        }
         return Outcome::Continue;
     }
 

@@ -1,0 +1,116 @@
+#pragma once
+// The vocabulary manager's one window: a compact box that stays on top at
+// the screen's top right.  It shows the dictionary entries of a word handed
+// over by the game (or typed into its search line), the learner's own word
+// list beside the read-only words of the game's lesson file, and the
+// flashcards.  The word list is the manager's own file; the lesson file is
+// only read (the dictionary screen rewrites it from what it loaded).
+#include "dictionary/dictionary_lookup.h"
+#include "frontends/words/word_list.h"
+#include "frontends/words/word_lookup.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QScrollArea;
+class QStackedWidget;
+class QTableWidget;
+class QVBoxLayout;
+
+namespace qb::words {
+
+class WordsWindow : public QWidget {
+    Q_OBJECT
+  public:
+    enum class Page { Lookup, List, Practice };
+
+    explicit WordsWindow(std::filesystem::path playDir, QWidget* parent = nullptr);
+    ~WordsWindow() override;
+
+    // A text handed over: "quillbrook" (or nothing) opens the word list,
+    // anything else is looked up word by word.
+    void showText(const QString& text);
+    // Shows the window at the top right of its screen, in front, with the
+    // focus.
+    void bringToFront();
+
+    void showList();
+    void startPractice();
+    // The flashcard shown: reveal the Czech side, answer it.
+    void revealCard();
+    void answerCard(bool known);
+
+    // Writes the learner's words for Anki / as CSV; false (with a message)
+    // when the file cannot be written.
+    bool exportAnki(const QString& file);
+    bool exportCsv(const QString& file);
+
+    // What the window shows, as plain text (headwords and translations, the
+    // list, the card).
+    QString shownText() const;
+
+    Page page() const;
+    const WordList& wordList() const { return list_; }
+    const std::vector<WordResult>& results() const { return results_; }
+    std::optional<std::size_t> currentCard() const { return card_; }
+    bool cardRevealed() const { return revealed_; }
+
+    // Asks for the file an export writes to (a save dialog unless replaced).
+    std::function<QString(const QString& suggested)> chooseExportFile;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void buildLookupPage();
+    void buildListPage();
+    void buildPracticePage();
+    void lookUp(const QString& text);
+    void showResults();
+    void addCard(QVBoxLayout* layout, const DictEntry& entry, bool czech);
+    void addWord(const DictEntry& entry, bool czech, QPushButton* button);
+    void fillList();
+    void removeSelected();
+    void showCard();
+    bool saveList();
+    bool writeExport(const QString& file, const std::string& text);
+    void setPage(Page page);
+    void placeAtTopRight();
+
+    std::filesystem::path root_;
+    std::unique_ptr<DictionaryLookup> lookup_;
+    WordList list_;
+    std::vector<WordResult> results_;
+    QString lookedUp_;
+    int dropped_ = 0;
+    std::optional<std::size_t> card_;
+    bool revealed_ = false;
+
+    QLineEdit* search_ = nullptr;
+    QPushButton* listButton_ = nullptr;
+    QStackedWidget* pages_ = nullptr;
+    QScrollArea* lookupScroll_ = nullptr;
+    QWidget* lookupContent_ = nullptr;
+    QLabel* listTitle_ = nullptr;
+    QTableWidget* myWords_ = nullptr;
+    QListWidget* lessonWords_ = nullptr;
+    QLabel* lessonTitle_ = nullptr;
+    QLabel* cardFront_ = nullptr;
+    QLabel* cardBack_ = nullptr;
+    QLabel* cardInfo_ = nullptr;
+    QPushButton* revealButton_ = nullptr;
+    QPushButton* knownButton_ = nullptr;
+    QPushButton* notYetButton_ = nullptr;
+};
+
+} // namespace qb::words

@@ -1,0 +1,411 @@
+// The vocabulary manager quillbrook-words: its window, the one running
+// instance, the learner's list and the hand-off from the game.
+#include "app/label_button.h"
+#include "app/pictures.h"
+#include "common/text.h"
+#include "frontends/words/registration.h"
+#include "frontends/words/selection_words.h"
+#include "frontends/words/single_instance.h"
+#include "frontends/words/words_window.h"
+#include "support/screen_harness.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <fstream>
+
+#include <sys/stat.h>
+
+using namespace qb;
+using namespace qb::testing;
+using namespace qb::words;
+
+namespace {
+
+const QString wordsProgram = QStringLiteral(QUILLBROOK_WORDS_PROGRAM);
+
+QStringList texts(QWidget* root, const char* name) {
+    QStringList out;
+    for (QLabel* l : root->findChildren<QLabel*>(name))
+        out << l->text();
+    return out;
+}
+
+// Runs quillbrook-words in the current directory to its end.
+struct Run {
+    int exitCode = -1;
+    QString out;
+};
+Run runWords(const QStringList& args, int timeoutMs = 10000) {
+    QProcess p;
+    p.start(wordsProgram, args);
+    Run r;
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+        return r;
+    }
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    return r;
+}
+
+} // namespace
+
+class WordsManagerTest : public QObject, public ScreenHarness {
+    Q_OBJECT
+
+    QTemporaryDir runtime_;
+
+    // The fixture dictionary in the play directory, with "gold" added.
+    void addDictionary() {
+        std::filesystem::copy(sourceDir() / "tests/fixtures/dict/Dictionary",
+                              playPath() / "Dictionary", std::filesystem::copy_options::recursive);
+        std::ofstream(playPath() / "Dictionary/Eng/g.dat", std::ios::binary | std::ios::app)
+            << "gold\r\nn\r\nzlato\r\na valuable yellow "
+               "metal\r\n\r\ngold.am.wav|gould\r\n-----\r\n";
+    }
+    void setManager(const QString& program) {
+        Registry reg;
+        reg.Appname = "Lexicard";
+        reg.Section = "set";
+        reg.Key = "path";
+        reg.Setting = program;
+        reg.RegSave();
+    }
+
+  private slots:
+    void initTestCase() {
+        harnessInitTestCase();
+        // A short runtime folder of this user's own, as a session has.
+        QVERIFY(runtime_.isValid());
+        ::chmod(runtime_.path().toLocal8Bit().constData(), 0700);
+        qputenv("XDG_RUNTIME_DIR", runtime_.path().toLocal8Bit());
+        QVERIFY(QFileInfo(wordsProgram).isExecutable());
+    }
+    void init() {
+        harnessInit();
+        addDictionary();
+    }
+    void cleanup() {
+        // A manager a test started is asked to close.
+        if (QDir::current().exists("Quillbrook")) runWords({"--quit"});
+        harnessCleanup();
+    }
+    void cleanupTestCase() { harnessCleanupTestCase(); }
+
+    void wentShowsGoWithItsTranslationAndForms() {
+        WordsWindow window(playPath());
+        window.showText("went");
+        QCOMPARE(window.page(), WordsWindow::Page::Lookup);
+        QVERIFY(!texts(&window, "headword").isEmpty());
+        QCOMPARE(texts(&window, "headword").first(), QString("go"));
+        QVERIFY(!texts(&window, "translation").first().isEmpty());
+        QCOMPARE(texts(&window, "translation").first(),
+                 QString::fromStdString(toUtf8(window.results()[0].entries[0].translation)));
+        QVERIFY(texts(&window, "irregular").first().contains("went, gone"));
+
+        // Several words are looked up each, punctuation trimmed; one that
+        // finds nothing says so.
+        window.showText("\"Houses,\" he went... (xyzzy)!");
+        QStringList words;
+        for (const WordResult& r : window.results())
+            words << QString::fromStdString(r.word);
+        QCOMPARE(words, (QStringList{"houses", "he", "went", "xyzzy"}));
+        QCOMPARE(texts(&window, "headword").first(), QString("house"));
+        QVERIFY(texts(&window, "noMatch").contains(QString::fromUtf8("No entry for “xyzzy”.")));
+
+        // A Czech word finds its English translation.
+        window.showText(QString::fromUtf8("dům"));
+        QCOMPARE(texts(&window, "headword"), QStringList{QString::fromUtf8("dům")});
+        QCOMPARE(texts(&window, "translation"), QStringList{"house"});
+
+        // "quillbrook" (any case) and nothing at all open the learner's list.
+        window.showText("Quillbrook");
+        QCOMPARE(window.page(), WordsWindow::Page::List);
+        window.showText("go");
+        window.showText("   ");
+        QCOMPARE(window.page(), WordsWindow::Page::List);
+    }
+
+    void selectedTextBecomesWords_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QString>("phrase");
+        QTest::addColumn<int>("dropped");
+        QTest::newRow("punctuation") << "  Gold! " << QStringList{"gold"} << "" << 0;
+        QTest::newRow("phrase") << "gold  bullion." << QStringList{"gold", "bullion"}
+                                << "gold bullion" << 0;
+        QTest::newRow("apostrophes")
+            << QString::fromUtf8("'don’t' well-known -") << QStringList{"don't", "well-known"}
+            << "don't well-known" << 0;
+        QTest::newRow("paths") << "../../x C:\\x" << QStringList{"x", "c"} << "x c x" << 0;
+        QTest::newRow("control") << QString("go\x01\x7f"
+                                            "east\nnorth")
+                                 << QStringList{"go", "east", "north"} << "go east north" << 0;
+        QTest::newRow("not in the code page")
+            << QString::fromUtf8("дом house \uFFFD") << QStringList{"house"} << "" << 1;
+        QTest::newRow("too long") << QString(10000, 'a') << QStringList{} << "" << 1;
+        QString many;
+        for (int i = 0; i < 20; ++i)
+            many += QString("w%1 ").arg(i);
+        QStringList first;
+        for (int i = 0; i < SelectionWords::maxWords; ++i)
+            first << QString("w%1").arg(i);
+        QTest::newRow("too many") << many << first << "" << 20 - int(SelectionWords::maxWords);
+    }
+    void selectedTextBecomesWords() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, words);
+        QFETCH(QString, phrase);
+        QFETCH(int, dropped);
+        const SelectionWords sel = selectionWords(text);
+        QCOMPARE(sel.words, words);
+        QCOMPARE(sel.phrase, phrase);
+        QCOMPARE(sel.dropped, dropped);
+    }
+
+    void aSecondStartIsForwardedToTheRunningWindow() {
+        WordsWindow window(playPath());
+        SingleInstance instance(QDir::currentPath());
+        QVERIFY(instance.becomePrimary());
+        QVERIFY(instance.listen());
+        instance.shownText = [&] { return window.shownText(); };
+        connect(&instance, &SingleInstance::wordReceived, &window, &WordsWindow::showText);
+        window.showText("went");
+
+        // The second start hands its word over and ends at once; only this
+        // process shows a window.
+        QProcess second;
+        second.start(wordsProgram, {"houses"});
+        QVERIFY(second.waitForStarted());
+        while (second.state() != QProcess::NotRunning)
+            QTest::qWait(20);
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QTRY_VERIFY(!texts(&window, "headword").isEmpty() &&
+                    texts(&window, "headword").first() == "house");
+
+        // Hostile requests: invalid UTF-8 and a path, an endless line without
+        // its end, a client that says nothing.  The window goes on and still
+        // answers.
+        QLocalSocket bad;
+        bad.connectToServer(instance.socketName());
+        QVERIFY(bad.waitForConnected(1000));
+        bad.write("W \xFF\xFE../../x\xC0\n");
+        QTRY_VERIFY(window.results().size() == 1 && window.results()[0].word == "x");
+        QLocalSocket flood;
+        flood.connectToServer(instance.socketName());
+        QVERIFY(flood.waitForConnected(1000));
+        flood.write(QByteArray(SingleInstance::maxRequestBytes + 10, 'a'));
+        QTRY_COMPARE(flood.state(), QLocalSocket::UnconnectedState);
+        QLocalSocket silent;
+        silent.connectToServer(instance.socketName());
+        QVERIFY(silent.waitForConnected(1000));
+        QProcess shown;
+        shown.start(wordsProgram, {"--shown"});
+        while (shown.state() != QProcess::NotRunning)
+            QTest::qWait(20);
+        QCOMPARE(shown.exitCode(), 0);
+        QVERIFY(QString::fromUtf8(shown.readAllStandardOutput()).contains("x: no entry"));
+    }
+
+    void myWordsArePractisedAndExportedWithoutTouchingTheLesson() {
+        // The game's lesson file, which the list shows read only.
+        const auto lessonDir = playPath() / "Tutorix" / "Lessons";
+        std::filesystem::create_directories(lessonDir);
+        const std::string lesson = "My Quillbrook Vocab/inf:x\r\n3\r\nhorse\r\nn\r\na horse\r\n"
+                                   "k\xF9\xF2\r\n<none>\r\n\r\n---\r\n";
+        std::ofstream(lessonDir / "My Quillbrook Vcb.txt", std::ios::binary) << lesson;
+        const auto lessonTime =
+            std::filesystem::last_write_time(lessonDir / "My Quillbrook Vcb.txt");
+
+        WordsWindow window(playPath());
+        for (const char* w : {"house", "gold", "went"}) {
+            window.showText(w);
+            QPushButton* add = window.findChildren<QPushButton*>("addButton").first();
+            QCOMPARE(add->text(), QString("Add to my words"));
+            QTest::mouseClick(add, Qt::LeftButton);
+            QCOMPARE(add->text(), QString("In my words"));
+            QVERIFY(!add->isEnabled());
+        }
+        // Shown again, a held entry cannot be added twice.
+        window.showText("house");
+        QVERIFY(!window.findChildren<QPushButton*>("addButton").first()->isEnabled());
+
+        window.showText("quillbrook");
+        auto* table = window.findChild<QTableWidget*>("myWords");
+        QCOMPARE(table->rowCount(), 3);
+        QCOMPARE(table->item(1, 1)->text(), QString("zlato"));
+        auto* lessonList = window.findChild<QListWidget*>("lessonWords");
+        QCOMPARE(lessonList->count(), 1);
+        QCOMPARE(lessonList->item(0)->text(), QString::fromUtf8("horse – kůň"));
+
+        // Remove "go": the file follows at once.
+        table->selectRow(2);
+        QTest::mouseClick(window.findChild<QPushButton*>("removeButton"), Qt::LeftButton);
+        QCOMPARE(table->rowCount(), 2);
+        WordList onDisk;
+        onDisk.load(playPath());
+        QCOMPARE(onDisk.words().size(), std::size_t(2));
+
+        // Flashcards with the keys: house not yet, gold known; house comes
+        // back first, and the boxes are kept in the file.
+        QTest::mouseClick(window.findChild<QPushButton*>("practiseButton"), Qt::LeftButton);
+        QCOMPARE(window.page(), WordsWindow::Page::Practice);
+        QVERIFY(window.shownText().startsWith("house"));
+        QTest::keyClick(&window, Qt::Key_N); // not revealed yet: no answer
+        QVERIFY(window.shownText().startsWith("house"));
+        QTest::keyClick(&window, Qt::Key_Space);
+        QVERIFY(window.shownText().contains(QString::fromUtf8("dům")));
+        QTest::keyClick(&window, Qt::Key_N);
+        QVERIFY(window.shownText().startsWith("gold"));
+        QTest::keyClick(&window, Qt::Key_Space);
+        QTest::keyClick(&window, Qt::Key_K);
+        QVERIFY(window.shownText().startsWith("house"));
+        onDisk.load(playPath());
+        QCOMPARE(onDisk.words()[0].box, 1);
+        QCOMPARE(onDisk.words()[1].box, 2);
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QCOMPARE(window.page(), WordsWindow::Page::List);
+
+        // Export through the buttons.
+        QTemporaryDir out;
+        QString asked;
+        window.chooseExportFile = [&](const QString& suggested) {
+            asked = suggested;
+            return out.filePath(QFileInfo(suggested).fileName());
+        };
+        QTest::mouseClick(window.findChild<QPushButton*>("ankiButton"), Qt::LeftButton);
+        QVERIFY(asked.endsWith("quillbrook-anki.txt"));
+        const auto anki = readLines(out.filePath("quillbrook-anki.txt").toStdString());
+        QVERIFY(anki);
+        QCOMPARE(anki->size(), std::size_t(5));
+        QCOMPARE((*anki)[0], std::string("#separator:tab"));
+        QCOMPARE((*anki)[1], std::string("#html:false"));
+        QCOMPARE((*anki)[2], std::string("#tags:quillbrook"));
+        for (std::size_t i = 3; i < 5; ++i)
+            QCOMPARE(std::count((*anki)[i].begin(), (*anki)[i].end(), '\t'), 1);
+        QVERIFY((*anki)[4].starts_with("gold /"));
+        QTest::mouseClick(window.findChild<QPushButton*>("csvButton"), Qt::LeftButton);
+        QCOMPARE(readLines(out.filePath("quillbrook-words.csv").toStdString())->size(),
+                 std::size_t(3));
+        // An export that cannot be written says so.
+        QVERIFY(!window.exportCsv(out.filePath("no/such/folder/x.csv")));
+        QCOMPARE(platform_.messages.size(), std::size_t(1));
+
+        // The lesson file was never written.
+        QCOMPARE(*readFileBytes(lessonDir / "My Quillbrook Vcb.txt"), lesson);
+        QCOMPARE(std::filesystem::last_write_time(lessonDir / "My Quillbrook Vcb.txt"), lessonTime);
+    }
+
+    void manyStartsAtOnceLeaveOneManager() {
+        std::vector<std::unique_ptr<QProcess>> starts;
+        const QStringList words{"house", "gold", "went", "../../x", QString(10000, 'q')};
+        for (int i = 0; i < 20; ++i) {
+            starts.push_back(std::make_unique<QProcess>());
+            starts.back()->start(wordsProgram, {words[i % words.size()]});
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(
+            std::count_if(starts.begin(), starts.end(),
+                          [](auto& p) { return p->state() == QProcess::NotRunning; }) == 19,
+            15000);
+        QTest::qWait(300);
+        int running = 0;
+        for (auto& p : starts) {
+            if (p->state() != QProcess::NotRunning) {
+                ++running;
+                continue;
+            }
+            QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(p->exitCode(), 0);
+        }
+        QCOMPARE(running, 1);
+        const Run shown = runWords({"--shown"});
+        QCOMPARE(shown.exitCode, 0);
+        QVERIFY(!shown.out.trimmed().isEmpty());
+        QCOMPARE(runWords({"--quit"}).exitCode, 0);
+        for (auto& p : starts)
+            if (p->state() != QProcess::NotRunning) QVERIFY(p->waitForFinished(5000));
+    }
+
+    void selectionInTheGameShowsTheWordInTheManager() {
+        setManager(wordsProgram);
+        platform_.reallyStart = true;
+        FrmGameEnvironment* screen = gameShown();
+        QVERIFY(screen);
+        type(screen, "  Gold ");
+        // The echo line's box holds the command: drag over the word.
+        QTextEdit* box = screen->rtbTx(0);
+        const QString line = plain(box);
+        QVERIFY2(line.contains("Gold"), qPrintable(line));
+        const int from = int(line.indexOf("Gold"));
+        QWidget* view = box->viewport();
+        auto at = [&](int pos) {
+            QTextCursor k(box->document());
+            k.setPosition(pos);
+            return view->mapTo(view->window(), box->cursorRect(k).center());
+        };
+        QWindow* window = view->window()->windowHandle();
+        QTest::mousePress(window, Qt::LeftButton, {}, at(from));
+        QTest::mouseMove(window, at(from + 2));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at(from + 4));
+        QTRY_VERIFY(!platform_.started.empty());
+        QCOMPARE(platform_.started[0].program, wordsProgram);
+        QCOMPARE(platform_.started[0].arguments, QStringList{"gold"});
+        QVERIFY(platform_.messages.empty());
+        // The manager runs in the game's play directory and shows the word.
+        QString shown;
+        QTRY_VERIFY_WITH_TIMEOUT((shown = runWords({"--shown"}).out).contains("gold"), 10000);
+        QVERIFY2(shown.contains(QString::fromUtf8("gold – zlato")), qPrintable(shown));
+
+        // The WORDS button hands over "quillbrook": the same manager shows
+        // the list.
+        QTest::mouseClick(screen->imgDictionary(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(runWords({"--shown"}).out.startsWith("My words (0)"), 10000);
+    }
+
+    void registeringNeverOverwritesTheUsersChoice() {
+        const QString self = QFileInfo(wordsProgram).canonicalFilePath();
+        QCOMPARE(runWords({"--register"}).exitCode, 0);
+        QCOMPARE(managerSetting(), self);
+        QCOMPARE(runWords({"--register"}).exitCode, 0);
+        setManager("/opt/lexicard/lexicard");
+        QCOMPARE(runWords({"--register"}).exitCode, 1);
+        QCOMPARE(managerSetting(), QString("/opt/lexicard/lexicard"));
+        // A quillbrook-words that is gone is no one's choice any more.
+        setManager("/nowhere/quillbrook-words");
+        QCOMPARE(runWords({"--register"}).exitCode, 0);
+        QCOMPARE(managerSetting(), self);
+        QCOMPARE(runWords({"--unregister"}).exitCode, 0);
+        QCOMPARE(managerSetting(), QString());
+
+        // Preparing a play directory registers the manager only when the
+        // setting is empty.
+        const auto prepare = [&](const QString& dir) {
+            QProcess p;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("QUILLBROOK_WORDS_PROGRAM", wordsProgram);
+            p.setProcessEnvironment(env);
+            p.start("bash",
+                    {QString::fromStdString((sourceDir() / "scripts/prepare-play-dir.sh").string()),
+                     dir});
+            QVERIFY(p.waitForFinished(60000));
+            QCOMPARE(p.exitCode(), 0);
+        };
+        QTemporaryDir fresh;
+        prepare(fresh.filePath("play"));
+        QCOMPARE(managerSetting(), self);
+        setManager("/opt/lexicard/lexicard");
+        prepare(fresh.filePath("play"));
+        QCOMPARE(managerSetting(), QString("/opt/lexicard/lexicard"));
+    }
+};
+
+QTEST_MAIN(WordsManagerTest)
+#include "words_manager_test.moc"

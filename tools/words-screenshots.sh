@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Pictures of the vocabulary manager beside the game, at 1920 x 1080:
+#
+#   tools/words-screenshots.sh [BUILD_DIR] [OUT_DIR]
+#
+# Runs the real game on an Xvfb display in a fresh play directory (with the
+# generated dictionary of BUILD_DIR), its per-user setting pointing at the
+# built quillbrook-words (in a private configuration folder), plays two
+# commands, double-clicks a word of the transcript and saves the display;
+# then adds words to the list and shows it.
+# Needs: xvfb, xdotool, imagemagick.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$top/build}" && pwd)
+out=${2:-$top/screenshots}
+game=$build/src/frontends/qt/quillbrook
+words=$build/src/frontends/words/quillbrook-words
+for p in "$game" "$words"; do
+    [ -x "$p" ] || { echo "no program at $p (build it first)" >&2; exit 1; }
+done
+mkdir -p "$out"
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+
+# shellcheck source=tools/screen-points.sh
+source "$top/tools/screen-points.sh"
+
+export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+play=$work/play
+QUILLBROOK_WORDS_PROGRAM=$words bash "$top/scripts/prepare-play-dir.sh" "$play" \
+    "$build/generated/Dictionary" >/dev/null
+
+# A lesson the dictionary screen wrote, which the list shows read only.
+mkdir -p "$play/Tutorix/Lessons"
+printf 'My Quillbrook Vocab/inf:x\r\n3\r\nlamp\r\nn\r\na light\r\nlampa\r\n<none>\r\n\r\n---\r\nrope\r\nn\r\na strong line\r\nlano\r\n<none>\r\n\r\n---\r\n' \
+    >"$play/Tutorix/Lessons/My Quillbrook Vcb.txt"
+
+w=1920 h=1080
+Xvfb :97 -screen 0 "${w}x${h}x24" -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=:97
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+shoot() { import -display "$DISPLAY" -window root "$out/$1.png"; echo "  $1.png"; }
+
+(cd "$play" && exec "$game") >/dev/null 2>&1 &
+game_pid=$!
+sleep 3.2
+xdotool mousemove $(point "$w" "$h" 9570 5085) click 1
+sleep 1.4; xdotool key Return; sleep 1.0
+xdotool type --delay 40 "look"; xdotool key Return; sleep 0.4
+xdotool type --delay 40 "east"; xdotool key Return; sleep 0.6
+# Double-click the word "east" of the newest reply ("Okay, I go to the
+# east.", the second line of the transcript).
+xdotool mousemove $(point "$w" "$h" 4400 5700); sleep 0.2
+xdotool mousemove $(point "$w" "$h" 4480 5712); sleep 0.2
+xdotool click --repeat 2 --delay 80 1
+sleep 2.5
+shoot "1920x1080-words-1-transcript-word"
+(cd "$play" && "$words" --shown) || true
+
+# Add words to the list with the keyboard: the search line, Tab to the first
+# entry's "Add to my words", Space.
+manager=$(xdotool search --name "Quillbrook words" | head -1)
+for word in east gold horse knife went; do
+    xdotool windowactivate --sync "$manager" 2>/dev/null || xdotool windowfocus --sync "$manager"
+    eval "$(xdotool getwindowgeometry --shell "$manager")"
+    xdotool mousemove $((X + 60)) $((Y + 22)) click 1; sleep 0.2
+    xdotool type --delay 30 "$word"; xdotool key Return; sleep 0.5
+    xdotool key Tab Tab space; sleep 0.3
+done
+# F12 in the game hands over "quillbrook": the list.
+xdotool mousemove $(point "$w" "$h" 3000 4500) click 1; sleep 0.3
+xdotool key F12; sleep 1.5
+shoot "1920x1080-words-2-list"
+(cd "$play" && "$words" --shown) || true
+(cd "$play" && "$words" --quit) || true
+kill "$game_pid" 2>/dev/null || true
+wait "$game_pid" 2>/dev/null || true
+kill "$xvfb_pid" 2>/dev/null || true
+wait "$xvfb_pid" 2>/dev/null || true
+echo "pictures in $out"
