@@ -130,7 +130,7 @@ void FrmMenu::perform(int n) {
         return;
     case 7:
         acting_ = true;
-        if (shell_.openTips()) shell_.destroy(this);
+        if (shell_.openTips(true)) shell_.destroy(this);
         acting_ = false;
         return;
     case 8:

@@ -477,7 +477,7 @@ bool FrmGameEnvironment::handleKey(int key) {
         if (inRoom) menuPicture();
         return true;
     case Qt::Key_F4:
-        if (inRoom) shell_.openTips();
+        if (inRoom) shell_.openTips(true);
         return true;
     case Qt::Key_F5:
         if (inRoom) mapPicture();

@@ -8,8 +8,10 @@
 #include "screens/dialogs.h"
 #include "screens/dictionary_screen.h"
 #include "screens/game_screen.h"
+#include "screens/help_pages.h"
 #include "screens/map_screen.h"
 #include "screens/story_screens.h"
+#include "screens/tips_window.h"
 #include "screens/title_screen.h"
 
 #include <filesystem>
@@ -48,6 +50,12 @@ FrmQuit* Shell::quit() const {
 }
 FrmDictionary* Shell::dictionary() const {
     return dictionary_;
+}
+FrmTips* Shell::tips() const {
+    return tips_;
+}
+FrmAbout* Shell::helpPages() const {
+    return about_;
 }
 FrmMap* Shell::map() const {
     return map_;
@@ -138,11 +146,18 @@ bool Shell::openMap() {
     activate(map_);
     return map_ && map_->loaded();
 }
-bool Shell::openTips() {
-    return false;
+bool Shell::openTips(bool backToGame) {
+    if (tips_) destroy(tips_);
+    tips_ = new FrmTips(*this);
+    activate(tips_);
+    if (backToGame) tips_->setCloseCaption("Back to Game");
+    return true;
 }
 bool Shell::openHelpPages() {
-    return false;
+    if (about_) destroy(about_);
+    about_ = new FrmAbout(*this);
+    activate(about_);
+    return true;
 }
 bool Shell::openDictionary() {
     if (!dictionary_) dictionary_ = new FrmDictionary(*this);
@@ -178,6 +193,10 @@ void Shell::destroy(Screen* screen) {
         quit_ = nullptr;
     else if (screen == dictionary_)
         dictionary_ = nullptr;
+    else if (screen == tips_)
+        tips_ = nullptr;
+    else if (screen == about_)
+        about_ = nullptr;
     else if (screen == map_)
         map_ = nullptr;
 }

@@ -20,6 +20,8 @@ class FrmGameEnvironment;
 class FrmMenu;
 class FrmQuit;
 class FrmDictionary;
+class FrmTips;
+class FrmAbout;
 class FrmMap;
 
 class Shell : public QObject {
@@ -40,6 +42,8 @@ class Shell : public QObject {
     FrmMenu* menu() const;
     FrmQuit* quit() const;
     FrmDictionary* dictionary() const;
+    FrmTips* tips() const;
+    FrmAbout* helpPages() const;
     FrmMap* map() const;
 
     // The title screen, as every return to it opens it: created, shown, with
@@ -59,11 +63,14 @@ class Shell : public QObject {
     // files (it has said why and closed again).  The opener has written the
     // state file.
     bool openMap();
+    // The tips window; F4 and the menu's "Tips" discard an open one first
+    // and show the close label as "Back to Game".
+    bool openTips(bool backToGame = false);
+    // The help pages (the opener sets lblFromWhere).
+    bool openHelpPages();
     // The screens of later work: until they exist these do nothing visible
     // and answer false.
     bool openSaveLoad(SaveLoadMode mode);
-    bool openTips();
-    bool openHelpPages();
     // The dictionary screen (opened afresh, or brought to the front while it
     // is open).
     bool openDictionary();
@@ -93,6 +100,8 @@ class Shell : public QObject {
     QPointer<FrmMenu> menu_;
     QPointer<FrmQuit> quit_;
     QPointer<FrmDictionary> dictionary_;
+    QPointer<FrmTips> tips_;
+    QPointer<FrmAbout> about_;
     QPointer<FrmMap> map_;
 };
 

@@ -6,8 +6,9 @@
 // starts a new game, prints the room panel, then reads commands line by
 // line.  After each line it prints what the turn added to the transcript and
 // the room panel when it changed.  Lines starting with "/" are the game
-// screen's buttons: /inventory, /map, /save, /load, /quit, /help; and
-// "/note TEXT" keeps TEXT as the current room's note (shown by /map).
+// screen's buttons: /inventory, /map, /save, /load, /quit; "/note TEXT"
+// keeps TEXT as the current room's note (shown by /map); /tips shows the next
+// tip of the day and /help [page] a help page.
 //
 // Exit status: 0 after the victory, a quit or the end of input; 1 after the
 // critical error; 2 when the world's data is bad or missing.
@@ -20,6 +21,7 @@
 #include "dictionary/terminal_lookup.h"
 #include "engine/state_file.h"
 #include "engine/world_files.h"
+#include "frontends/text/help_text.h"
 #include "frontends/text/map_text.h"
 #include "frontends/text/text_session.h"
 #include "frontends/text/victory_text.h"
@@ -129,7 +131,13 @@ class FrontEnd {
         if (name == "/load") return saveThen("open load");
         if (name == "/quit") return handle("open quit");
         if (name == "/note" || name.rfind("/note ", 0) == 0) return note(name.substr(5));
-        std::cout << "Buttons: /inventory /map /save /load /quit /note TEXT\n" << std::flush;
+        if (name == "/tips") {
+            std::cout << qb::text::nextTipText(session_.root()) << std::flush;
+            return Outcome::Continue;
+        }
+        if (name == "/help" || name.rfind("/help ", 0) == 0) return helpPage(name.substr(5));
+        std::cout << "Buttons: /inventory /map /save /load /quit /note TEXT /tips /help [page]\n"
+                  << std::flush;
         return Outcome::Continue;
     }
 
@@ -149,6 +157,18 @@ class FrontEnd {
         return lines;
     }
 
+    Outcome helpPage(const std::string& name) {
+        auto page = qb::text::findHelpPage(name);
+        if (!page) {
+            std::cout << "Help pages: " << qb::text::helpPageNames() << "\n" << std::flush;
+            return Outcome::Continue;
+        }
+        std::cout << qb::text::helpPageText(session_.root(), *page, terminal_.styled())
+                  << "(Other pages: /help " << qb::text::helpPageNames() << ")\n"
+                  << std::flush;
+        return Outcome::Continue;
+    }
+
     Outcome saveThen(const std::string& event) {
         try {
             session_.game().saveState();
@@ -165,7 +185,12 @@ class FrontEnd {
         if (event == "open save") return saveToSlot();
         if (event == "open load") return loadFromSlot();
         if (event == "open dictionary") return dictionary();
-        if (event == "offer tip") return Outcome::Continue;
+        if (event == "offer tip") {
+            // The tip of the day at the start of a game, as the tips window
+            // shows it when tips are on.
+            std::cout << "\n" << qb::text::nextTipText(session_.root()) << std::flush;
+            return Outcome::Continue;
+        }
         if (event == "victory timer") {
             session_.victoryScreenOpened();
             std::unique_ptr<qb::RandomSource> random;

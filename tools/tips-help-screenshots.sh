@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Pictures of the tips window and the help pages at 800 x 600 and 1920 x 1080.
+#
+#   tools/tips-help-screenshots.sh [BUILD_DIR] [OUT_DIR]
+#
+# Runs the real program on its own Xvfb display in a fresh play directory made
+# from world/ (whose ini.dat has tips on): a new game brings up the tip of the
+# day; after it the menu's "About " opens the help pages, and Tab steps to
+# "How to Play" and "Jak hrát".  The help pages are also opened from the
+# title's "About the game".  Needs: xvfb, xdotool, imagemagick.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$top/build}
+out=${2:-$top/screenshots}
+program=$build/src/frontends/qt/quillbrook
+[ -x "$program" ] || { echo "no program at $program (build the quillbrook target first)" >&2; exit 1; }
+mkdir -p "$out"
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+
+# shellcheck source=tools/screen-points.sh
+source "$top/tools/screen-points.sh"
+
+shoot() { # NAME
+    import -display "$DISPLAY" -window root "$out/$1.png"
+    echo "  $1.png"
+}
+
+start_display() { # W H NUMBER
+    Xvfb ":$3" -screen 0 "$1x$2x24" -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    export DISPLAY=":$3"
+    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+}
+
+run_program() { # PLAYDIR
+    (cd "$1" && exec "$program") >/dev/null 2>&1 &
+    program_pid=$!
+}
+
+stop_all() {
+    kill "$program_pid" 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+}
+
+display_number=95
+for size in 800x600 1920x1080; do
+    w=${size%x*}; h=${size#*x}
+    echo "$size"
+    play=$work/play-$size
+    bash "$top/scripts/prepare-play-dir.sh" "$play" >/dev/null
+
+    start_display "$w" "$h" $display_number
+    display_number=$((display_number + 1))
+    run_program "$play"
+    sleep 3.2
+    xdotool mousemove $(point "$w" "$h" 9570 5085) click 1
+    sleep 1.4; xdotool key Return
+    sleep 1.2; shoot "$size-tips-1-at-start"
+    xdotool key Right Right; sleep 0.3; shoot "$size-tips-2-stepped"
+    xdotool key Escape; sleep 0.4
+    xdotool key F1; sleep 0.4
+    xdotool key Down Down Down Down Down; sleep 0.2; xdotool key Return
+    sleep 0.6; shoot "$size-help-1-credits"
+    xdotool key Tab Tab Tab; sleep 0.4; shoot "$size-help-2-how-to-play"
+    xdotool key Tab; sleep 0.4; shoot "$size-help-3-jak-hrat"
+    xdotool key Escape; sleep 0.4; shoot "$size-help-4-back-in-game"
+    stop_all
+done
+echo "pictures in $out"
