@@ -4,8 +4,8 @@
 // 1,000 vocabulary lines and 900 verb lines.
 #include "common/files.h"
 #include "engine/game.h"
-#include "engine/world_loader.h"
 #include "frontends/text/text_session.h"
+#include "model/world_loader.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,10 +6,11 @@
 #include "common/paths.h"
 #include "common/record.h"
 #include "common/text.h"
+#include "engine/builtin_verbs.h"
 #include "engine/script_conditions.h"
-#include "engine/state_file.h"
-#include "language/builtin_verbs.h"
 #include "language/parser.h"
+#include "model/state_changes.h"
+#include "model/state_file.h"
 
 namespace qb {
 
@@ -105,7 +106,7 @@ void Game::runTurn(std::string_view typedLine) {
                 const std::string clause = parser_.pendingInput;
                 parser_.pendingInput.clear();
                 parser_.workText = clause;
-                parseCommand(parser_, world_, lexicon_, *random_);
+                analyseWorkText();
                 if (parser_.verbNumber == kVerbFragment) {
                     parser_.workText = parser_.previousVerbPhrase + " " + clause;
                 } else {
@@ -118,7 +119,7 @@ void Game::runTurn(std::string_view typedLine) {
                 turn_.analysisMode = !parser_.workText.empty() && parser_.workText.back() == '*';
                 if (turn_.analysisMode) parser_.workText.pop_back();
             }
-            parseCommand(parser_, world_, lexicon_, *random_);
+            analyseWorkText();
             executeCommand();
             if (parser_.commandCode != "831") {
                 recordExchange();
@@ -132,6 +133,11 @@ void Game::runTurn(std::string_view typedLine) {
         runBeforePasses();
         if (!turn_.victoryScreenOpen) describeRoom();
     } while (!parser_.pendingInput.empty());
+}
+
+void Game::analyseWorkText() {
+    parseCommand(parser_, world_, lexicon_, *random_);
+    applyStateChanges(world_, parser_.requestedChanges);
 }
 
 void Game::executeCommand() {

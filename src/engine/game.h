@@ -16,10 +16,10 @@
 #include "engine/game_host.h"
 #include "engine/room_description.h"
 #include "engine/transcript.h"
-#include "engine/world.h"
 #include "language/lexicon.h"
 #include "language/parser_state.h"
 #include "language/random_source.h"
+#include "model/world.h"
 
 #include <memory>
 #include <string>
@@ -117,6 +117,8 @@ class Game {
     friend class TurnRunner;
 
     void runTurn(std::string_view typedLine);
+    // Analyses parser_.workText and applies the state changes it asks for.
+    void analyseWorkText();
     void executeCommand();
     void recordExchange();
     void runBeforePasses();

@@ -3,9 +3,9 @@
 #include "common/data_error.h"
 #include "common/files.h"
 #include "common/paths.h"
-#include "engine/state_file.h"
-#include "engine/world_files.h"
-#include "engine/world_loader.h"
+#include "model/state_file.h"
+#include "model/world_files.h"
+#include "model/world_loader.h"
 
 #include <algorithm>
 
@@ -64,7 +64,7 @@ MapData readMapData(const fs::path& root) {
     if (!bytes) throw DataError(files::kStateFile, 0, "the file is missing or cannot be read");
     data.state = parseStateFile(*bytes, files::kStateFile);
     FieldReader first(*bytes, files::kStateFile);
-    data.roomName = first.readText();
+    data.roomName = first.readPlainText();
     for (auto& line : readTableFile(root, roomFileRules()))
         data.roomLines.push_back(std::move(line.text));
     return data;

@@ -12,7 +12,7 @@
 // line break included, is stored as it is (the files end their lines at
 // CR LF, so a line feed inside a note stays part of it).  Texts here are
 // Windows-1250 bytes.
-#include "engine/world.h"
+#include "model/world.h"
 
 #include <filesystem>
 #include <string>

@@ -5,7 +5,7 @@
 // (the default, the one for a room visited and left, or a variant chosen by
 // the before-lines), what the player can see there, the ways out, and the
 // texts the before-lines of this turn added.
-#include "engine/world.h"
+#include "model/world.h"
 
 #include <array>
 #include <string>

@@ -6,8 +6,8 @@
 // by ":"; a pattern is a command code, or one whose object groups are the
 // wildcards "hre", "inv" or "any"), then fields: conditions ("con:", "cde:",
 // "rbt:", "rbtx") and actions.  A before-line has fields only.
-#include "engine/world.h"
 #include "language/parser_state.h"
+#include "model/world.h"
 
 #include <optional>
 #include <string>

@@ -4,7 +4,7 @@
 #include "common/files.h"
 #include "common/numbers.h"
 #include "common/paths.h"
-#include "engine/world_files.h"
+#include "model/world_files.h"
 
 #include <algorithm>
 

@@ -14,7 +14,7 @@
 // The history (newest entry first) is laid out into at most 101 lines; a
 // screen shows 13 of them from `scrollTop`.  Painting is a list of styled
 // runs, so a screen only sets a font and a colour per run.
-#include "engine/world.h"
+#include "model/world.h"
 
 #include <array>
 #include <string>

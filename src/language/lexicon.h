@@ -5,7 +5,7 @@
 // fast.  Build it once after the world is loaded: the tables do not change
 // while a game runs.  Item records are not indexed here (scripts never
 // rewrite them, but the parser reads them from the world all the same).
-#include "engine/world.h"
+#include "model/world.h"
 
 #include <optional>
 #include <string>

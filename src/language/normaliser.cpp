@@ -43,13 +43,12 @@ void extractDirectSpeech(ParserState& state) {
     }
 }
 
-void drawRandomItem(World& world, RandomSource& random) {
-    int& cell = world.state.itemLocation[kRandomItem];
-    if (cell != kRandomItemDrawLocation) return;
+std::optional<int> drawRandomItem(const World& world, RandomSource& random) {
+    if (world.state.itemLocation[kRandomItem] != kRandomItemDrawLocation) return std::nullopt;
     random.seedFromTimeOfDay();
     int value = random.below(kRandomItemValues);
     if (value < 0 || value >= kRandomItemValues) value = 0;
-    cell = -(value + 2);
+    return -(value + 2);
 }
 
 void splitWords(ParserState& state) {
@@ -98,8 +97,10 @@ void splitWords(ParserState& state) {
     state.workText.clear();
 }
 
-void tokeniseInput(ParserState& state, World& world, const Lexicon& lexicon, RandomSource& random) {
-    drawRandomItem(world, random);
+void tokeniseInput(ParserState& state, const World& world, const Lexicon& lexicon,
+                   RandomSource& random) {
+    if (auto drawn = drawRandomItem(world, random))
+        state.requestedChanges.randomItemLocation = drawn;
     splitWords(state);
     classifyWords(state, lexicon);
 }

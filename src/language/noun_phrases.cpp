@@ -287,7 +287,7 @@ void resolveObjects(ParserState& s, const World& world, const Lexicon& lexicon) 
     }
 }
 
-void rememberObjects(ParserState& s, World& world) {
+void rememberObjects(ParserState& s, const World& world) {
     const int objects = std::min(s.objectCount, kMaxObjects);
     for (int k = 1; k <= objects; ++k)
         s.lastObjectItems[k] = s.objectItems[k];
@@ -298,7 +298,7 @@ void rememberObjects(ParserState& s, World& world) {
         if (item < 1 || item > items) continue;
         const std::string& scope = s.objectScope[k];
         if (scope == kScopeHere || scope == kScopeInventory || scope == kScopeWorn)
-            world.state.itemUnseen[item] = kFamiliar;
+            s.requestedChanges.markFamiliar(item);
     }
 }
 

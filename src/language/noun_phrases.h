@@ -1,9 +1,9 @@
 #pragma once
 // Noun-phrase resolution: each object of the clause becomes an item of the
 // world with a scope that says where it is.
-#include "engine/world.h"
 #include "language/lexicon.h"
 #include "language/parser_state.h"
+#include "model/world.h"
 
 #include <string_view>
 
@@ -23,8 +23,9 @@ void resolvePronoun(ParserState& state, const World& world, int k);
 void chooseObjectItem(ParserState& state, int k);
 
 // After resolution: lastObjectItems takes the objects' items, and items
-// resolved "here", "inv" or "worn" become familiar.
-void rememberObjects(ParserState& state, World& world);
+// resolved "here", "inv" or "worn" are asked to become familiar
+// (requestedChanges).
+void rememberObjects(ParserState& state, const World& world);
 
 // "them", "it", "him", "her" and "there", ignoring case.
 bool isPronounWord(std::string_view text);

@@ -2,7 +2,9 @@
 
 namespace qb {
 
-void parseCommand(ParserState& state, World& world, const Lexicon& lexicon, RandomSource& random) {
+void parseCommand(ParserState& state, const World& world, const Lexicon& lexicon,
+                  RandomSource& random) {
+    state.requestedChanges.clear();
     extractDirectSpeech(state);
     tokeniseInput(state, world, lexicon, random);
     analyseSentence(state, world, lexicon);

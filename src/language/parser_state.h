@@ -20,6 +20,8 @@
 //   previousVerbPhrase = verbPhrase after every clause and reads
 //   pendingInput; the "prn:" action of the scripts writes lastObjectItems.
 //   None of it is saved with a game.
+#include "model/state_changes.h"
+
 #include <array>
 #include <string>
 
@@ -106,6 +108,10 @@ struct ClauseState {
     std::array<int, kMaxObjects + 1> objectFound{}; // 1 when a scope pass matched
     std::array<std::string, kMaxObjects + 1> objectScope{};
     std::array<int, kMaxObjects + 1> objectAmbiguous{}; // 1 when two different items matched
+
+    // What this analysis asks the engine to change in the game state (the
+    // random draw, items becoming familiar); parseCommand starts it empty.
+    StateChanges requestedChanges;
 };
 
 // Values that outlive one analysis.

@@ -282,7 +282,7 @@ void findVerbAndObjects(ParserState& s, const World& world) {
     }
 }
 
-void lookUpVerb(ParserState& s, World& world, const Lexicon& lexicon) {
+void lookUpVerb(ParserState& s, const World& world, const Lexicon& lexicon) {
     s.verbPhrase = s.particle.empty() ? s.verbWord : s.verbWord + " " + s.particle;
     s.canonicalWord.clear();
     if (auto match = lexicon.lookUpVerb(s.verbPhrase)) {
@@ -325,7 +325,7 @@ void buildParseTrace(ParserState& s) {
     s.parseTrace = std::move(trace);
 }
 
-void analyseSentence(ParserState& s, World& world, const Lexicon& lexicon) {
+void analyseSentence(ParserState& s, const World& world, const Lexicon& lexicon) {
     splitAtConjunction(s);
     rearrangeUseTo(s);
     rearrangeGiveTo(s);

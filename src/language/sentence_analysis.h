@@ -1,16 +1,16 @@
 #pragma once
 // Sentence analysis: the classified words of one clause become a verb
 // number, resolved objects and a command code.
-#include "engine/world.h"
 #include "language/lexicon.h"
 #include "language/parser_state.h"
+#include "model/world.h"
 
 namespace qb {
 
 // All steps below in order: splitAtConjunction, rearrangeUseTo,
 // rearrangeGiveTo, findVerbAndObjects, lookUpVerb (which resolves the
 // objects), buildCommandCode, buildParseTrace.
-void analyseSentence(ParserState& state, World& world, const Lexicon& lexicon);
+void analyseSentence(ParserState& state, const World& world, const Lexicon& lexicon);
 
 // The words before the first conjunction form the sentence; the words after
 // it go to pendingInput.
@@ -24,8 +24,8 @@ void findVerbAndObjects(ParserState& state, const World& world);
 // True when some item record with "2nn:1" holds both words.
 bool isTwoNounObject(const World& world, std::string_view first, std::string_view second);
 // verbPhrase, verbNumber, prepNumber, then resolveObjects and the updates of
-// lastObjectItems and itemUnseen.
-void lookUpVerb(ParserState& state, World& world, const Lexicon& lexicon);
+// lastObjectItems and the familiar items asked for.
+void lookUpVerb(ParserState& state, const World& world, const Lexicon& lexicon);
 // commandCode and codeTrace.
 void buildCommandCode(ParserState& state);
 // parseTrace.

@@ -9,7 +9,7 @@
 #include "app/selection_hand_off.h"
 #include "common/data_error.h"
 #include "common/text.h"
-#include "engine/world_loader.h"
+#include "model/world_loader.h"
 #include "screens/shell.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 // well-formed Windows cursors.
 #include "common/text.h"
 #include "dictionary/transcription.h"
-#include "engine/world_loader.h"
+#include "model/world_loader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "language/fallback_replies.h"
+#include "engine/fallback_replies.h"
 
 #include "common/files.h"
 

@@ -2,8 +2,7 @@
 
 #include "common/data_error.h"
 #include "common/files.h"
-#include "engine/world_loader.h"
-#include "frontends/text/text_session.h"
+#include "model/world_loader.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +12,52 @@ namespace qb {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A host that only remembers the critical error.
+class QuietHost : public GameHost {
+  public:
+    void roomPanelChanged() override {}
+    void transcriptChanged() override {}
+    void clearCommandInput() override {}
+    void showPicture(const PictureChoice&) override {}
+    void openMap() override {}
+    void openQuitDialog() override {}
+    void openSaveLoadDialog(SaveLoadMode) override {}
+    void openDictionary() override {}
+    void offerTipOfTheDay() override {}
+    void startVictoryTimer() override {}
+    void criticalError(std::string_view message) override { criticalMessage = message; }
+    std::string criticalMessage;
+};
+
+// One game of a world folder with the random draws seeded with 1.
+struct Session {
+    explicit Session(fs::path root) : root(std::move(root)) {}
+    void newGame() { start(LoadMode::NewGame); }
+    // As the load dialog restarts the game: the state file, then "refresh".
+    void loadGame() {
+        start(LoadMode::SavedGame);
+        game->refreshAfterLoad();
+    }
+    // The turn; returns how many exchanges it recorded.
+    int submit(const char* line) {
+        const int before = game->state().turnCount;
+        game->submitCommand(line);
+        return game->state().turnCount - before;
+    }
+    const std::string& newestReply() const { return game->state().historyReplies[0]; }
+
+    fs::path root;
+    QuietHost host;
+    std::unique_ptr<Game> game;
+
+  private:
+    void start(LoadMode mode) {
+        World world = loadWorld(root, mode); // throws before the running game is replaced
+        game = std::make_unique<Game>(std::move(world), host, std::make_unique<SeededRandom>(1));
+        game->start();
+    }
+};
 
 // A private copy of the fixture world; `extraBeforeLines` go in front of the
 // before-lines' end marker.
@@ -32,7 +77,7 @@ fs::path copyFixture(const std::string& name, const std::string& extraBeforeLine
 
 TEST(Game, ARoomWithoutRecordStopsTheGameThroughTheHost) {
     const fs::path root = copyFixture("critical");
-    text::RecordingHost host;
+    QuietHost host;
     World world = loadWorld(root);
     world.state.currentRoom = 9;
     Game game(std::move(world), host, std::make_unique<SeededRandom>(1));
@@ -45,86 +90,86 @@ TEST(Game, ARoomWithoutRecordStopsTheGameThroughTheHost) {
 
 TEST(Game, AMoveIntoAMissingRoomIsCriticalToo) {
     const fs::path root = copyFixture("critical-move", "con:0=6/chg:0=42/\r\n");
-    text::Session session(root, 1);
+    Session session(root);
     session.newGame();
     session.submit("north");
     session.submit("pull"); // into the back room, whose before-line moves on to room 42
-    EXPECT_TRUE(session.game().stopped());
-    EXPECT_EQ(session.host().criticalMessage, "Critical error has occured.");
+    EXPECT_TRUE(session.game->stopped());
+    EXPECT_EQ(session.host.criticalMessage, "Critical error has occured.");
 }
 
 TEST(Game, EndlessMovesOfTheBeforeLinesStopAfterAHundredPasses) {
     const fs::path root = copyFixture("endless", "con:0=1/chg:0=3/\r\ncon:0=3/chg:0=1/\r\n");
-    text::Session session(root, 1);
+    Session session(root);
     session.newGame();
-    auto report = session.submit("look");
-    EXPECT_FALSE(session.game().stopped());
-    ASSERT_FALSE(report.transcript.empty());
-    EXPECT_EQ(report.transcript.back(),
-              "(The world moved me on a hundred times in one turn, so I stay where I am now.)");
+    EXPECT_EQ(session.submit("look"), 1);
+    EXPECT_FALSE(session.game->stopped());
+    const std::string note =
+        "(The world moved me on a hundred times in one turn, so I stay where I am now.)";
+    const std::string& reply = session.newestReply();
+    ASSERT_GE(reply.size(), note.size());
+    EXPECT_EQ(reply.substr(reply.size() - note.size()), note);
     // The game goes on.
-    report = session.submit("score");
-    EXPECT_FALSE(report.transcript.empty());
+    EXPECT_EQ(session.submit("score"), 1);
 }
 
 TEST(Game, AFiringBeforeLineEndsTheBlockOfTheVictoryCode) {
     const fs::path root = copyFixture("unblock", "con:0=5:18=0/txt:The coins are heavy./\r\n");
-    text::Session session(root, 1);
+    Session session(root);
     session.newGame();
     for (const char* command : {"east", "take brass lamp", "west", "north", "descend", "type 1234"})
         session.submit(command);
-    auto report = session.submit("take coins");
-    EXPECT_TRUE(session.game().victoryPending());
-    EXPECT_EQ(session.game().returnCode(), "1"); // the before-line without "ret:"
-    report = session.submit("look");
-    EXPECT_EQ(report.raw.size(), 2u); // the command was carried out
+    session.submit("take coins");
+    EXPECT_TRUE(session.game->victoryPending());
+    EXPECT_EQ(session.game->returnCode(), "1"); // the before-line without "ret:"
+    EXPECT_EQ(session.submit("look"), 1);       // the command was carried out
 }
 
 TEST(Game, SaveAndLoadKeepTheTranscriptAndStartAfresh) {
     const fs::path root = copyFixture("save-load");
-    text::Session session(root, 1);
+    Session session(root);
     session.newGame();
     for (const char* command : {"east", "take hat", "wear hat", "west", "north", "look"})
         session.submit(command);
-    const GameState saved = session.game().state();
-    const auto lines = session.game().transcript().lines;
-    session.game().saveState();
+    const GameState saved = session.game->state();
+    const auto lines = session.game->transcript().lines;
+    session.game->saveState();
 
     session.submit("south");
-    auto report = session.loadGame();
-    EXPECT_TRUE(report.raw.empty()) << "the automatic refresh leaves no trace";
-    EXPECT_EQ(session.game().state(), saved);
-    EXPECT_EQ(session.game().transcript().lines, lines);
-    EXPECT_EQ(session.game().world().previousRoom, 1);
-    EXPECT_EQ(session.game().returnCode(), "");
+    session.loadGame();
+    // The automatic refresh leaves no trace.
+    EXPECT_EQ(session.game->state(), saved);
+    EXPECT_EQ(session.game->transcript().lines, lines);
+    EXPECT_EQ(session.game->world().previousRoom, 1);
+    EXPECT_EQ(session.game->returnCode(), "");
     // previousRoom 1 after a load: the street's way is offered as "back".
-    EXPECT_EQ(session.game().turn().room.exitsSentence, "I can go !idowni! or !iback southi!.");
+    EXPECT_EQ(session.game->turn().room.exitsSentence, "I can go !idowni! or !iback southi!.");
 }
 
 TEST(Game, ABrokenStateFileIsRefusedAndTheRunningGameKept) {
     const fs::path root = copyFixture("broken-load");
-    text::Session session(root, 1);
+    Session session(root);
     session.newGame();
     session.submit("east");
     writeFileAtomic(root / "Quillbrook/data/quicksave.dat", "Street\r\n 0\r\n 1\r\n");
     EXPECT_THROW(session.loadGame(), DataError);
-    EXPECT_EQ(session.game().state().currentRoom, 3);
-    auto report = session.submit("west");
-    EXPECT_EQ(session.game().state().currentRoom, 1);
+    EXPECT_EQ(session.game->state().currentRoom, 3);
+    session.submit("west");
+    EXPECT_EQ(session.game->state().currentRoom, 1);
 }
 
 TEST(Game, TheScreenGetsThirteenPaintedLineBoxesAndTheRoomPanelRuns) {
     const fs::path root = copyFixture("runs");
-    text::Session session(root, 1);
+    Session session(root);
     session.newGame();
     session.submit("east");
-    auto boxes = session.game().visibleTranscript();
+    auto boxes = session.game->visibleTranscript();
     ASSERT_EQ(boxes.size(), 13u);
     EXPECT_EQ(boxes[0], (StyledLine{{RunStyle::Echo, "east"}}));
     EXPECT_EQ(plainText(boxes[1]), " Okay, I go to the east.");
     EXPECT_EQ(boxes[2], (StyledLine{{RunStyle::Echo, "  "}}));
     EXPECT_TRUE(boxes[3].empty());
-    auto panel = session.game().roomPanel();
+    auto panel = session.game->roomPanel();
     ASSERT_EQ(panel.size(), 3u);
     EXPECT_EQ(panel[2], (StyledParagraph{{RunStyle::Ordinary, "I can go "},
                                          {RunStyle::Highlighted, "back west"},

@@ -1,7 +1,8 @@
 #include "language_fixture.h"
 
 #include "common/record.h"
-#include "engine/world_loader.h"
+#include "model/state_changes.h"
+#include "model/world_loader.h"
 
 namespace qb::test {
 
@@ -30,6 +31,7 @@ ParserState& ParserFixture::parse(const std::string& line) {
     clearForTypedInput(state);
     state.workText = line;
     parseCommand(state, world, lexicon, random);
+    applyStateChanges(world, state.requestedChanges);
     return state;
 }
 

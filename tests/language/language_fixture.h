@@ -1,8 +1,8 @@
 #pragma once
 // The small world the parser tests share: tests/fixtures/lang holds its
 // vocabulary, verb file and item file.
-#include "engine/world.h"
 #include "language/parser.h"
+#include "model/world.h"
 
 #include <deque>
 #include <string>

@@ -106,25 +106,20 @@ TEST(RandomItem, DrawsOnlyAtMinus25AndStaysInItsRange) {
     World world;
     test::ScriptedRandom scripted({0, 22});
     world.state.itemLocation[kRandomItem] = -7;
-    drawRandomItem(world, scripted);
-    EXPECT_EQ(world.state.itemLocation[kRandomItem], -7);
+    EXPECT_EQ(drawRandomItem(world, scripted), std::nullopt);
     EXPECT_EQ(scripted.draws, 0);
 
     world.state.itemLocation[kRandomItem] = -25;
-    drawRandomItem(world, scripted);
-    EXPECT_EQ(world.state.itemLocation[kRandomItem], -2);
-    world.state.itemLocation[kRandomItem] = -25;
-    drawRandomItem(world, scripted);
-    EXPECT_EQ(world.state.itemLocation[kRandomItem], -24);
+    EXPECT_EQ(drawRandomItem(world, scripted), -2);
+    EXPECT_EQ(drawRandomItem(world, scripted), -24);
+    EXPECT_EQ(world.state.itemLocation[kRandomItem], -25); // the parser only reads the world
     EXPECT_EQ(scripted.seeds, 2); // seeded from the time of day before each draw
 
     // A fixed seed reaches all 23 values and nothing else.
     SeededRandom seeded(12345);
     std::set<int> seen;
     for (int i = 0; i < 2000; ++i) {
-        world.state.itemLocation[kRandomItem] = -25;
-        drawRandomItem(world, seeded);
-        seen.insert(world.state.itemLocation[kRandomItem]);
+        seen.insert(drawRandomItem(world, seeded).value_or(0));
     }
     EXPECT_EQ(seen.size(), 23u);
     EXPECT_EQ(*seen.begin(), -24);
@@ -148,6 +143,8 @@ TEST(RandomItem, TokenisingMakesTheDraw) {
     f.world.state.itemLocation[kRandomItem] = -25;
     f.state.workText = "look";
     tokeniseInput(f.state, f.world, f.lexicon, scripted);
+    EXPECT_EQ(f.state.requestedChanges.randomItemLocation, -6);
+    applyStateChanges(f.world, f.state.requestedChanges);
     EXPECT_EQ(f.world.state.itemLocation[kRandomItem], -6);
 }
 

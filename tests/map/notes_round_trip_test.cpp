@@ -3,10 +3,10 @@
 #include "common/paths.h"
 #include "common/text.h"
 #include "engine/map_notes.h"
-#include "engine/scramble.h"
-#include "engine/state_file.h"
-#include "engine/world_files.h"
-#include "engine/world_loader.h"
+#include "model/scramble.h"
+#include "model/state_file.h"
+#include "model/world_files.h"
+#include "model/world_loader.h"
 #include "support/scratch_dir.h"
 
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 #include "common/numbers.h"
 #include "common/record.h"
 #include "common/text.h"
-#include "engine/world.h"
-#include "engine/world_loader.h"
 #include "language/lexicon.h"
+#include "model/world.h"
+#include "model/world_loader.h"
 
 #include <gtest/gtest.h>
 

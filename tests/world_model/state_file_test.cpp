@@ -1,9 +1,9 @@
 #include "common/data_error.h"
 #include "common/files.h"
 #include "common/text.h"
-#include "engine/state_file.h"
-#include "engine/world_files.h"
-#include "engine/world_loader.h"
+#include "model/state_file.h"
+#include "model/world_files.h"
+#include "model/world_loader.h"
 #include "support/scratch_dir.h"
 
 #include <filesystem>

@@ -1,8 +1,8 @@
 #include "common/data_error.h"
 #include "common/files.h"
 #include "common/text.h"
-#include "engine/scramble.h"
-#include "engine/world_loader.h"
+#include "model/scramble.h"
+#include "model/world_loader.h"
 #include "support/scratch_dir.h"
 
 #include <filesystem>

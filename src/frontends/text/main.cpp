@@ -19,12 +19,12 @@
 #include "common/record.h"
 #include "common/text.h"
 #include "dictionary/terminal_lookup.h"
-#include "engine/state_file.h"
-#include "engine/world_files.h"
 #include "frontends/text/help_text.h"
 #include "frontends/text/map_text.h"
 #include "frontends/text/text_session.h"
 #include "frontends/text/victory_text.h"
+#include "model/state_file.h"
+#include "model/world_files.h"
 
 #include <unistd.h>
 

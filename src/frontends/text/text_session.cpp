@@ -4,7 +4,7 @@
 #include "common/files.h"
 #include "common/paths.h"
 #include "common/text.h"
-#include "engine/world_files.h"
+#include "model/world_files.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -206,7 +206,7 @@ std::optional<SlotSummary> readSlotSummary(const std::filesystem::path& root,
     try {
         FieldReader reader(std::move(*bytes), std::string(name));
         SlotSummary summary;
-        summary.name = reader.readText();
+        summary.name = reader.readPlainText();
         summary.score = reader.readNumber();
         return summary;
     } catch (const DataError&) {

@@ -3,7 +3,7 @@
 // for, and a report of what each turn added.  The terminal front-end and the
 // transcript tests share it.
 #include "engine/game.h"
-#include "engine/world_loader.h"
+#include "model/world_loader.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -8,7 +8,7 @@
 // scrambled (or unscrambled).  A file that is already in the wanted form is
 // refused.  Lines are written with CR LF.
 #include "common/files.h"
-#include "engine/scramble.h"
+#include "model/scramble.h"
 
 #include <cstdio>
 #include <cstring>

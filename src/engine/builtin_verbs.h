@@ -6,8 +6,8 @@
 // dictionary, the save and load screens and the quit question.
 #include "engine/game_host.h"
 #include "engine/room_description.h"
-#include "engine/world.h"
 #include "language/parser_state.h"
+#include "model/world.h"
 
 #include <string>
 

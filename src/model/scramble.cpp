@@ -1,4 +1,4 @@
-#include "engine/scramble.h"
+#include "model/scramble.h"
 
 #include "common/text.h"
 

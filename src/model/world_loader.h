@@ -5,7 +5,7 @@
 // any other host) does the rest of the start-up itself: before it, centring
 // the screen and laying out the transcript; after it, one before-line pass,
 // the room panel, the room picture and the transcript (Game::start).
-#include "engine/world.h"
+#include "model/world.h"
 
 #include <string>
 #include <vector>

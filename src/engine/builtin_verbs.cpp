@@ -1,9 +1,9 @@
-#include "language/builtin_verbs.h"
+#include "engine/builtin_verbs.h"
 
 #include "common/numbers.h"
 #include "common/record.h"
 #include "common/text.h"
-#include "language/fallback_replies.h"
+#include "engine/fallback_replies.h"
 
 #include <vector>
 

@@ -1,11 +1,11 @@
-#include "language/fallback_replies.h"
+#include "engine/fallback_replies.h"
 
 #include "common/files.h"
 #include "common/paths.h"
 #include "common/record.h"
 #include "common/text.h"
 #include "engine/room_description.h"
-#include "engine/world_files.h"
+#include "model/world_files.h"
 
 namespace qb {
 

@@ -4,8 +4,8 @@
 // thing not here, ambiguous, must be picked up first, cannot be worn, word
 // the game does not know).  Words in "Quillbrook\data\otherword.dat" are
 // scenery the texts mention: commands about them get a plain "I can't.".
-#include "engine/world.h"
 #include "language/parser_state.h"
+#include "model/world.h"
 
 #include <string>
 #include <string_view>

@@ -1,0 +1,3 @@
+#pragma once
+#include "engine/game_host.h"
+#include "model/world.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "common/text.h"
+#include "language/parser_state.h"
