@@ -9,6 +9,7 @@
 #include "screens/dictionary_screen.h"
 #include "screens/game_screen.h"
 #include "screens/help_pages.h"
+#include "screens/load_save.h"
 #include "screens/map_screen.h"
 #include "screens/story_screens.h"
 #include "screens/tips_window.h"
@@ -50,6 +51,9 @@ FrmQuit* Shell::quit() const {
 }
 FrmDictionary* Shell::dictionary() const {
     return dictionary_;
+}
+FrmLoadSave* Shell::loadSave() const {
+    return loadSave_;
 }
 FrmTips* Shell::tips() const {
     return tips_;
@@ -136,8 +140,11 @@ FrmQuit* Shell::openQuit() {
     return quit_;
 }
 
-bool Shell::openSaveLoad(SaveLoadMode) {
-    return false;
+bool Shell::openSaveLoad(SaveLoadMode mode) {
+    if (loadSave_) destroy(loadSave_);
+    loadSave_ = new FrmLoadSave(*this, mode);
+    activate(loadSave_);
+    return true;
 }
 bool Shell::openMap() {
     if (map_) destroy(map_);
@@ -193,6 +200,8 @@ void Shell::destroy(Screen* screen) {
         quit_ = nullptr;
     else if (screen == dictionary_)
         dictionary_ = nullptr;
+    else if (screen == loadSave_)
+        loadSave_ = nullptr;
     else if (screen == tips_)
         tips_ = nullptr;
     else if (screen == about_)

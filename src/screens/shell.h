@@ -20,6 +20,7 @@ class FrmGameEnvironment;
 class FrmMenu;
 class FrmQuit;
 class FrmDictionary;
+class FrmLoadSave;
 class FrmTips;
 class FrmAbout;
 class FrmMap;
@@ -42,6 +43,7 @@ class Shell : public QObject {
     FrmMenu* menu() const;
     FrmQuit* quit() const;
     FrmDictionary* dictionary() const;
+    FrmLoadSave* loadSave() const;
     FrmTips* tips() const;
     FrmAbout* helpPages() const;
     FrmMap* map() const;
@@ -59,6 +61,8 @@ class Shell : public QObject {
     FrmMenu* openMenu();
     FrmQuit* openQuit();
 
+    // The save/load dialog in save or load mode; answers true (it is open).
+    bool openSaveLoad(SaveLoadMode mode);
     // The map over a disabled game screen; false when it could not read its
     // files (it has said why and closed again).  The opener has written the
     // state file.
@@ -68,9 +72,6 @@ class Shell : public QObject {
     bool openTips(bool backToGame = false);
     // The help pages (the opener sets lblFromWhere).
     bool openHelpPages();
-    // The screens of later work: until they exist these do nothing visible
-    // and answer false.
-    bool openSaveLoad(SaveLoadMode mode);
     // The dictionary screen (opened afresh, or brought to the front while it
     // is open).
     bool openDictionary();
@@ -100,6 +101,7 @@ class Shell : public QObject {
     QPointer<FrmMenu> menu_;
     QPointer<FrmQuit> quit_;
     QPointer<FrmDictionary> dictionary_;
+    QPointer<FrmLoadSave> loadSave_;
     QPointer<FrmTips> tips_;
     QPointer<FrmAbout> about_;
     QPointer<FrmMap> map_;
