@@ -59,7 +59,8 @@ sleep 2.5
 shoot "1920x1080-words-1-transcript-word"
 (cd "$play" && "$words" --shown) || true
 
-# Add words to the list with the keyboard: the search line, Tab to the first
+# Add words to the list with the keyboard: the search line, Tab past "My words"
+# and the loudspeaker to the first
 # entry's "Add to my words", Space.
 manager=$(xdotool search --name "Quillbrook words" | head -1)
 for word in east gold horse knife went; do
@@ -67,7 +68,7 @@ for word in east gold horse knife went; do
     eval "$(xdotool getwindowgeometry --shell "$manager")"
     xdotool mousemove $((X + 60)) $((Y + 22)) click 1; sleep 0.2
     xdotool type --delay 30 "$word"; xdotool key Return; sleep 0.5
-    xdotool key Tab Tab space; sleep 0.3
+    xdotool key Tab Tab Tab space; sleep 0.3
 done
 # F12 in the game hands over "quillbrook": the list.
 xdotool mousemove $(point "$w" "$h" 3000 4500) click 1; sleep 0.3

@@ -1,8 +1,11 @@
 // The vocabulary manager quillbrook-words: its window, the one running
 // instance, the learner's list and the hand-off from the game.
+#include "app/glyph_row.h"
 #include "app/label_button.h"
 #include "app/pictures.h"
+#include "app/sound.h"
 #include "common/text.h"
+#include "dictionary/transcription.h"
 #include "frontends/words/registration.h"
 #include "frontends/words/selection_words.h"
 #include "frontends/words/single_instance.h"
@@ -16,6 +19,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include <fstream>
 
@@ -120,10 +124,42 @@ class WordsManagerTest : public QObject, public ScreenHarness {
         QCOMPARE(texts(&window, "headword").first(), QString("house"));
         QVERIFY(texts(&window, "noMatch").contains(QString::fromUtf8("No entry for “xyzzy”.")));
 
-        // A Czech word finds its English translation.
-        window.showText(QString::fromUtf8("dům"));
-        QCOMPARE(texts(&window, "headword"), QStringList{QString::fromUtf8("dům")});
-        QCOMPARE(texts(&window, "translation"), QStringList{"house"});
+        // A Czech word finds its English translation, with or without its
+        // accents.
+        for (const char* czech : {"dům", "dum"}) {
+            window.showText(QString::fromUtf8(czech));
+            QCOMPARE(texts(&window, "headword"), QStringList{QString::fromUtf8("dům")});
+            QCOMPARE(texts(&window, "translation"), QStringList{"house"});
+        }
+
+        // An unknown word offers the headwords one edit away; one click
+        // shows that one.
+        window.showText("housse");
+        QCOMPARE(window.results().size(), std::size_t(1));
+        QCOMPARE(window.results()[0].suggestions.front(), std::string("house"));
+        QPushButton* suggestion = window.findChildren<QPushButton*>("suggestion").first();
+        QCOMPARE(suggestion->text(), QString("house"));
+        QTest::mouseClick(suggestion, Qt::LeftButton);
+        QCOMPARE(texts(&window, "headword").first(), QString("house"));
+
+        // The entry's pronunciation: the glyph row of its transcription and
+        // the loudspeaker, which plays the bank's recording.
+        auto* glyphs = window.findChildren<GlyphRowWidget*>("glyphRow").first();
+        const std::string& sound = window.results()[0].entries[0].soundField;
+        const GlyphRow expected =
+            layoutGlyphs(convertTranscription(sound.substr(sound.find('|') + 1)), Notation::Ipa);
+        QVERIFY(!glyphs->shownGlyphs().isEmpty());
+        QCOMPARE(glyphs->row().width, expected.width);
+        QCOMPARE(glyphs->shownGlyphs().size(),
+                 std::count_if(expected.images.begin(), expected.images.end(),
+                               [](const GlyphImage& g) { return g.shown; }));
+        SilentSoundOutput silent;
+        setSoundOutput(&silent);
+        QTest::mouseClick(window.findChildren<QToolButton*>("loudspeaker").first(), Qt::LeftButton);
+        setSoundOutput(nullptr);
+        QCOMPARE(silent.requested().size(), 1);
+        QVERIFY2(silent.requested()[0].endsWith("SndBank/house.am.wav"),
+                 qPrintable(silent.requested()[0]));
 
         // "quillbrook" (any case) and nothing at all open the learner's list.
         window.showText("Quillbrook");
@@ -190,6 +226,15 @@ class WordsManagerTest : public QObject, public ScreenHarness {
         QCOMPARE(second.exitCode(), 0);
         QTRY_VERIFY(!texts(&window, "headword").isEmpty() &&
                     texts(&window, "headword").first() == "house");
+        // An argument that is not UTF-8 at all, with a path in it.
+        QProcess raw;
+        raw.start("sh", {"-c", "exec \"$0\" \"$(printf '\\377\\376../../x\\300')\"", wordsProgram});
+        QVERIFY(raw.waitForStarted());
+        while (raw.state() != QProcess::NotRunning)
+            QTest::qWait(20);
+        QCOMPARE(raw.exitCode(), 0);
+        QTRY_VERIFY(window.results().size() == 1 && window.results()[0].word == "x");
+        window.showText("houses");
 
         // Hostile requests: invalid UTF-8 and a path, an endless line without
         // its end, a client that says nothing.  The window goes on and still

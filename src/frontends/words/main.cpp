@@ -14,6 +14,7 @@
 // The play directory is the current directory, as for the game: the
 // dictionary data set is its "Dictionary" folder, the word list is kept in
 // its "Quillbrook\data" folder.
+#include "app/metrics.h"
 #include "app/resources.h"
 #include "frontends/words/registration.h"
 #include "frontends/words/single_instance.h"
@@ -93,6 +94,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("quillbrook-words");
     qb::initResources();
+    // The glyph rows a little larger than on the game's base screen.
+    qb::metrics::setScale(1.5);
     qb::words::WordsWindow window(QDir::currentPath().toStdString());
     instance->shownText = [&window] { return window.shownText(); };
     QObject::connect(instance.get(), &qb::words::SingleInstance::wordReceived, &window,

@@ -20,11 +20,15 @@ WordResult lookUpWord(DictionaryLookup& lookup, const std::string& word, bool en
         return result;
     }
     if (englishOnly) return result;
+    // Kept from the English lookup: the Czech one starts afresh.
+    const std::vector<std::string> suggestions = lookup.suggestions();
     box = word;
     if (lookup.search(box, DictDirection::CzechEnglish) == SearchOutcome::CzechEntry) {
         result.czech = true;
         takeMatches(lookup, result);
+        return result;
     }
+    result.suggestions = suggestions;
     return result;
 }
 

@@ -2,7 +2,8 @@
 // Looking up the words of a selection for the vocabulary manager: the
 // English lookup of the dictionary core (word forms, irregular bases), the
 // Czech one when the English finds nothing (the game's Czech texts can be
-// selected too).
+// selected too), and the headwords one edit away when neither finds
+// anything (with the lookup's help switched on).
 #include "dictionary/dict_entry.h"
 #include "dictionary/dictionary_lookup.h"
 
@@ -15,7 +16,7 @@ struct WordResult {
     std::string word; // Windows-1250, as looked up
     bool czech = false;
     std::vector<DictEntry> entries;
-    // Headwords close to a word that finds nothing.
+    // Headwords one edit away from a word that finds nothing.
     std::vector<std::string> suggestions;
 };
 

@@ -1,13 +1,15 @@
 #include "frontends/words/words_window.h"
 
+#include "app/glyph_row.h"
 #include "app/platform.h"
+#include "app/sound.h"
 #include "common/data_error.h"
 #include "common/files.h"
 #include "common/paths.h"
 #include "common/text.h"
 #include "dictionary/entry_display.h"
 #include "dictionary/lesson.h"
-#include "dictionary/terminal_lookup.h"
+#include "frontends/words/loudspeaker.h"
 #include "frontends/words/selection_words.h"
 #include "frontends/words/word_export.h"
 
@@ -56,7 +58,7 @@ QLabel* label(const QString& text, const char* name, QWidget* parent) {
 }
 
 const char* windowStyle = R"(
-qb--words--WordsWindow, QScrollArea, QWidget#lookupContent { background: rgb(219, 204, 170); }
+qb--words--WordsWindow, QScrollArea, QWidget#lookupContent { background: rgb(200, 182, 145); }
 QLabel { color: rgb(64, 64, 64); font-size: 14px; }
 QLabel#headword { color: rgb(123, 94, 64); font-size: 20px; font-weight: bold; }
 QLabel#grammar { color: rgb(123, 94, 64); font-style: italic; }
@@ -64,7 +66,7 @@ QLabel#translation { color: rgb(64, 0, 0); font-size: 17px; font-weight: bold; }
 QLabel#wordHeading, QLabel#listTitle, QLabel#lessonTitle { color: rgb(64, 0, 0); font-weight: bold; }
 QLabel#cardFront { color: rgb(123, 94, 64); font-size: 28px; font-weight: bold; }
 QLabel#cardBack { color: rgb(64, 0, 0); font-size: 20px; font-weight: bold; }
-QFrame#card { background: rgb(236, 226, 204); border: 1px solid rgb(123, 94, 64); border-radius: 4px; }
+QFrame#card { background: rgb(219, 204, 170); border: 1px solid rgb(123, 94, 64); border-radius: 4px; }
 QFrame#card QLabel { border: none; }
 QPushButton { background: rgb(123, 94, 64); color: rgb(236, 226, 204); border: none;
               padding: 4px 10px; font-weight: bold; border-radius: 3px; }
@@ -81,6 +83,7 @@ QTableWidget, QListWidget { background: rgb(236, 226, 204); color: rgb(64, 64, 6
 WordsWindow::WordsWindow(fs::path playDir, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), root_(std::move(playDir)),
       lookup_(std::make_unique<DictionaryLookup>(root_)) {
+    lookup_->setHelp({.suggestions = true, .accentFreeCzech = true});
     setObjectName("wordsWindow");
     setWindowTitle("Quillbrook words");
     setAttribute(Qt::WA_StyledBackground);
@@ -314,8 +317,16 @@ void WordsWindow::showResults() {
             layout->addWidget(
                 label(QString("\u201C%1\u201D").arg(qs(r.word)), "wordHeading", lookupContent_));
         if (r.entries.empty()) {
-            layout->addWidget(label(QString("No entry for \u201C%1\u201D.").arg(qs(r.word)),
+            layout->addWidget(label(QString("No entry for \u201C%1\u201D.").arg(qs(r.word)) +
+                                        (r.suggestions.empty() ? "" : " Did you mean:"),
                                     "noMatch", lookupContent_));
+            for (const std::string& s : r.suggestions) {
+                auto* b = new QPushButton(qs(s), lookupContent_);
+                b->setObjectName("suggestion");
+                b->setCursor(Qt::PointingHandCursor);
+                connect(b, &QPushButton::clicked, this, [this, w = qs(s)] { showText(w); });
+                layout->addWidget(b, 0, Qt::AlignLeft);
+            }
             continue;
         }
         for (const DictEntry& e : r.entries)
@@ -344,12 +355,20 @@ void WordsWindow::addCard(QVBoxLayout* layout, const DictEntry& e, bool czech) {
     head->addStretch(1);
     col->addLayout(head);
 
-    if (!czech) {
-        const std::string ipa = transcriptionAsIpa(e.soundField);
-        if (!ipa.empty())
-            col->addWidget(
-                label(QString("/%1/").arg(QString::fromStdString(ipa)), "transcription", card));
+    // The pronunciation: the glyph row and the loudspeaker.
+    auto* sound = new QHBoxLayout;
+    if (view.glyphs) {
+        auto* glyphs = new GlyphRowWidget(card);
+        glyphs->setObjectName("glyphRow");
+        glyphs->setRow(*view.glyphs);
+        glyphs->setFixedSize(glyphs->rowSize());
+        sound->addWidget(glyphs);
     }
+    QToolButton* speaker = makeLoudspeaker(czech, card);
+    connect(speaker, &QToolButton::clicked, this, [this, e, czech] { playEntry(e, czech); });
+    sound->addWidget(speaker);
+    sound->addStretch(1);
+    col->addLayout(sound);
     col->addWidget(label(qs(e.translation), "translation", card));
     if (!e.definition.empty()) col->addWidget(label(qs(e.definition), "definition", card));
     if (!view.irregularForms.empty())
@@ -366,6 +385,15 @@ void WordsWindow::addCard(QVBoxLayout* layout, const DictEntry& e, bool czech) {
     foot->addWidget(add);
     col->addLayout(foot);
     layout->addWidget(card);
+}
+
+void WordsWindow::playEntry(const DictEntry& e, bool czech) {
+    // The bank's recording, or the English word spoken (a Czech entry's
+    // translation is the English word).
+    const std::string& english = czech ? e.translation : e.headword;
+    const std::string base = recordingBaseName(splitSoundField(e.soundField), english);
+    const Recording r = recordingFor(root_, base, english);
+    if (!r.isNull()) soundOutput().play(QString::fromStdString(r.path.string()));
 }
 
 void WordsWindow::addWord(const DictEntry& e, bool czech, QPushButton* button) {

@@ -79,6 +79,7 @@ class WordsWindow : public QWidget {
     void showResults();
     void addCard(QVBoxLayout* layout, const DictEntry& entry, bool czech);
     void addWord(const DictEntry& entry, bool czech, QPushButton* button);
+    void playEntry(const DictEntry& entry, bool czech);
     void fillList();
     void removeSelected();
     void showCard();

@@ -1,0 +1,10 @@
+#pragma once
+// The loudspeaker button of an entry, drawn from the game's loudspeaker
+// picture (the English one, or the Czech layout's).
+#include <QToolButton>
+
+namespace qb::words {
+
+QToolButton* makeLoudspeaker(bool czechLayout, QWidget* parent);
+
+} // namespace qb::words
