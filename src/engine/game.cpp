@@ -7,6 +7,7 @@
 #include "common/record.h"
 #include "common/text.h"
 #include "engine/builtin_verbs.h"
+#include "engine/learner_help.h"
 #include "engine/script_conditions.h"
 #include "language/parser.h"
 #include "model/state_changes.h"
@@ -112,16 +113,18 @@ TurnResult Game::submitCommand(std::string_view typedLine) {
 void Game::runTurn(std::string_view typedLine) {
     log(typedLine);
     turn_.inputBox = std::string(typedLine);
+    turn_.clausesNotUnderstood = 0;
     clearForTypedInput(parser_);
     do {
         if (commandsBlocked()) return;
         if (!turn_.inputBox.empty() || !parser_.pendingInput.empty()) {
-            if (!parser_.pendingInput.empty())
-                takePendingClause();
-            else
-                takeTypedLine();
-            analyseWorkText();
+            const bool afterConjunction = !parser_.pendingInput.empty();
+            const std::string clause = afterConjunction ? takePendingClause() : takeTypedLine();
+            parseClause(clause, afterConjunction);
             executeCommand();
+            if (learnerHelp_) helpNearMiss(clause, afterConjunction);
+            if (clauseNotUnderstood(parser_, turn_.replyText, turn_.lineMatched))
+                ++turn_.clausesNotUnderstood;
             finishCommand();
         }
         parser_.previousVerbPhrase = parser_.verbPhrase;
@@ -138,30 +141,42 @@ bool Game::commandsBlocked() const {
 
 // The first clause is the typed line itself; a final "*" asks for the
 // analysis trace.
-void Game::takeTypedLine() {
-    parser_.workText = turn_.inputBox;
-    turn_.analysisMode = !parser_.workText.empty() && parser_.workText.back() == '*';
-    if (turn_.analysisMode) parser_.workText.pop_back();
+std::string Game::takeTypedLine() {
+    std::string clause = turn_.inputBox;
+    turn_.analysisMode = !clause.empty() && clause.back() == '*';
+    if (turn_.analysisMode) clause.pop_back();
+    return clause;
 }
 
-// A later clause (the text after a conjunction) is analysed once on its own,
-// only to learn whether it has a verb: "take the lamp and the rope" leaves
-// "the rope", a fragment (kVerbFragment) that borrows the verb phrase of the
-// clause before it.  The caller then analyses the clause again, as it
-// stands or with the borrowed verb in front.  The first analysis is not
-// undone: its random draw and familiar items are applied like any other.
-void Game::takePendingClause() {
-    const std::string clause = parser_.pendingInput;
+// The text after a conjunction of the typed line.
+std::string Game::takePendingClause() {
+    std::string clause = std::move(parser_.pendingInput);
     parser_.pendingInput.clear();
+    return clause;
+}
+
+// A clause after a conjunction is analysed once on its own, only to learn
+// whether it has a verb: "take the lamp and the rope" leaves "the rope", a
+// fragment (kVerbFragment) that borrows the verb phrase of the clause before
+// it.  The clause is then analysed again, as it stands or with the borrowed
+// verb in front (the result is true then).  The first analysis is not
+// undone: its random draw and familiar items are applied like any other.
+bool Game::parseClause(const std::string& clause, bool afterConjunction) {
+    bool borrowed = false;
     parser_.workText = clause;
-    analyseWorkText();
-    if (parser_.verbNumber == kVerbFragment) {
-        parser_.workText = parser_.previousVerbPhrase + " " + clause;
-    } else {
-        parser_.workText = clause;
-        if (!parser_.workText.empty() && parser_.workText.back() == ' ')
-            parser_.workText.pop_back();
+    if (afterConjunction) {
+        analyseWorkText();
+        if (parser_.verbNumber == kVerbFragment) {
+            parser_.workText = parser_.previousVerbPhrase + " " + clause;
+            borrowed = true;
+        } else {
+            parser_.workText = clause;
+            if (!parser_.workText.empty() && parser_.workText.back() == ' ')
+                parser_.workText.pop_back();
+        }
     }
+    analyseWorkText();
+    return borrowed;
 }
 
 void Game::analyseWorkText() {

@@ -77,6 +77,7 @@ struct TurnState {
     bool lineMatched = false;
     bool roomChangedInPass = false;
     bool handsFullWarned = false;
+    int clausesNotUnderstood = 0; // clauses of the last typed line that were not understood
     bool victoryPending = false; // returns::kVictory ran; the host's timer opens the victory screen
     bool victoryScreenOpen = false; // the host opened it (lblOpWin "EndScreen")
     std::string inputBox;           // the command input box as the turn sees it
@@ -138,6 +139,10 @@ class Game {
 
     PictureChoice picture() const { return turn_.picture; }
 
+    // The help for near misses (learner_help.h): on unless switched off.
+    void setLearnerHelp(bool on) { learnerHelp_ = on; }
+    bool learnerHelp() const { return learnerHelp_; }
+
     bool analysisMode() const { return turn_.analysisMode; }
     const std::string& returnCode() const { return turn_.returnCode; }
     bool victoryPending() const { return turn_.victoryPending; }
@@ -159,8 +164,8 @@ class Game {
 
     void runTurn(std::string_view typedLine);
     bool commandsBlocked() const;
-    void takeTypedLine();
-    void takePendingClause();
+    std::string takeTypedLine();
+    std::string takePendingClause();
     // Analyses parser_.workText and applies the state changes it asks for.
     void analyseWorkText();
     void executeCommand();
@@ -169,6 +174,8 @@ class Game {
     void shiftHistory();
     void runBeforePasses();
     void openScreen(ScreenRequest screen);
+    bool parseClause(const std::string& clause, bool afterConjunction);
+    void helpNearMiss(const std::string& clause, bool afterConjunction);
 
     // Room panel and picture.
     void describeRoom();
@@ -208,6 +215,7 @@ class Game {
     TurnResult result_;   // what the current call has added so far
     int exchangesAdded_ = 0;
     bool stopped_ = false;
+    bool learnerHelp_ = true;
 };
 
 } // namespace qb
