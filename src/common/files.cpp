@@ -154,11 +154,27 @@ std::string FieldReader::readText() {
         // Anything between the closing quote and the separator is dropped.
         pos_ = fieldEnd(pos_);
     } else {
-        std::size_t end = fieldEnd(pos_);
-        value = text_.substr(pos_, end - pos_);
-        pos_ = end;
+        value = readUnquoted();
     }
     finishField();
+    return value;
+}
+
+std::string FieldReader::readPlainText() {
+    requireMore("a value");
+    skipBlanks();
+    std::string value = readUnquoted();
+    finishField();
+    return value;
+}
+
+// The characters up to the next comma or line end.
+std::string FieldReader::readUnquoted() {
+    std::size_t end = pos_;
+    while (end < text_.size() && text_[end] != ',' && !lineEndAt(end))
+        ++end;
+    std::string value = text_.substr(pos_, end - pos_);
+    pos_ = end;
     return value;
 }
 

@@ -59,6 +59,9 @@ class FieldReader {
 
     bool atEnd() const { return pos_ >= text_.size(); }
     std::string readText();
+    // A text field without the double-quote rule: the state file writes its
+    // room name and notes as they stand, so a leading quote is part of them.
+    std::string readPlainText();
     int readNumber();
     std::string readWholeLine();
     // 1-based number of the line the next read starts on.
@@ -73,6 +76,7 @@ class FieldReader {
     // Where the next line end at or after `pos` starts, or npos.
     std::size_t findLineEnd(std::size_t pos) const;
     void requireMore(const char* what);
+    std::string readUnquoted();
     std::string text_;
     std::string fileName_;
     bool crLf_ = false;

@@ -64,7 +64,7 @@ MapData readMapData(const fs::path& root) {
     if (!bytes) throw DataError(files::kStateFile, 0, "the file is missing or cannot be read");
     data.state = parseStateFile(*bytes, files::kStateFile);
     FieldReader first(*bytes, files::kStateFile);
-    data.roomName = first.readText();
+    data.roomName = first.readPlainText();
     for (auto& line : readTableFile(root, roomFileRules()))
         data.roomLines.push_back(std::move(line.text));
     return data;

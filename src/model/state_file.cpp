@@ -10,6 +10,12 @@
 namespace qb {
 namespace fs = std::filesystem;
 
+std::optional<std::string> stateFileNameProblem(std::string_view name) {
+    if (name.find(',') != std::string_view::npos)
+        return "the room name holds a comma, which the state file cannot keep";
+    return std::nullopt;
+}
+
 std::string composeStateFile(const World& world) {
     const std::string& room = world.roomRecord(world.state.currentRoom); // CriticalError
     return composeStateFile(world.state, fieldText(room, "nme:"));
@@ -46,7 +52,7 @@ void writeStateFile(const World& world) {
 GameState parseStateFile(const std::string& text, const std::string& fileName) {
     FieldReader in(text, fileName);
     GameState s;
-    in.readText(); // the room name is for the save slots and the map only
+    in.readPlainText(); // the room name is for the save slots and the map only
     s.score = in.readNumber();
     s.currentRoom = in.readNumber();
     s.turnCount = in.readNumber();
@@ -73,7 +79,7 @@ GameState parseStateFile(const std::string& text, const std::string& fileName) {
     for (int room = 0; room <= s.roomCount; ++room)
         s.roomKnown[room] = in.readNumber();
     for (int room = 0; room <= s.roomCount; ++room)
-        s.roomNotes[room] = in.readText();
+        s.roomNotes[room] = in.readPlainText();
     return s;
 }
 

@@ -12,16 +12,24 @@
 //   "!end"
 //
 // Numbers carry a blank in front when not negative; text lines are written
-// as they are.  Notes hold no commas or line breaks (the map writes "°" for a
+// as they are, and the name and the notes are read as they stand (a leading
+// double quote is part of them).  Notes hold no commas or line breaks (the map writes "°" for a
 // comma and "§" for a line break).
 #include "model/world.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace qb {
+
+// Why a room name cannot be the first line of a state file, or nothing when
+// it can.  The reader takes that line as a text field, which ends at a
+// comma: every later field would be read from the wrong place.  The loader refuses such names and
+// the world checker reports them.
+std::optional<std::string> stateFileNameProblem(std::string_view name);
 
 // The state file's text for `world`.  Throws CriticalError when the current
 // room has no record (nothing is written then).

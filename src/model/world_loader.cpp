@@ -99,7 +99,12 @@ World loadWorld(const fs::path& root, LoadMode mode) {
     for (auto& text : textsOf(readTableFile(root, itemFileRules())))
         world.itemRecords.push_back(std::move(text));
     const int itemsInFile = static_cast<int>(world.itemRecords.size()) - 1;
-    world.roomRecords = textsOf(readTableFile(root, roomFileRules()));
+    std::vector<TableLine> rooms = readTableFile(root, roomFileRules());
+    for (const TableLine& room : rooms)
+        if (auto name = fieldValue(room.text, "nme:"))
+            if (auto problem = stateFileNameProblem(*name))
+                throw DataError(files::kRooms, room.fileLine, *problem);
+    world.roomRecords = textsOf(std::move(rooms));
     world.commandLines = textsOf(readTableFile(root, commandFileRules()));
     world.beforeLines = textsOf(readTableFile(root, beforeFileRules()));
 

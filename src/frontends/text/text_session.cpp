@@ -206,7 +206,7 @@ std::optional<SlotSummary> readSlotSummary(const std::filesystem::path& root,
     try {
         FieldReader reader(std::move(*bytes), std::string(name));
         SlotSummary summary;
-        summary.name = reader.readText();
+        summary.name = reader.readPlainText();
         summary.score = reader.readNumber();
         return summary;
     } catch (const DataError&) {

@@ -190,9 +190,9 @@ class Checker {
             for (const char* tag : {"nme:", "exs:", "shw:"})
                 if (!fieldValue(rec, tag))
                     error(files::kRooms, line, std::string("the room has no \"") + tag + "\"");
-            if (auto name = fieldValue(rec, "nme:"); name && name->find(',') != std::string::npos)
-                error(files::kRooms, line,
-                      "the room name holds a comma, which the state file cannot keep");
+            if (auto name = fieldValue(rec, "nme:"))
+                if (auto problem = stateFileNameProblem(*name))
+                    error(files::kRooms, line, *problem);
             const std::size_t descEnd = rec.find('/', 10);
             const std::string desc =
                 rec.substr(10, descEnd == std::string::npos ? std::string::npos : descEnd - 10);

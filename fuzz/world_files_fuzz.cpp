@@ -1,0 +1,100 @@
+// The world loader, one file at a time: the first byte of the input picks
+// the file of the demo world to replace, the second whether a record file is
+// stored scrambled, the rest is the file.  Loading either refuses the world
+// with DataError or gives a world that a game can start in and play a few
+// commands on.
+#include "common/data_error.h"
+#include "common/files.h"
+#include "common/paths.h"
+#include "engine/game.h"
+#include "engine/scramble.h"
+#include "engine/world_files.h"
+#include "engine/world_loader.h"
+#include "fuzz/fuzz_support.h"
+#include "language/random_source.h"
+
+#include <array>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+
+using namespace qb;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Kind {
+    const char* name;
+    bool recordFile; // may be stored scrambled
+    LoadMode mode;
+};
+
+constexpr std::array<Kind, 9> kKinds{{
+    {files::kItems, true, LoadMode::NewGame},
+    {files::kRooms, true, LoadMode::NewGame},
+    {files::kCommands, true, LoadMode::NewGame},
+    {files::kBeforeLines, true, LoadMode::NewGame},
+    {files::kWords, false, LoadMode::NewGame},
+    {files::kVerbs, false, LoadMode::NewGame},
+    {files::kIni, false, LoadMode::NewGame},
+    {files::kInitialState, false, LoadMode::NewGame},
+    {files::kStateFile, false, LoadMode::SavedGame},
+}};
+
+void writeRaw(const fs::path& file, std::string_view bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The file as the scrambler would store it: "encrypted", then every line
+// scrambled (lines end in CR LF).
+std::string scrambled(std::string_view plain) {
+    std::vector<std::string> lines{"encrypted"};
+    for (const std::string& line : splitLines(plain))
+        lines.push_back(scrambleLine(line));
+    return joinLines(lines);
+}
+
+struct Setup {
+    fs::path root;
+    std::map<std::string, std::string> original; // system name -> bytes
+    Setup() : root(fuzz::privateCopy("world")) {
+        // The state file of a saved game starts as the starting state.
+        const fs::path initial = systemPath(root, files::kInitialState);
+        fs::copy_file(initial, systemPath(root, files::kStateFile),
+                      fs::copy_options::overwrite_existing);
+        for (const Kind& kind : kKinds)
+            original[kind.name] = *readFileBytes(systemPath(root, kind.name));
+    }
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static Setup setup;
+    static int runs = 0;
+    if (size < 2) return 0;
+    const Kind& kind = kKinds[data[0] % kKinds.size()];
+    const bool scramble = kind.recordFile && (data[1] & 1);
+    const std::string_view body(reinterpret_cast<const char*>(data) + 2, size - 2);
+    const fs::path file = systemPath(setup.root, kind.name);
+    writeRaw(file, scramble ? scrambled(body) : std::string(body));
+    if (++runs % 500 == 0) fs::remove(systemPath(setup.root, files::kLog));
+
+    try {
+        World world = loadWorld(setup.root, kind.mode);
+        fuzz::QuietHost host;
+        Game game(std::move(world), host, std::make_unique<SeededRandom>(7));
+        game.start();
+        for (const char* line : {"look", "", "inventory", "north", "take all", "score"})
+            game.submitCommand(line);
+        game.clickInventory();
+        fuzz::require(game.transcript().lineCount() <= kTranscriptLineCells,
+                      "the transcript holds more lines than its boxes");
+    } catch (const DataError&) {
+        // A refused world or state file: the message names the file.
+    }
+    writeRaw(file, setup.original[kind.name]);
+    return 0;
+}
