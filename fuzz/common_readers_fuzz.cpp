@@ -8,8 +8,8 @@
 #include "common/paths.h"
 #include "common/record.h"
 #include "common/text.h"
-#include "engine/scramble.h"
 #include "fuzz/fuzz_support.h"
+#include "model/scramble.h"
 
 #include <string>
 

@@ -4,8 +4,8 @@
 // name is taken from the input's first line (unless the loader would refuse
 // it), so that names the writer cannot write back show up too.
 #include "common/data_error.h"
-#include "engine/state_file.h"
 #include "fuzz/fuzz_support.h"
+#include "model/state_file.h"
 
 #include <algorithm>
 #include <string>

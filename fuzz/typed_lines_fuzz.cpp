@@ -7,11 +7,11 @@
 #include "common/data_error.h"
 #include "common/paths.h"
 #include "engine/game.h"
-#include "engine/state_file.h"
-#include "engine/world_files.h"
-#include "engine/world_loader.h"
 #include "fuzz/fuzz_support.h"
 #include "language/random_source.h"
+#include "model/state_file.h"
+#include "model/world_files.h"
+#include "model/world_loader.h"
 
 #include <memory>
 #include <string>

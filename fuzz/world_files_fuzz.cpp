@@ -7,11 +7,11 @@
 #include "common/files.h"
 #include "common/paths.h"
 #include "engine/game.h"
-#include "engine/scramble.h"
-#include "engine/world_files.h"
-#include "engine/world_loader.h"
 #include "fuzz/fuzz_support.h"
 #include "language/random_source.h"
+#include "model/scramble.h"
+#include "model/world_files.h"
+#include "model/world_loader.h"
 
 #include <array>
 #include <fstream>

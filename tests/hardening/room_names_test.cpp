@@ -3,8 +3,8 @@
 // world is loaded and reported by the world checker, with file and line.
 #include "common/data_error.h"
 #include "common/files.h"
-#include "engine/state_file.h"
-#include "engine/world_loader.h"
+#include "model/state_file.h"
+#include "model/world_loader.h"
 #include "support/scratch_dir.h"
 #include "tools/check/world_check.h"
 
