@@ -64,6 +64,8 @@ for size in 800x600 1920x1080; do
     sleep 1.4; shoot "$size-3-story"
     xdotool key Return
     sleep 1.0; shoot "$size-4-game"
+    # The demo world has tips on: the tip of the day comes first.
+    xdotool key Escape; sleep 0.4
     xdotool type --delay 40 "look"; xdotool key Return; sleep 0.4
     xdotool type --delay 40 "east"; xdotool key Return; sleep 0.4
     xdotool type --delay 40 "take everything and look"; sleep 0.2

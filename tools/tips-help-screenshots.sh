@@ -10,7 +10,7 @@
 # title's "About the game".  Needs: xvfb, xdotool, imagemagick.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$top/build}
+build=$(cd "${1:-$top/build}" && pwd)
 out=${2:-$top/screenshots}
 program=$build/src/frontends/qt/quillbrook
 [ -x "$program" ] || { echo "no program at $program (build the quillbrook target first)" >&2; exit 1; }
@@ -55,10 +55,10 @@ for size in 800x600 1920x1080; do
     start_display "$w" "$h" $display_number
     display_number=$((display_number + 1))
     run_program "$play"
-    sleep 3.2
+    sleep 6.0
     xdotool mousemove $(point "$w" "$h" 9570 5085) click 1
-    sleep 1.4; xdotool key Return
-    sleep 1.2; shoot "$size-tips-1-at-start"
+    sleep 2.5; xdotool key Return
+    sleep 2.5; shoot "$size-tips-1-at-start"
     xdotool key Right Right; sleep 0.3; shoot "$size-tips-2-stepped"
     xdotool key Escape; sleep 0.4
     xdotool key F1; sleep 0.4

@@ -45,6 +45,8 @@ void setRtfContent(QTextDocument* document, const RtfDocument& rtf, const char* 
     for (const auto& paragraph : rtf.paragraphs) {
         QTextBlockFormat block;
         block.setAlignment(alignmentOf(paragraph.align));
+        block.setTopMargin(metrics::px(paragraph.spaceBefore));
+        block.setBottomMargin(metrics::px(paragraph.spaceAfter));
         // An empty paragraph is as high as the text around it.
         const QTextCharFormat blockChars = formatOf(
             paragraph.runs.empty() ? RtfCharStyle{} : paragraph.runs.front().style, family);

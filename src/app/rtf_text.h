@@ -8,8 +8,8 @@ namespace qb {
 
 // Replaces the document's content with the paragraphs: sizes in points as
 // screen fonts (they grow with the screens), bold, italic, underline, colour
-// (runs without one keep the box's text colour) and each paragraph's
-// alignment.  Runs use the font family `family`.
+// (runs without one keep the box's text colour), each paragraph's alignment
+// and the space before and after it.  Runs use the font family `family`.
 void setRtfContent(QTextDocument* document, const RtfDocument& rtf, const char* family = "Arial");
 
 } // namespace qb

@@ -21,6 +21,8 @@ struct GroupState {
     int halfPoints = 24;
     int colourIndex = 0;
     RtfAlign align = RtfAlign::Left;
+    int spaceBefore = 0;
+    int spaceAfter = 0;
     int unicodeFallback = 1; // \uc
     Destination destination = Destination::Text;
 };
@@ -303,8 +305,13 @@ class Reader {
             s.align = RtfAlign::Right;
         } else if (name == "qj") {
             s.align = RtfAlign::Justify;
+        } else if (name == "sb") {
+            s.spaceBefore = std::clamp(param, 0, kRtfMaxParagraphSpace);
+        } else if (name == "sa") {
+            s.spaceAfter = std::clamp(param, 0, kRtfMaxParagraphSpace);
         } else if (name == "pard") {
             s.align = RtfAlign::Left;
+            s.spaceBefore = s.spaceAfter = 0;
         } else if (name == "plain") {
             s.bold = s.italic = s.underline = false;
             s.halfPoints = 24;
@@ -425,16 +432,24 @@ class Reader {
         style.halfPoints = s.halfPoints;
         if (s.colourIndex >= 0 && s.colourIndex < static_cast<int>(colours_.size()))
             style.colour = colours_[static_cast<std::size_t>(s.colourIndex)];
-        paragraph_.align = s.align;
+        takeParagraphFormat();
         if (!paragraph_.runs.empty() && paragraph_.runs.back().style == style)
             paragraph_.runs.back().text += utf8;
         else
             paragraph_.runs.push_back({utf8, style});
     }
 
+    // A paragraph has the paragraph format in force at its end (or at its
+    // last text, when the document ends without \par).
+    void takeParagraphFormat() {
+        paragraph_.align = state().align;
+        paragraph_.spaceBefore = state().spaceBefore;
+        paragraph_.spaceAfter = state().spaceAfter;
+    }
+
     void endParagraph() {
         flushSurrogate();
-        paragraph_.align = state().align;
+        takeParagraphFormat();
         doc_.paragraphs.push_back(std::move(paragraph_));
         paragraph_ = {};
     }

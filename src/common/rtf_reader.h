@@ -5,7 +5,7 @@
 //
 // What it understands: groups; \par, \line, \tab; \b, \i, \ul and their "0"
 // forms (\ulnone too); \fs; \cf with the \colortbl; \ql, \qc, \qr, \qj,
-// \pard, \plain; \'hh in the document's code page (\ansicpg1250 or 1252;
+// \sb, \sa, \pard, \plain; \'hh in the document's code page (\ansicpg1250 or 1252;
 // Windows-1250 when the document names none or another); \uN with its
 // fallback count (\ucN); \~, \-, \_ and the escaped \{, \}, \\; a few named
 // characters (\emdash, \endash, \bullet, quotes).  Destinations are skipped
@@ -47,6 +47,8 @@ struct RtfCharStyle {
 inline constexpr int kRtfMinHalfPoints = 2;
 inline constexpr int kRtfMaxHalfPoints = 288;
 
+inline constexpr int kRtfMaxParagraphSpace = 1440;
+
 enum class RtfAlign { Left, Centre, Right, Justify };
 
 // A piece of text in one style.  The text is UTF-8; "\n" is a line break
@@ -60,6 +62,10 @@ struct RtfRun {
 
 struct RtfParagraph {
     RtfAlign align = RtfAlign::Left;
+    // Space before and after the paragraph in twips (\sb, \sa), at most
+    // kRtfMaxParagraphSpace.
+    int spaceBefore = 0;
+    int spaceAfter = 0;
     std::vector<RtfRun> runs;
     // The paragraph's text without styles; optional hyphens are dropped,
     // non-breaking spaces and hyphens become ordinary ones.

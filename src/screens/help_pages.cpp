@@ -112,8 +112,8 @@ FrmAbout::FrmAbout(Shell& shell)
     txtInstructions_->setObjectName("txtInstructions");
     txtInstructions_->setGeometry(rectTw(600, 1810, 10920, 6350));
     txtInstructions_->setReadOnly(true);
-    txtInstructions_->setTextInteractionFlags(Qt::TextSelectableByMouse |
-                                              Qt::TextSelectableByKeyboard);
+    // Selectable with the mouse; no text cursor blinks in the page.
+    txtInstructions_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     txtInstructions_->setFrameShape(QFrame::NoFrame);
     txtInstructions_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtInstructions_->setContextMenuPolicy(Qt::NoContextMenu);

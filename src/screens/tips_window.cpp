@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace qb {
@@ -90,10 +91,10 @@ FrmTips::FrmTips(Shell& shell)
     chkShowTips_ = new QCheckBox(this);
     chkShowTips_->setObjectName("chkShowTips");
     chkShowTips_->setGeometry(rectTw(480, 2880, 215, 215));
-    chkShowTips_->setAutoFillBackground(true);
-    QPalette cp = chkShowTips_->palette();
-    cp.setColor(QPalette::Window, QColor(0x4A, 0x5A, 0x75));
-    chkShowTips_->setPalette(cp);
+    // The box grows with the screens; its ground is the slate blue.
+    chkShowTips_->setStyleSheet(QString("QCheckBox { background-color: #4A5A75; }"
+                                        " QCheckBox::indicator { width: %1px; height: %1px; }")
+                                    .arg(std::max(9, metrics::px(195))));
     chkShowTips_->setFocusPolicy(Qt::NoFocus);
     chkShowTips_->setCursor(handCursor());
 

@@ -143,7 +143,7 @@ TEST(RtfReader, CharacterStyles) {
     }
 }
 
-TEST(RtfReader, ParagraphAlignment) {
+TEST(RtfReader, ParagraphFormat) {
     const RtfDocument doc =
         readRtf(R"({\rtf1\qc centred\par right is kept\qr\par\pard left\par\qj even})");
     ASSERT_EQ(doc.paragraphs.size(), 4u);
@@ -152,6 +152,13 @@ TEST(RtfReader, ParagraphAlignment) {
     EXPECT_EQ(doc.paragraphs[1].align, RtfAlign::Right);
     EXPECT_EQ(doc.paragraphs[2].align, RtfAlign::Left);
     EXPECT_EQ(doc.paragraphs[3].align, RtfAlign::Justify);
+    const RtfDocument spaced = readRtf(R"({\rtf1\sb60\sa120 a\par\sa99999 b\par\pard c\par})");
+    ASSERT_EQ(spaced.paragraphs.size(), 3u);
+    EXPECT_EQ(spaced.paragraphs[0].spaceBefore, 60);
+    EXPECT_EQ(spaced.paragraphs[0].spaceAfter, 120);
+    EXPECT_EQ(spaced.paragraphs[1].spaceAfter, kRtfMaxParagraphSpace);
+    EXPECT_EQ(spaced.paragraphs[2].spaceBefore, 0);
+    EXPECT_EQ(spaced.paragraphs[2].spaceAfter, 0);
     // \pard belongs to the group: closing it brings back the centring.
     const RtfDocument grouped = readRtf(R"({\rtf1\qc {\pard a\par}b\par})");
     ASSERT_EQ(grouped.paragraphs.size(), 2u);
