@@ -44,8 +44,8 @@ class GameHost {
     virtual void showPicture(const PictureChoice& picture) = 0;
 
     // Screens the game asks for.  The state file has already been written
-    // where the screen reads it.  Quit, save and load disable the game screen
-    // while they are open; the map and the dictionary do not.
+    // where the screen reads it.  Quit, save, load and the map disable the
+    // game screen while they are open; the dictionary does not.
     virtual void openMap() = 0;
     virtual void openQuitDialog() = 0;
     virtual void openSaveLoadDialog(SaveLoadMode mode) = 0;

@@ -32,7 +32,8 @@ TEST(NotesRoundTrip, ABareLineFeedInANoteStaysInThatNote) {
     s.score = 15;
     s.roomKnown[2] = kVisited;
     s.roomNotes[2] = kStoredNote;
-    s.roomNotes[3] = "x\ny"; // a line feed with no carriage return before it
+    s.roomNotes[3] = "x\ny";                      // a line feed with no carriage return before it
+    s.roomNotes[4] = "\"Gold\" is on the island"; // a quote first is no quoted field
     s.historyCommands[0] = "> look";
     s.historyReplies[0] = "I am in a noisy saloon.";
 

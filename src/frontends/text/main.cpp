@@ -217,9 +217,10 @@ class FrontEnd {
 
     Outcome note(const std::string& text) {
         try {
-            const std::string room =
-                qb::text::setCurrentRoomNote(session_.game(), qb::fromUtf8(qb::trim(text)));
-            std::cout << "Note kept for " << qb::toUtf8(room) << "." << std::endl;
+            const std::string note = qb::fromUtf8(qb::trim(text));
+            const std::string room = qb::text::setCurrentRoomNote(session_.game(), note);
+            std::cout << (note.empty() ? "Note removed for " : "Note kept for ") << qb::toUtf8(room)
+                      << "." << std::endl;
         } catch (const qb::DataError& error) {
             std::cout << "The note could not be written to disk: " << error.what() << std::endl;
         }
