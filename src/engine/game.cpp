@@ -7,6 +7,7 @@
 #include "common/record.h"
 #include "common/text.h"
 #include "engine/builtin_verbs.h"
+#include "engine/learner_help.h"
 #include "engine/script_conditions.h"
 #include "language/parser.h"
 #include "model/state_changes.h"
@@ -98,29 +99,26 @@ void Game::submitCommand(std::string_view typedLine) {
 void Game::runTurn(std::string_view typedLine) {
     log(typedLine);
     turn_.inputBox = std::string(typedLine);
+    turn_.clausesNotUnderstood = 0;
     clearForTypedInput(parser_);
     do {
         if (turn_.returnCode == "3" || turn_.returnCode == "4") return;
         if (!turn_.inputBox.empty() || !parser_.pendingInput.empty()) {
-            if (!parser_.pendingInput.empty()) {
-                const std::string clause = parser_.pendingInput;
+            std::string clause;
+            const bool afterConjunction = !parser_.pendingInput.empty();
+            if (afterConjunction) {
+                clause = parser_.pendingInput;
                 parser_.pendingInput.clear();
-                parser_.workText = clause;
-                analyseWorkText();
-                if (parser_.verbNumber == kVerbFragment) {
-                    parser_.workText = parser_.previousVerbPhrase + " " + clause;
-                } else {
-                    parser_.workText = clause;
-                    if (!parser_.workText.empty() && parser_.workText.back() == ' ')
-                        parser_.workText.pop_back();
-                }
             } else {
-                parser_.workText = turn_.inputBox;
-                turn_.analysisMode = !parser_.workText.empty() && parser_.workText.back() == '*';
-                if (turn_.analysisMode) parser_.workText.pop_back();
+                clause = turn_.inputBox;
+                turn_.analysisMode = !clause.empty() && clause.back() == '*';
+                if (turn_.analysisMode) clause.pop_back();
             }
-            analyseWorkText();
+            parseClause(clause, afterConjunction);
             executeCommand();
+            if (learnerHelp_) helpNearMiss(clause, afterConjunction);
+            if (clauseNotUnderstood(parser_, turn_.replyText, turn_.lineMatched))
+                ++turn_.clausesNotUnderstood;
             if (parser_.commandCode != "831") {
                 recordExchange();
             } else {
@@ -133,6 +131,26 @@ void Game::runTurn(std::string_view typedLine) {
         runBeforePasses();
         if (!turn_.victoryScreenOpen) describeRoom();
     } while (!parser_.pendingInput.empty());
+}
+
+// A clause after a conjunction that has no verb of its own borrows the
+// verb of the clause before it (the result is true then).
+bool Game::parseClause(const std::string& clause, bool afterConjunction) {
+    bool borrowed = false;
+    parser_.workText = clause;
+    if (afterConjunction) {
+        analyseWorkText();
+        if (parser_.verbNumber == kVerbFragment) {
+            parser_.workText = parser_.previousVerbPhrase + " " + clause;
+            borrowed = true;
+        } else {
+            parser_.workText = clause;
+            if (!parser_.workText.empty() && parser_.workText.back() == ' ')
+                parser_.workText.pop_back();
+        }
+    }
+    analyseWorkText();
+    return borrowed;
 }
 
 void Game::analyseWorkText() {

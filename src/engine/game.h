@@ -39,6 +39,7 @@ struct TurnState {
     bool lineMatched = false;
     bool roomChangedInPass = false;
     bool handsFullWarned = false;
+    int clausesNotUnderstood = 0;   // clauses of the last typed line that were not understood
     bool victoryPending = false;    // "ret:3" ran; the host's timer opens the victory screen
     bool victoryScreenOpen = false; // the host opened it (lblOpWin "EndScreen")
     std::string inputBox;           // the command input box as the turn sees it
@@ -100,6 +101,10 @@ class Game {
 
     PictureChoice picture() const { return turn_.picture; }
 
+    // The help for near misses (learner_help.h): on unless switched off.
+    void setLearnerHelp(bool on) { learnerHelp_ = on; }
+    bool learnerHelp() const { return learnerHelp_; }
+
     bool analysisMode() const { return turn_.analysisMode; }
     const std::string& returnCode() const { return turn_.returnCode; }
     bool victoryPending() const { return turn_.victoryPending; }
@@ -122,6 +127,8 @@ class Game {
     void executeCommand();
     void recordExchange();
     void runBeforePasses();
+    bool parseClause(const std::string& clause, bool afterConjunction);
+    void helpNearMiss(const std::string& clause, bool afterConjunction);
 
     // Room panel and picture.
     void describeRoom();
@@ -154,6 +161,7 @@ class Game {
     TranscriptLayout transcript_;
     int scriptLine_ = -1; // the command line findCommandLine chose
     bool stopped_ = false;
+    bool learnerHelp_ = true;
 };
 
 } // namespace qb

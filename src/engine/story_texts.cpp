@@ -20,9 +20,9 @@ const std::string& victoryStoryText() {
     static const std::string text =
         "!pMy heart stops when I see it: a huge heap of glittering gold, buried under the boulder! "
         "It must "
-        "be worth a million dollars. Partner, you were wonderful, and I could never do it without "
-        "you. The "
-        "treasure of !iQuillbrooki! is finally ours!!p!pVICTORY CODE:!p";
+        "be worth a million dollars. Partner, you were wonderful, and I could never have done it "
+        "without you. Half of the treasure of !iQuillbrooki! goes to the Quill River people, as "
+        "we promised the chief, and we share the other half!!p!pVICTORY CODE:!p";
     return text;
 }
 

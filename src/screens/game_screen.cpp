@@ -3,6 +3,7 @@
 #include "app/control_flags.h"
 #include "app/dict_find.h"
 #include "app/label_button.h"
+#include "app/learner_help_setting.h"
 #include "app/metrics.h"
 #include "app/pictures.h"
 #include "app/platform.h"
@@ -130,6 +131,7 @@ FrmGameEnvironment::FrmGameEnvironment(Shell& shell)
         game_ = std::make_unique<Game>(std::move(world), *this,
                                        randomFactory() ? randomFactory()()
                                                        : std::unique_ptr<RandomSource>());
+        game_->setLearnerHelp(learnerHelpWanted());
     } catch (const DataError& e) {
         stopped_ = true;
         platform().showMessage(MessageIcon::Error, QString::fromStdString(toUtf8(e.what())));

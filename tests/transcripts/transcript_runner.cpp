@@ -1,6 +1,10 @@
 // Runs one transcript file through the engine (see README.md).
 //
-//   quillbrook-transcript --source REPO --work DIR FILE
+//   quillbrook-transcript --source REPO --work DIR [--tally] FILE
+//
+// --tally prints how many typed commands were understood (no clause of the
+// command ended with a not-understood reply) and how many of those also
+// passed every check that follows them.
 //
 // The world named in the file (relative to REPO, or --world DIR to override)
 // is copied to DIR, so the game's log and state files never touch the
@@ -39,9 +43,10 @@ std::string joined(const std::vector<std::string>& lines) {
 
 class Runner {
   public:
-    Runner(fs::path file, fs::path source, fs::path work, std::optional<fs::path> worldOverride)
+    Runner(fs::path file, fs::path source, fs::path work, std::optional<fs::path> worldOverride,
+           bool tally)
         : file_(std::move(file)), source_(std::move(source)), work_(std::move(work)),
-          worldOverride_(std::move(worldOverride)) {}
+          worldOverride_(std::move(worldOverride)), tally_(tally) {}
 
     int run() {
         std::ifstream in(file_, std::ios::binary);
@@ -68,6 +73,7 @@ class Runner {
             std::cerr << where() << error.what() << "\n";
             return 2;
         }
+        if (tally_) printTally();
         if (failures_ > 0) {
             std::cerr << file_.filename().string() << ": " << failures_ << " of " << checks_
                       << " checks failed\n";
@@ -82,6 +88,33 @@ class Runner {
     }
 
   private:
+    struct Typed {
+        int line;
+        std::string text;
+        bool notUnderstood;
+        bool checkFailed = false;
+    };
+
+    void printTally() const {
+        int understood = 0, expected = 0;
+        for (const auto& typed : typed_) {
+            understood += !typed.notUnderstood;
+            expected += !typed.notUnderstood && !typed.checkFailed;
+        }
+        const int all = static_cast<int>(typed_.size());
+        auto percent = [all](int n) {
+            return all == 0 ? std::string("-") : std::to_string((1000 * n / all + 5) / 10) + " %";
+        };
+        std::cout << "understood " << understood << " of " << all << " commands ("
+                  << percent(understood) << "), understood and answered as the checks expect "
+                  << expected << " (" << percent(expected) << ")\n";
+        for (const auto& typed : typed_)
+            if (typed.notUnderstood || typed.checkFailed)
+                std::cout << "  line " << typed.line << ": " << typed.text
+                          << (typed.notUnderstood ? "  [not understood]" : "  [other reply]")
+                          << "\n";
+    }
+
     std::string where() const {
         return file_.filename().string() + ":" + std::to_string(line_) + ": ";
     }
@@ -94,6 +127,7 @@ class Runner {
             if (!command.empty() && command[0] == ' ') command.erase(0, 1);
             ensureStarted();
             last_ = session_->submit(qb::fromUtf8(command));
+            typed_.push_back({line_, command, session_->game().turn().clausesNotUnderstood > 0});
             return;
         }
         if (text[0] == '@') {
@@ -113,6 +147,13 @@ class Runner {
             if (world.is_absolute())
                 throw std::invalid_argument("the world must lie inside the repository");
             world_ = value;
+            return;
+        }
+        if (key == "help") {
+            // The help for near misses; the rules are tested without it.
+            if (value != "on" && value != "off")
+                throw std::invalid_argument("help: takes on or off");
+            help_ = value == "on";
             return;
         }
         if (key == "seed") {
@@ -164,6 +205,7 @@ class Runner {
         fs::create_directories(work_);
         fs::copy(world, work_, fs::copy_options::recursive);
         session_ = std::make_unique<Session>(work_, seed_);
+        session_->setLearnerHelp(help_);
         last_ = session_->newGame();
         started_ = true;
     }
@@ -209,6 +251,7 @@ class Runner {
         }
         if (holds) return;
         ++failures_;
+        if (!typed_.empty()) typed_.back().checkFailed = true;
         std::cerr << where() << key << (mode == ' ' ? "" : std::string(1, mode)) << ": " << value
                   << "\n    failed; the " << key << " view holds:\n";
         for (const auto& l : lines)
@@ -219,6 +262,9 @@ class Runner {
     std::optional<fs::path> worldOverride_;
     std::string world_;
     std::optional<std::uint32_t> seed_ = 1;
+    bool help_ = false;
+    bool tally_ = false;
+    std::vector<Typed> typed_;
     std::unique_ptr<Session> session_;
     TurnReport last_;
     bool started_ = false;
@@ -233,12 +279,15 @@ int main(int argc, char** argv) {
     fs::path source = ".", work;
     std::optional<fs::path> world;
     std::optional<fs::path> file;
+    bool tally = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--source" && i + 1 < argc)
             source = argv[++i];
         else if (arg == "--work" && i + 1 < argc)
             work = argv[++i];
+        else if (arg == "--tally")
+            tally = true;
         else if (arg == "--world" && i + 1 < argc)
             world = fs::path(argv[++i]);
         else if (!file)
@@ -247,8 +296,9 @@ int main(int argc, char** argv) {
             file.reset(), i = argc;
     }
     if (!file || work.empty()) {
-        std::cerr << "usage: quillbrook-transcript --source REPO --work DIR [--world DIR] FILE\n";
+        std::cerr << "usage: quillbrook-transcript --source REPO --work DIR [--world DIR] "
+                     "[--tally] FILE\n";
         return 2;
     }
-    return Runner(*file, source, work, world).run();
+    return Runner(*file, source, work, world, tally).run();
 }

@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -65,7 +67,9 @@ TEST_F(DemoWorld, SpecialItemsAreWhereTheProgramExpectsThem) {
 }
 
 // First-sight points plus every "sco:" of the scripts: each of them can be
-// earned once, and together they are the whole score.
+// earned once, and together they are the whole score.  Lines with the same
+// reply and the same points are one event typed in other words (the password
+// quoted or as the note shows it), counted once.
 TEST_F(DemoWorld, PointsAddUpToOneHundred) {
     int points = 0;
     for (int item = 1; item <= world_->state.itemCount; ++item) {
@@ -73,9 +77,12 @@ TEST_F(DemoWorld, PointsAddUpToOneHundred) {
         for (int n = 1; n <= 3; ++n)
             if (qb::hasMarker(record, "ifs:" + std::to_string(n))) points += n;
     }
+    std::set<std::pair<std::string, std::string>> events;
     for (const auto* lines : {&world_->commandLines, &world_->beforeLines})
         for (const auto& line : *lines)
-            if (auto sco = qb::fieldValue(line, "sco:")) points += qb::parseNumber(*sco);
+            if (auto sco = qb::fieldValue(line, "sco:"))
+                if (events.insert({qb::fieldText(line, "txt:"), *sco}).second)
+                    points += qb::parseNumber(*sco);
     EXPECT_EQ(points, 100);
 }
 

@@ -1,6 +1,6 @@
 // quillbrook-text: the game over a terminal (or a pipe, or a screen reader).
 //
-//   quillbrook-text [--world DIR] [--seed N]
+//   quillbrook-text [--world DIR] [--seed N] [--strict]
 //
 // Run in (or pointed at) the folder that holds "Quillbrook\data\...".  It
 // starts a new game, prints the room panel, then reads commands line by
@@ -8,7 +8,9 @@
 // the room panel when it changed.  Lines starting with "/" are the game
 // screen's buttons: /inventory, /map, /save, /load, /quit; "/note TEXT"
 // keeps TEXT as the current room's note (shown by /map); /tips shows the next
-// tip of the day and /help [page] a help page.
+// tip of the day and /help [page] a help page.  "look" prints the room panel
+// again (on the game screen it is always in view).  --strict turns off the
+// help for near misses (engine/learner_help.h).
 //
 // Exit status: 0 after the victory, a quit or the end of input; 1 after the
 // critical error; 2 when the world's data is bad or missing.
@@ -42,6 +44,7 @@ using qb::text::TurnReport;
 struct Options {
     std::string world = ".";
     std::optional<std::uint32_t> seed;
+    bool strict = false;
 };
 
 class Terminal {
@@ -115,7 +118,7 @@ class FrontEnd {
     // Prints a turn and carries out what the game asked for.
     Outcome show(const TurnReport& report, const std::string& typed = {}) {
         terminal_.printLines(storedLines(report), typed);
-        if (report.roomChanged) printRoomPanel();
+        if (report.roomChanged || lookedAround()) printRoomPanel();
         for (const auto& event : report.events) {
             Outcome outcome = handle(event);
             if (outcome != Outcome::Continue) return outcome;
@@ -142,6 +145,13 @@ class FrontEnd {
     }
 
   private:
+    // The last clause looked around ("look", "l", "look around"): the game
+    // screen shows the room beside the reply, the terminal prints it.
+    bool lookedAround() const {
+        const qb::ParserState& parser = session_.game().parser();
+        return parser.verbNumber == 302 || (parser.verbNumber == 301 && parser.objectCount == 0);
+    }
+
     // The transcript lines of a report, with the markup kept for styling.
     std::vector<std::string> storedLines(const TurnReport& report) const {
         std::vector<std::string> lines;
@@ -318,7 +328,7 @@ class FrontEnd {
 };
 
 int usage() {
-    std::cerr << "usage: quillbrook-text [--world DIR] [--seed N]\n";
+    std::cerr << "usage: quillbrook-text [--world DIR] [--seed N] [--strict]\n";
     return 2;
 }
 
@@ -336,6 +346,8 @@ int main(int argc, char** argv) {
             } catch (const std::exception&) {
                 return usage();
             }
+        } else if (arg == "--strict") {
+            options.strict = true;
         } else {
             return usage();
         }
@@ -343,6 +355,7 @@ int main(int argc, char** argv) {
 
     Terminal terminal(isatty(STDOUT_FILENO) != 0);
     Session session(options.world, options.seed);
+    session.setLearnerHelp(!options.strict);
     FrontEnd frontEnd(session, terminal, options.seed);
     try {
         TurnReport opening = session.newGame();

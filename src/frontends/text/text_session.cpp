@@ -123,12 +123,14 @@ template <class F> TurnReport Session::observe(F&& call) {
 TurnReport Session::newGame() {
     World world = loadWorld(root_, LoadMode::NewGame);
     game_ = std::make_unique<Game>(std::move(world), *host_, makeRandom());
+    game_->setLearnerHelp(learnerHelp_);
     return observe([this] { game_->start(); });
 }
 
 TurnReport Session::loadGame() {
     World world = loadWorld(root_, LoadMode::SavedGame);
     game_ = std::make_unique<Game>(std::move(world), *host_, makeRandom());
+    game_->setLearnerHelp(learnerHelp_);
     return observe([this] {
         game_->start();
         game_->refreshAfterLoad();

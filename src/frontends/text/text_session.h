@@ -84,6 +84,12 @@ class Session {
     TurnReport refresh();
     void victoryScreenOpened();
 
+    // The help for near misses in this and every later game (on by default).
+    void setLearnerHelp(bool on) {
+        learnerHelp_ = on;
+        if (game_) game_->setLearnerHelp(on);
+    }
+
     Game& game() { return *game_; }
     const Game& game() const { return *game_; }
     bool hasGame() const { return game_ != nullptr; }
@@ -105,6 +111,7 @@ class Session {
     std::optional<std::uint32_t> seed_;
     std::unique_ptr<RecordingHost> host_;
     std::unique_ptr<Game> game_;
+    bool learnerHelp_ = true;
 };
 
 // The save slot files, 1..4.

@@ -1,0 +1,48 @@
+// The turn's side of the help for near misses (learner_help.h): another
+// reading of a clause the rules did not understand runs instead of it when
+// the rules understand that one.
+#include "engine/game.h"
+#include "engine/learner_help.h"
+
+namespace qb {
+
+void Game::helpNearMiss(const std::string& clause, bool afterConjunction) {
+    if (parser_.commandCode == "831" ||
+        !clauseNotUnderstood(parser_, turn_.replyText, turn_.lineMatched))
+        return;
+    const std::vector<NearMiss> misses = nearMisses(clause, afterConjunction, world_, lexicon_);
+    if (misses.empty()) return;
+
+    // What the clause left behind; a reading that is not understood either
+    // is undone.  Only a not-understood reply ran, so nothing outside the
+    // state, the parser and the turn values has changed.
+    const GameState state = world_.state;
+    const int previousRoom = world_.previousRoom;
+    const ParserState parser = parser_;
+    const TurnState turn = turn_;
+    auto undo = [&] {
+        world_.state = state;
+        world_.previousRoom = previousRoom;
+        parser_ = parser;
+        turn_ = turn;
+    };
+    for (const NearMiss& miss : misses) {
+        const bool borrowed = parseClause(miss.clause, afterConjunction);
+        parser_.pendingInput = parser.pendingInput; // the rest of the line stays as typed
+        if (!parser_.directSpeech.empty()) {
+            undo();
+            continue;
+        }
+        executeCommand();
+        if (!clauseNotUnderstood(parser_, turn_.replyText, turn_.lineMatched)) {
+            const std::string shown =
+                borrowed ? parser.previousVerbPhrase + " " + miss.shown : miss.shown;
+            parser_.sentenceText = parser.sentenceText + understoodNote(shown);
+            parser_.directSpeech = parser.directSpeech;
+            return;
+        }
+        undo();
+    }
+}
+
+} // namespace qb

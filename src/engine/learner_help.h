@@ -1,0 +1,48 @@
+#pragma once
+// Help for learners' near misses.  When the rules end a clause with a
+// not-understood reply, the turn asks for other readings of the clause and
+// runs the first one the rules understand instead:
+//   1. one wrong letter (changed, missing, extra or two swapped) in an
+//      unknown word of four letters or more, when the vocabulary allows only
+//      one correction ("opne suitcase" -> "open suitcase");
+//   2. a plural after "and" that the vocabulary knows only in the singular
+//      ("take hat and gloves": "gloves" -> "glove");
+//   3. "give / show / offer PERSON THING" -> "... THING to PERSON" when the
+//      first noun names a person in the room;
+//   4. "take THING from / out of / off PLACE" -> "take THING".
+// Everything the rules understand stays as it is.  The text is Windows-1250.
+#include "language/lexicon.h"
+#include "language/parser_state.h"
+#include "model/world.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qb {
+
+// True for the replies that say a command was not understood: the fallback
+// replies for an unknown verb or an unknown thing.
+bool isNotUnderstoodReply(std::string_view reply);
+
+// True when the analysed clause ended with a not-understood reply: one of
+// the replies above, the verb-less hint (a clause of no verb and no object,
+// command code 103), or any fallback reply to a verb the vocabulary does not
+// know ("take the hat out of the suitcase" reads "take out").  `scripted` is
+// true when a command line of the world answered.
+bool clauseNotUnderstood(const ParserState& parsed, std::string_view reply, bool scripted);
+
+struct NearMiss {
+    std::string clause; // the clause to analyse instead
+    std::string shown;  // how the help reads it to the player
+};
+
+// The other readings of `clause`, in the order they are tried.
+// `afterConjunction` is true for a clause that followed "and" or "then".
+std::vector<NearMiss> nearMisses(std::string_view clause, bool afterConjunction, const World& world,
+                                 const Lexicon& lexicon);
+
+// What the echo of a clause read another way says: " (I understood: ...)".
+std::string understoodNote(std::string_view shown);
+
+} // namespace qb

@@ -1,0 +1,179 @@
+// The help for near misses, case by case on the demo world.  Every case is
+// played twice from a new game, once with the help and once without
+// (strict): a reading the help runs must answer exactly as the rules answer
+// the corrected command typed in strict play, and a command the help leaves
+// alone must answer exactly as in strict play.
+#include "common/text.h"
+#include "engine/learner_help.h"
+#include "frontends/text/text_session.h"
+#include "support/scratch_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using qb::text::Session;
+
+struct Case {
+    const char* name;
+    std::vector<const char*> before; // typed first, in every play
+    const char* typed;
+    const char* understood; // the reading the help runs; nullptr: left alone
+    const char* strictForm; // typed in strict play to get the same reply
+};
+
+// The replies of the last command, without its echo lines.
+std::vector<std::string> replies(const qb::text::TurnReport& report) {
+    std::vector<std::string> out;
+    for (const auto& line : report.transcript)
+        if (line.rfind("> ", 0) != 0) out.push_back(line);
+    return out;
+}
+
+std::string echoes(const qb::text::TurnReport& report) {
+    std::string out;
+    for (const auto& line : report.transcript)
+        if (line.rfind("> ", 0) == 0) out += line + "\n";
+    return out;
+}
+
+class NearMisses : public ::testing::TestWithParam<Case> {
+  protected:
+    // A new game on a private copy of the demo world, `before` typed.
+    std::unique_ptr<Session> play(bool help, const std::string& copy) {
+        const fs::path root = qb::testing::freshScratchDir("learner-help-" + copy);
+        fs::copy(fs::path(QUILLBROOK_SOURCE_DIR) / "world", root, fs::copy_options::recursive);
+        auto session = std::make_unique<Session>(root, 1);
+        session->setLearnerHelp(help);
+        session->newGame();
+        for (const char* command : GetParam().before)
+            session->submit(command);
+        return session;
+    }
+};
+
+TEST_P(NearMisses, HelpRunsOnlyAReadingTheRulesUnderstand) {
+    const Case& c = GetParam();
+    auto helped = play(true, "help");
+    auto strict = play(false, "strict");
+    const auto withHelp = helped->submit(c.typed);
+    const std::string strictCommand = c.understood ? c.strictForm : c.typed;
+    const auto withoutHelp = strict->submit(strictCommand);
+
+    EXPECT_EQ(replies(withHelp), replies(withoutHelp)) << echoes(withHelp);
+    EXPECT_EQ(helped->stateLines(), strict->stateLines());
+    const std::string note =
+        c.understood ? "(I understood: " + std::string(c.understood) + ")" : "";
+    if (c.understood) {
+        EXPECT_NE(echoes(withHelp).find(note), std::string::npos) << echoes(withHelp);
+        EXPECT_EQ(helped->game().turn().clausesNotUnderstood, 0);
+    } else {
+        EXPECT_EQ(echoes(withHelp).find("(I understood"), std::string::npos) << echoes(withHelp);
+        EXPECT_EQ(echoes(withHelp), echoes(withoutHelp));
+    }
+}
+
+const Case kCases[] = {
+    // One wrong letter in a word of four letters or more.
+    {"ChangedLetter", {}, "examine suitcese", "examine suitcase", "examine suitcase"},
+    {"MissingLetter", {}, "examine sutcase", "examine suitcase", "examine suitcase"},
+    {"ExtraLetter", {}, "examine suitcasse", "examine suitcase", "examine suitcase"},
+    {"SwappedLetters", {}, "opne suitcase", "open suitcase", "open suitcase"},
+    {"SlipInAVerbOfDirection", {"east"}, "sotuh", "south", "south"},
+    {"SpellingsOfOneWordCountAsOne", {"open suitcase"}, "take glovs", "take glove", "take glove"},
+    // Near misses the help leaves alone.
+    {"TwoCorrectionsAreLeftAlone", {}, "raed newspaper", nullptr, nullptr},
+    {"ShortWordsAreLeftAlone", {}, "opn suitcase", nullptr, nullptr},
+    {"NoCorrectionAtAll", {}, "examine xyzzyq", nullptr, nullptr},
+    {"CorrectionTheRulesStillDoNotUnderstand", {}, "sutcase", nullptr, nullptr},
+    {"QuotedWordsAreThePlayers", {}, "say \"suitcse\"", nullptr, nullptr},
+    {"OneReadingPerClause",
+     {"take newspaper", "east", "east", "south"},
+     "gvie sheriff newspaper",
+     nullptr,
+     nullptr},
+    // Everything the rules understand stays as it is.
+    {"UnderstoodCommand", {}, "open suitcase", nullptr, nullptr},
+    {"RefusedCommand", {}, "take train", nullptr, nullptr},
+    {"UnknownThingElsewhere", {}, "take rope", nullptr, nullptr},
+    {"PersonNotHere", {}, "give map to joe", nullptr, nullptr},
+    {"TakeFromTheRulesAnswer", {"open suitcase"}, "take hat from suitcase", nullptr, nullptr},
+    // The person first.
+    {"PersonFirst",
+     {"take newspaper", "east", "east", "south"},
+     "give sheriff newspaper",
+     "give the newspaper to the sheriff",
+     "give the newspaper to the sheriff"},
+    {"ThingFirstIsNoPerson",
+     {"take newspaper", "east", "east", "south"},
+     "give newspaper sheriff",
+     nullptr,
+     nullptr},
+    // Taking a thing out of a place.
+    {"TakeOutOf", {}, "take newspaper out of bench", "take the newspaper", "take newspaper"},
+    {"TakeOffAPlaceTheRulesRefuse", {}, "grab newspaper off bench", nullptr, nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, NearMisses, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The plural after "and": a world whose vocabulary has no plural spellings.
+TEST(NearMissesPlural, PluralAfterAndIsReadAsItsSingular) {
+    const fs::path root = qb::testing::freshScratchDir("learner-help-plural");
+    fs::copy(fs::path(QUILLBROOK_SOURCE_DIR) / "world", root, fs::copy_options::recursive);
+    // Without "+matches" and "+boxes" the vocabulary knows only "match" and "box".
+    const fs::path words = root / "Quillbrook" / "data" / "WordID.dat";
+    std::string text;
+    {
+        std::ifstream in(words, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    for (const std::string gone : {"+matches\r\n", "+boxes\r\n"}) {
+        const auto at = text.find(gone);
+        ASSERT_NE(at, std::string::npos);
+        text.erase(at, gone.size());
+    }
+    std::ofstream(words, std::ios::binary) << text;
+
+    for (bool help : {false, true}) {
+        SCOPED_TRACE(help ? "help" : "strict");
+        Session session(root, 1);
+        session.setLearnerHelp(help);
+        session.newGame();
+        // Twenty actions bring noon, when the store opens.
+        for (int n = 0; n < 20; ++n)
+            session.submit("wait");
+        session.submit("east");
+        session.submit("south");
+        ASSERT_EQ(session.game().state().currentRoom, 5); // the store, open at noon
+        const auto report = session.submit("take apple and matches");
+        const std::string all = echoes(report);
+        if (help) {
+            EXPECT_NE(all.find("> matches (I understood: take match)"), std::string::npos) << all;
+            EXPECT_EQ(session.game().state().itemLocation[57], qb::kCarried);
+        } else {
+            EXPECT_EQ(all.find("(I understood"), std::string::npos) << all;
+            EXPECT_NE(session.game().state().itemLocation[57], qb::kCarried);
+        }
+        EXPECT_EQ(session.game().state().itemLocation[58], qb::kCarried);
+    }
+}
+
+TEST(NotUnderstoodReplies, AreTheFallbackRepliesForUnknownWordsOnly) {
+    EXPECT_TRUE(qb::isNotUnderstoodReply("I don't understand."));
+    EXPECT_TRUE(qb::isNotUnderstoodReply(" I don't know what you're talking about."));
+    EXPECT_TRUE(qb::isNotUnderstoodReply("Sorry, I don't understand the command at all."));
+    EXPECT_FALSE(qb::isNotUnderstoodReply("I can't do that."));
+    EXPECT_FALSE(qb::isNotUnderstoodReply("I can't."));
+    EXPECT_FALSE(qb::isNotUnderstoodReply("Okay, I take the rope. I don't understand."));
+}
+
+} // namespace
