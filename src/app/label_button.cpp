@@ -1,5 +1,6 @@
 #include "app/label_button.h"
 
+#include "app/cursors.h"
 #include "app/metrics.h"
 
 #include <QMouseEvent>
@@ -11,7 +12,7 @@
 namespace qb {
 
 QCursor handCursor() {
-    return QCursor(Qt::PointingHandCursor);
+    return cursors::point();
 }
 
 void setLabelColours(QWidget* label, QColor text, QColor background) {

@@ -5,6 +5,7 @@
 
 namespace qb {
 
+// The program's hand cursor: point.cur of the world (see cursors.h).
 QCursor handCursor();
 
 // The text colour of a label (and its background colour, when it fills one).

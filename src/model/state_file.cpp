@@ -49,38 +49,125 @@ void writeStateFile(const World& world) {
     writeFileAtomic(systemPath(world.root, files::kStateFile), text);
 }
 
-GameState parseStateFile(const std::string& text, const std::string& fileName) {
-    FieldReader in(text, fileName);
-    GameState s;
-    in.readPlainText(); // the room name is for the save slots and the map only
-    s.score = in.readNumber();
-    s.currentRoom = in.readNumber();
-    s.turnCount = in.readNumber();
-    const int countLine = in.lineNumber();
-    s.itemCount = in.readNumber();
+namespace {
+
+// Reads the fields of one line of a state file; errors name the file's line.
+class LineFields {
+  public:
+    // `lineEnd` is the file's own line end, so that the line is read as
+    // part of the file (a bare line feed inside a CR LF file is text).
+    LineFields(const std::vector<std::string>& lines, std::size_t index, const std::string& file,
+               std::string_view lineEnd)
+        : reader_(lines[index] + std::string(lineEnd), file), blank_(isBlank(lines[index])),
+          file_(file), line_(static_cast<int>(index) + 1) {}
+
+    template <class F> auto guarded(F&& read) -> decltype(read()) {
+        try {
+            return read();
+        } catch (const DataError& e) {
+            throw DataError(file_, line_, e.message());
+        }
+    }
+
+    int number() {
+        if (blank_) throw DataError(file_, line_, "a number is expected here");
+        return guarded([&] { return reader_.readNumber(); });
+    }
+    std::string text() {
+        if (reader_.atEnd()) return std::string();
+        return guarded([&] { return reader_.readPlainText(); });
+    }
+    // Nothing may follow the fields the line holds.
+    void finish(const char* what) {
+        if (!reader_.atEnd())
+            throw DataError(file_, line_, std::string("more than ") + what + " on this line");
+    }
+
+  private:
+    static bool isBlank(const std::string& line) {
+        return line.find_first_not_of(" \t") == std::string::npos;
+    }
+    FieldReader reader_;
+    bool blank_;
+    const std::string& file_;
+    int line_;
+};
+
+} // namespace
+
+StateLayout readStateLayout(const std::string& text, const std::string& fileName) {
+    const std::vector<std::string> lines = splitLines(text);
+    const std::string_view lineEnd = endsLinesAtCrLf(text) ? "\r\n" : "";
+    std::size_t next = 0;
+    auto line = [&](const char* what) -> std::size_t {
+        if (next >= lines.size())
+            throw DataError(fileName, static_cast<int>(next) + 1,
+                            std::string("the file ends where ") + what + " should be");
+        return next++;
+    };
+    auto numberLine = [&] {
+        LineFields fields(lines, line("a number"), fileName, lineEnd);
+        int value = fields.number();
+        fields.finish("one number");
+        return value;
+    };
+
+    StateLayout layout;
+    GameState& s = layout.state;
+    {
+        // The room name is for the save slots and the map only; it ends at a
+        // comma, and what follows on its line is not a field of its own.
+        LineFields fields(lines, line("a value"), fileName, lineEnd);
+        layout.roomName = fields.text();
+    }
+    s.score = numberLine();
+    s.currentRoom = numberLine();
+    s.turnCount = numberLine();
+    const int countLine = static_cast<int>(next) + 1;
+    s.itemCount = numberLine();
     if (s.itemCount < 0 || s.itemCount > kMaxItems)
         throw DataError(fileName, countLine,
                         "item count " + std::to_string(s.itemCount) + " is outside 0.." +
                             std::to_string(kMaxItems));
     for (int item = 1; item <= s.itemCount; ++item) {
-        s.itemLocation[item] = in.readNumber();
-        s.itemUnseen[item] = in.readNumber();
+        LineFields fields(lines, line("a number"), fileName, lineEnd);
+        s.itemLocation[item] = fields.number();
+        s.itemUnseen[item] = fields.number();
+        fields.finish("two numbers");
     }
     for (int entry = 0; entry < kHistorySize; ++entry) {
-        s.historyCommands[entry] = in.readWholeLine();
-        s.historyReplies[entry] = in.readWholeLine();
+        s.historyCommands[entry] = lines[line("a line")];
+        s.historyReplies[entry] = lines[line("a line")];
     }
-    const int roomLine = in.lineNumber();
-    s.roomCount = in.readNumber();
+    const int roomLine = static_cast<int>(next) + 1;
+    s.roomCount = numberLine();
     if (s.roomCount < 0 || s.roomCount >= kRoomKnownCells)
         throw DataError(fileName, roomLine,
                         "room count " + std::to_string(s.roomCount) + " is outside 0.." +
                             std::to_string(kRoomKnownCells - 1));
     for (int room = 0; room <= s.roomCount; ++room)
-        s.roomKnown[room] = in.readNumber();
-    for (int room = 0; room <= s.roomCount; ++room)
-        s.roomNotes[room] = in.readPlainText();
-    return s;
+        s.roomKnown[room] = numberLine();
+    for (int room = 0; room <= s.roomCount; ++room) {
+        // A note is one text field; anything after a comma is dropped.
+        LineFields fields(lines, line("a value"), fileName, lineEnd);
+        s.roomNotes[room] = fields.text();
+    }
+    // The layout ends here: with "!end", or (for reading) with the file.
+    // Any other line means the counts and the lines disagree.
+    layout.lineCount = next;
+    if (next < lines.size()) {
+        if (lines[next] != "!end")
+            throw DataError(fileName, static_cast<int>(next) + 1, "\"!end\" expected here");
+        layout.lineCount = next + 1;
+        layout.closed = true;
+    }
+    layout.lines.assign(lines.begin(),
+                        lines.begin() + static_cast<std::ptrdiff_t>(layout.lineCount));
+    return layout;
+}
+
+GameState parseStateFile(const std::string& text, const std::string& fileName) {
+    return readStateLayout(text, fileName).state;
 }
 
 void readStateFile(const fs::path& root, std::string_view name, GameState& state) {
@@ -102,25 +189,10 @@ void checkStateFitsWorld(const GameState& state, const World& world, const std::
 }
 
 std::vector<std::string> stateFileLines(const std::string& text, const std::string& fileName) {
-    std::vector<std::string> lines = splitLines(text);
-    auto need = [&](std::size_t count) {
-        if (lines.size() < count)
-            throw DataError(fileName, static_cast<int>(lines.size()), "the file is too short");
-    };
-    need(5);
-    const int items = parseNumber(lines[4]);
-    if (items < 0 || items > kMaxItems) throw DataError(fileName, 5, "bad item count");
-    const std::size_t roomCountLine = 5 + static_cast<std::size_t>(items) + 2 * kHistorySize;
-    need(roomCountLine + 1);
-    const int rooms = parseNumber(lines[roomCountLine]);
-    if (rooms < 0 || rooms >= kRoomKnownCells)
-        throw DataError(fileName, static_cast<int>(roomCountLine) + 1, "bad room count");
-    const std::size_t endLine = roomCountLine + 1 + 2 * (static_cast<std::size_t>(rooms) + 1);
-    need(endLine + 1);
-    if (lines[endLine] != "!end")
-        throw DataError(fileName, static_cast<int>(endLine) + 1, "\"!end\" expected here");
-    lines.resize(endLine + 1);
-    return lines;
+    StateLayout layout = readStateLayout(text, fileName);
+    if (!layout.closed)
+        throw DataError(fileName, static_cast<int>(layout.lineCount) + 1, "\"!end\" expected here");
+    return std::move(layout.lines);
 }
 
 void copyStateFile(const fs::path& root, std::string_view from, std::string_view to) {

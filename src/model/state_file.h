@@ -47,6 +47,25 @@ void writeStateFile(const World& world);
 void readStateFile(const std::filesystem::path& root, std::string_view name, GameState& state);
 GameState parseStateFile(const std::string& text, const std::string& fileName);
 
+// The one reader of the layout, behind reading, copying and checking a save
+// slot.  It goes line by line: each number line holds exactly one number,
+// each item line exactly two, the history is 40 whole lines, and a note is
+// the text of its line up to a comma.  A line that holds too little or too
+// much is an error naming the file and line, so a damaged file is refused
+// instead of being read with every later value shifted.
+struct StateLayout {
+    GameState state;
+    std::string roomName;
+    // The lines of the layout, up to and including its closing "!end" when
+    // `closed`.  After the last note comes "!end" (lines after it are not
+    // part of the layout) or, for reading only, the end of the file; copying
+    // needs the "!end".
+    std::vector<std::string> lines;
+    std::size_t lineCount = 0;
+    bool closed = false;
+};
+StateLayout readStateLayout(const std::string& text, const std::string& fileName);
+
 // A loaded state must fit the world it is loaded into (same item and room
 // counts); throws DataError naming `fileName` otherwise.
 void checkStateFitsWorld(const GameState& state, const World& world, const std::string& fileName);

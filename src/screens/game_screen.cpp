@@ -431,8 +431,8 @@ void FrmGameEnvironment::tipsTick() {
     tmrTips_.stop();
     if (game_ && game_->world().tipsAtStart && !frmControl().chkTipShown) shell_.openTips();
     if (flagIs(frmControl().lblHidden, "Load")) {
-        // The load dialog the title screen asked for.  Until that dialog is
-        // there the player simply stays in the new game.
+        // The load dialog the title screen asked for; its Cancel leaves the
+        // player in this new game.
         if (shell_.openSaveLoad(SaveLoadMode::Load)) {
             setEnabled(false);
         } else {
@@ -579,8 +579,11 @@ void FrmGameEnvironment::mapPicture() {
 
 void FrmGameEnvironment::saveLoadPicture(SaveLoadMode mode) {
     if (!game_ || stopped_) return;
-    writeState();
-    if (shell_.openSaveLoad(mode)) setEnabled(false);
+    // Saving copies the state file: without a fresh one there is nothing
+    // right to save (the failure has been shown).
+    if (!writeState() && mode == SaveLoadMode::Save) return;
+    setEnabled(false);
+    if (!shell_.openSaveLoad(mode)) setEnabled(true);
 }
 
 void FrmGameEnvironment::dictionaryPicture() {

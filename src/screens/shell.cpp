@@ -8,6 +8,7 @@
 #include "screens/dialogs.h"
 #include "screens/game_screen.h"
 #include "screens/help_pages.h"
+#include "screens/load_save.h"
 #include "screens/map_screen.h"
 #include "screens/story_screens.h"
 #include "screens/tips_window.h"
@@ -46,6 +47,9 @@ FrmMenu* Shell::menu() const {
 }
 FrmQuit* Shell::quit() const {
     return quit_;
+}
+FrmLoadSave* Shell::loadSave() const {
+    return loadSave_;
 }
 FrmTips* Shell::tips() const {
     return tips_;
@@ -132,8 +136,11 @@ FrmQuit* Shell::openQuit() {
     return quit_;
 }
 
-bool Shell::openSaveLoad(SaveLoadMode) {
-    return false;
+bool Shell::openSaveLoad(SaveLoadMode mode) {
+    if (loadSave_) destroy(loadSave_);
+    loadSave_ = new FrmLoadSave(*this, mode);
+    activate(loadSave_);
+    return true;
 }
 bool Shell::openMap() {
     if (map_) destroy(map_);
@@ -185,6 +192,8 @@ void Shell::destroy(Screen* screen) {
         menu_ = nullptr;
     else if (screen == quit_)
         quit_ = nullptr;
+    else if (screen == loadSave_)
+        loadSave_ = nullptr;
     else if (screen == tips_)
         tips_ = nullptr;
     else if (screen == about_)

@@ -19,6 +19,7 @@ class FrmEndScreen;
 class FrmGameEnvironment;
 class FrmMenu;
 class FrmQuit;
+class FrmLoadSave;
 class FrmTips;
 class FrmAbout;
 class FrmMap;
@@ -40,6 +41,7 @@ class Shell : public QObject {
     FrmGameEnvironment* game() const;
     FrmMenu* menu() const;
     FrmQuit* quit() const;
+    FrmLoadSave* loadSave() const;
     FrmTips* tips() const;
     FrmAbout* helpPages() const;
     FrmMap* map() const;
@@ -57,6 +59,8 @@ class Shell : public QObject {
     FrmMenu* openMenu();
     FrmQuit* openQuit();
 
+    // The save/load dialog in save or load mode; answers true (it is open).
+    bool openSaveLoad(SaveLoadMode mode);
     // The map over a disabled game screen; false when it could not read its
     // files (it has said why and closed again).  The opener has written the
     // state file.
@@ -68,7 +72,6 @@ class Shell : public QObject {
     bool openHelpPages();
     // The screens of later work: until they exist these do nothing visible
     // and answer false.
-    bool openSaveLoad(SaveLoadMode mode);
     bool openDictionary();
 
     // Shows the screen in front, gives it the keyboard and runs its
@@ -95,6 +98,7 @@ class Shell : public QObject {
     QPointer<FrmGameEnvironment> game_;
     QPointer<FrmMenu> menu_;
     QPointer<FrmQuit> quit_;
+    QPointer<FrmLoadSave> loadSave_;
     QPointer<FrmTips> tips_;
     QPointer<FrmAbout> about_;
     QPointer<FrmMap> map_;

@@ -16,6 +16,7 @@
 #include "language/random_source.h"
 #include "screens/dialogs.h"
 #include "screens/game_screen.h"
+#include "screens/load_save.h"
 #include "screens/shell.h"
 #include "screens/story_markup.h"
 #include "screens/story_screens.h"
@@ -234,9 +235,9 @@ class ScreenTests : public QObject, private qb::testing::ScreenHarness {
         QVERIFY(plain(game->txtRoomDesc()).contains("I am on the main street of a small town."));
     }
 
-    void loadASavedGameStartsTheGameWithoutTheDialogForNow() {
-        // The load dialog comes with the save/load screen; until then the
-        // player is left in a new game with the focus working.
+    void loadASavedGameOpensTheLoadDialogOverANewGame() {
+        // The game starts as a new game and brings up the load dialog; its
+        // Cancel leaves the player in that new game with the focus working.
         FrmIntroScreen* title = titleShown();
         QVERIFY(title);
         QTest::mouseClick(title->lblButton(1), Qt::LeftButton);
@@ -245,7 +246,12 @@ class ScreenTests : public QObject, private qb::testing::ScreenHarness {
         QVERIFY(screen);
         QCOMPARE(frmControl().lblHidden, std::string("Load"));
         QVERIFY(!screen->focusTimerRunning());
-        QTRY_VERIFY(frmControl().lblHidden.empty());
+        QTRY_VERIFY(shell_->loadSave());
+        QVERIFY(!screen->isEnabled());
+        QTest::keyClick(shell_->loadSave(), Qt::Key_Escape);
+        QVERIFY(!shell_->loadSave());
+        QVERIFY(frmControl().lblHidden.empty());
+        QCOMPARE(shell_->game(), screen);
         QVERIFY(screen->isEnabled());
         QVERIFY(screen->focusTimerRunning());
     }

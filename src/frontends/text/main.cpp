@@ -27,6 +27,7 @@
 #include "frontends/text/text_session.h"
 #include "frontends/text/victory_text.h"
 #include "frontends/text/wrap.h"
+#include "model/save_slots.h"
 #include "model/state_file.h"
 #include "model/world_files.h"
 
@@ -268,18 +269,8 @@ class FrontEnd {
 
     std::optional<int> askSlot(bool loading) {
         const auto& root = session_.root();
-        for (int slot = 1; slot <= 4; ++slot) {
-            auto summary = qb::text::readSlotSummary(root, qb::text::slotName(slot));
-            std::cout << "  " << slot << ": ";
-            if (!summary)
-                std::cout << "(missing)";
-            else if (summary->name == "<empty>")
-                std::cout << "<empty>";
-            else
-                std::cout << qb::toUtf8(summary->name) << " (" << qb::formatNumber(summary->score)
-                          << "%)";
-            std::cout << "\n";
-        }
+        for (int slot = 1; slot <= qb::kSlotCount; ++slot)
+            std::cout << "  " << slot << ": " << qb::toUtf8(qb::slotCaption(root, slot)) << "\n";
         std::string answer;
         if (!terminal_.ask(loading ? "Load which game (1-4, Enter to cancel)? "
                                    : "Save as which game (1-4, Enter to cancel)? ",
@@ -294,7 +285,7 @@ class FrontEnd {
         auto slot = askSlot(false);
         if (!slot) return Outcome::Continue;
         try {
-            qb::copyStateFile(session_.root(), qb::files::kStateFile, qb::text::slotName(*slot));
+            qb::saveStateToSlot(session_.root(), *slot);
             std::cout << "Game saved." << std::endl;
         } catch (const qb::DataError& error) {
             std::cout << "The game could not be saved: " << error.what() << std::endl;
@@ -305,22 +296,14 @@ class FrontEnd {
     Outcome loadFromSlot() {
         auto slot = askSlot(true);
         if (!slot) return Outcome::Continue;
-        const std::string name = qb::text::slotName(*slot);
-        auto summary = qb::text::readSlotSummary(session_.root(), name);
-        if (!summary || summary->name == "<empty>") {
+        if (qb::slotCaption(session_.root(), *slot) == qb::kEmptySlot) {
             std::cout << "There is no saved game in that place." << std::endl;
             return Outcome::Continue;
         }
         try {
-            // Check the slot against this world before the state file is
-            // replaced, so that a broken slot leaves the running game alone.
-            auto path = qb::resolvePath(session_.root(), name);
-            auto bytes = path ? qb::readFileBytes(*path) : std::nullopt;
-            if (!bytes) throw qb::DataError(name, 0, "the file is missing or cannot be read");
-            qb::stateFileLines(*bytes, name);
-            qb::checkStateFitsWorld(qb::parseStateFile(*bytes, name), session_.game().world(),
-                                    name);
-            qb::copyStateFile(session_.root(), name, qb::files::kStateFile);
+            // The slot is checked against this world before the state file
+            // is replaced, so that a broken slot leaves the running game alone.
+            qb::loadSlotIntoStateFile(session_.root(), *slot, session_.game().world());
             TurnReport report = session_.loadGame();
             std::cout << "Game loaded." << std::endl;
             if (!report.roomChanged) printRoomPanel();

@@ -194,26 +194,4 @@ std::vector<std::string> Session::stateLines() const {
     return lines;
 }
 
-std::string slotName(int slot) {
-    char name[64];
-    std::snprintf(name, sizeof name, files::kSaveSlotPattern, slot);
-    return name;
-}
-
-std::optional<SlotSummary> readSlotSummary(const std::filesystem::path& root,
-                                           std::string_view name) {
-    auto path = resolvePath(root, name);
-    auto bytes = path ? readFileBytes(*path) : std::nullopt;
-    if (!bytes) return std::nullopt;
-    try {
-        FieldReader reader(std::move(*bytes), std::string(name));
-        SlotSummary summary;
-        summary.name = reader.readPlainText();
-        summary.score = reader.readNumber();
-        return summary;
-    } catch (const DataError&) {
-        return std::nullopt;
-    }
-}
-
 } // namespace qb::text

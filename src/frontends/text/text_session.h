@@ -114,15 +114,4 @@ class Session {
     bool learnerHelp_ = true;
 };
 
-// The save slot files, 1..4.
-std::string slotName(int slot);
-// The first two fields of a slot or state file: the name and the score;
-// nothing when the file is missing or unreadable.
-struct SlotSummary {
-    std::string name;
-    int score = 0;
-};
-std::optional<SlotSummary> readSlotSummary(const std::filesystem::path& root,
-                                           std::string_view name);
-
 } // namespace qb::text
