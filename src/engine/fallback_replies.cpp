@@ -1,6 +1,7 @@
 #include "engine/fallback_replies.h"
 
 #include "common/files.h"
+#include "common/numbers.h"
 #include "common/paths.h"
 #include "common/record.h"
 #include "common/text.h"
@@ -100,7 +101,7 @@ std::string chooseFallbackReply(World& world, ParserState& p) {
     if (v != kVerbUnknown && item1 == 2) reply = "Please, be more specific.";
     if (other && v == 301) reply = "I can't see anything special.";
 
-    world.actionCounter() -= 1;
+    world.actionCounter() = addWithinField(world.actionCounter(), -1);
     return reply;
 }
 
