@@ -158,7 +158,7 @@ class FrontEnd {
         if (name == "/quit") return handle("open quit");
         if (name == "/note" || name.rfind("/note ", 0) == 0) return note(name.substr(5));
         if (name == "/tips") {
-            std::cout << qb::text::nextTipText(session_.root()) << std::flush;
+            std::cout << terminal_.fitted(qb::text::nextTipText(session_.root())) << std::flush;
             return Outcome::Continue;
         }
         if (name == "/help" || name.rfind("/help ", 0) == 0) return helpPage(name.substr(5));
@@ -196,7 +196,8 @@ class FrontEnd {
             std::cout << "Help pages: " << qb::text::helpPageNames() << "\n" << std::flush;
             return Outcome::Continue;
         }
-        std::cout << qb::text::helpPageText(session_.root(), *page, terminal_.styled())
+        std::cout << terminal_.fitted(
+                         qb::text::helpPageText(session_.root(), *page, terminal_.styled()))
                   << "(Other pages: /help " << qb::text::helpPageNames() << ")\n"
                   << std::flush;
         return Outcome::Continue;
@@ -221,7 +222,8 @@ class FrontEnd {
         if (event == "offer tip") {
             // The tip of the day at the start of a game, as the tips window
             // shows it when tips are on.
-            std::cout << "\n" << qb::text::nextTipText(session_.root()) << std::flush;
+            std::cout << "\n"
+                      << terminal_.fitted(qb::text::nextTipText(session_.root())) << std::flush;
             return Outcome::Continue;
         }
         if (event == "victory timer") {
