@@ -39,6 +39,9 @@ if [ -n "$dict" ] && [ -d "$dict" ]; then
     mkdir -p "$play/Dictionary"
     cp -rp "$dict/." "$play/Dictionary/"
 fi
+# The lesson folder: words added to the lesson in the dictionary are saved
+# there.
+mkdir -p "$play/Tutorix/Lessons"
 chmod -R u+w "$play"
 
 build=${QUILLBROOK_BUILD_DIR:-$top/build}

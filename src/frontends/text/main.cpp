@@ -221,9 +221,11 @@ class FrontEnd {
         if (event == "open dictionary") return dictionary();
         if (event == "offer tip") {
             // The tip of the day at the start of a game, as the tips window
-            // shows it when tips are on.
-            std::cout << "\n"
-                      << terminal_.fitted(qb::text::nextTipText(session_.root())) << std::flush;
+            // shows it when tips are on: once a run, not again after a load.
+            if (!tipShown_)
+                std::cout << "\n"
+                          << terminal_.fitted(qb::text::nextTipText(session_.root())) << std::flush;
+            tipShown_ = true;
             return Outcome::Continue;
         }
         if (event == "victory timer") {
@@ -331,6 +333,7 @@ class FrontEnd {
 
     Session& session_;
     Terminal& terminal_;
+    bool tipShown_ = false;
     std::optional<std::uint32_t> seed_;
 };
 
