@@ -9,6 +9,8 @@
 #include "screens/shell.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QProcess>
 
 #include <cstdio>
 #include <exception>
@@ -24,6 +26,17 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quillbrook");
     QApplication::setQuitOnLastWindowClosed(false);
+    // An installed game hands words to the vocabulary manager installed
+    // beside it (play.sh does the same for a build); a manager the user
+    // chose is kept.
+    if (qb::installedShareDir()) {
+        const QString words = QCoreApplication::applicationDirPath() + "/quillbrook-words";
+        if (QFileInfo(words).isExecutable()) {
+            QProcess registering;
+            registering.start(words, {"--register"});
+            registering.waitForFinished(5000);
+        }
+    }
     qb::initResources();
     qb::metrics::installFontSubstitutes();
     QApplication::setFont(qb::metrics::screenFont("MS Sans Serif", 8.25));
