@@ -6,8 +6,7 @@
 # Runs the real program on its own Xvfb display in a fresh play directory made
 # from world/ (whose ini.dat has tips on): a new game brings up the tip of the
 # day; after it the menu's "About " opens the help pages, and Tab steps to
-# "How to Play" and "Jak hrát".  The help pages are also opened from the
-# title's "About the game".  Needs: xvfb, xdotool, imagemagick.
+# "How to Play" and "Jak hrát".  Needs: xvfb, xdotool, imagemagick.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$top/build}" && pwd)
@@ -21,29 +20,8 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 # shellcheck source=tools/screen-points.sh
 source "$top/tools/screen-points.sh"
 
-shoot() { # NAME
-    import -display "$DISPLAY" -window root "$out/$1.png"
-    echo "  $1.png"
-}
-
-start_display() { # W H NUMBER
-    Xvfb ":$3" -screen 0 "$1x$2x24" -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=":$3"
-    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-}
-
-run_program() { # PLAYDIR
-    (cd "$1" && exec "$program") >/dev/null 2>&1 &
-    program_pid=$!
-}
-
-stop_all() {
-    kill "$program_pid" 2>/dev/null || true
-    wait "$program_pid" 2>/dev/null || true
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-}
+# shellcheck source=tools/screenshot-session.sh
+source "$top/tools/screenshot-session.sh"
 
 display_number=95
 for size in 800x600 1920x1080; do

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Pictures of the vocabulary manager beside the game, at 1920 x 1080:
+# Pictures of the vocabulary manager beside the game, at 1920 x 1080 and
+# 800 x 600:
 #
 #   tools/words-screenshots.sh [BUILD_DIR] [OUT_DIR]
 #
@@ -25,59 +26,77 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 # shellcheck source=tools/screen-points.sh
 source "$top/tools/screen-points.sh"
 
-export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-play=$work/play
-QUILLBROOK_WORDS_PROGRAM=$words bash "$top/scripts/prepare-play-dir.sh" "$play" \
-    "$build/generated/Dictionary" >/dev/null
-
-# A lesson the dictionary screen wrote, which the list shows read only.
-mkdir -p "$play/Tutorix/Lessons"
-printf 'My Quillbrook Vocab/inf:x\r\n3\r\nlamp\r\nn\r\na light\r\nlampa\r\n<none>\r\n\r\n---\r\nrope\r\nn\r\na strong line\r\nlano\r\n<none>\r\n\r\n---\r\n' \
-    >"$play/Tutorix/Lessons/My Quillbrook Vcb.txt"
-
-w=1920 h=1080
-Xvfb :97 -screen 0 "${w}x${h}x24" -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=:97
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 shoot() { import -display "$DISPLAY" -window root "$out/$1.png"; echo "  $1.png"; }
 
-(cd "$play" && exec "$game") >/dev/null 2>&1 &
-game_pid=$!
-sleep 3.2
-xdotool mousemove $(point "$w" "$h" 9570 5085) click 1
-sleep 1.4; xdotool key Return; sleep 1.0
-xdotool type --delay 40 "look"; xdotool key Return; sleep 0.4
-xdotool type --delay 40 "east"; xdotool key Return; sleep 0.6
-# Double-click the word "east" of the newest reply ("Okay, I go to the
-# east.", the second line of the transcript).
-xdotool mousemove $(point "$w" "$h" 4400 5700); sleep 0.2
-xdotool mousemove $(point "$w" "$h" 4480 5712); sleep 0.2
-xdotool click --repeat 2 --delay 80 1
-sleep 2.5
-shoot "1920x1080-words-1-transcript-word"
-(cd "$play" && "$words" --shown) || true
+display_number=97
+for size in 1920x1080 800x600; do
+    echo "$size"
+    export XDG_CONFIG_HOME=$work/config-$size XDG_RUNTIME_DIR=$work/run-$size
+    mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+    play=$work/play-$size
+    QUILLBROOK_WORDS_PROGRAM=$words bash "$top/scripts/prepare-play-dir.sh" "$play" \
+        "$build/generated/Dictionary" >/dev/null
 
-# Add words to the list with the keyboard: the search line, Tab past "My words"
-# and the loudspeaker to the first
-# entry's "Add to my words", Space.
-manager=$(xdotool search --name "Quillbrook words" | head -1)
-for word in east gold horse knife went; do
-    xdotool windowactivate --sync "$manager" 2>/dev/null || xdotool windowfocus --sync "$manager"
+    # A lesson the dictionary screen wrote, which the list shows read only.
+    mkdir -p "$play/Tutorix/Lessons"
+    printf 'My Quillbrook Vocab/inf:x\r\n3\r\nlamp\r\nn\r\na light\r\nlampa\r\n<none>\r\n\r\n---\r\nrope\r\nn\r\na strong line\r\nlano\r\n<none>\r\n\r\n---\r\n' \
+        >"$play/Tutorix/Lessons/My Quillbrook Vcb.txt"
+
+    w=${size%x*} h=${size#*x}
+    Xvfb ":$display_number" -screen 0 "${w}x${h}x24" -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    export DISPLAY=":$display_number"
+    display_number=$((display_number + 1))
+    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+    (cd "$play" && exec "$game") >/dev/null 2>&1 &
+    game_pid=$!
+    sleep 3.2
+    xdotool mousemove $(point "$w" "$h" 9570 5085) click 1
+    sleep 1.4; xdotool key Return; sleep 1.0
+    # Close the tip of the day ("Close tips"); the first room keeps the focus
+    # where the player puts it: click into the command box.
+    xdotool mousemove $(point "$w" "$h" 7074 5714) click 1; sleep 0.5
+    xdotool mousemove $(point "$w" "$h" 3000 4500) click 1; sleep 0.3
+    xdotool type --delay 40 "east"; xdotool key Return; sleep 0.8
+    # Double-click the echo "east" of the newest exchange (the top line of the
+    # transcript).
+    xdotool mousemove $(point "$w" "$h" 700 4960); sleep 0.2
+    xdotool mousemove $(point "$w" "$h" 800 4970); sleep 0.2
+    xdotool click --repeat 2 --delay 80 1
+    for _ in $(seq 50); do
+        xdotool search --name "Quillbrook words" >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    sleep 1.0
+    shoot "$size-words-1-transcript-word"
+    (cd "$play" && "$words" --shown) || true
+
+    # Add words to the list with the keyboard: the search line, Tab past "My words"
+    # and the loudspeaker to the first
+    # entry's "Add to my words", Space.
+    manager=$(xdotool search --name "Quillbrook words" | head -1)
+    for word in east gold horse knife went; do
+        xdotool windowactivate --sync "$manager" 2>/dev/null || xdotool windowfocus --sync "$manager"
+        eval "$(xdotool getwindowgeometry --shell "$manager")"
+        xdotool mousemove $((X + 60)) $((Y + 22)) click 1; sleep 0.2
+        xdotool type --delay 30 "$word"; xdotool key Return; sleep 0.5
+        xdotool key Tab Tab Tab space; sleep 0.3
+    done
+    # F12 in the game hands over "quillbrook": the list.
+    xdotool mousemove $(point "$w" "$h" 3000 4500) click 1; sleep 0.3
+    xdotool key F12; sleep 1.5
+    shoot "$size-words-2-list"
+    (cd "$play" && "$words" --shown) || true
+    # Practise: the first card, its Czech side shown.
     eval "$(xdotool getwindowgeometry --shell "$manager")"
-    xdotool mousemove $((X + 60)) $((Y + 22)) click 1; sleep 0.2
-    xdotool type --delay 30 "$word"; xdotool key Return; sleep 0.5
-    xdotool key Tab Tab Tab space; sleep 0.3
+    xdotool mousemove $((X + 165)) $((Y + HEIGHT - 20)) click 1; sleep 0.4
+    xdotool key space; sleep 0.4
+    shoot "$size-words-3-flashcard"
+    (cd "$play" && "$words" --quit) || true
+    kill "$game_pid" 2>/dev/null || true
+    wait "$game_pid" 2>/dev/null || true
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
 done
-# F12 in the game hands over "quillbrook": the list.
-xdotool mousemove $(point "$w" "$h" 3000 4500) click 1; sleep 0.3
-xdotool key F12; sleep 1.5
-shoot "1920x1080-words-2-list"
-(cd "$play" && "$words" --shown) || true
-(cd "$play" && "$words" --quit) || true
-kill "$game_pid" 2>/dev/null || true
-wait "$game_pid" 2>/dev/null || true
-kill "$xvfb_pid" 2>/dev/null || true
-wait "$xvfb_pid" 2>/dev/null || true
 echo "pictures in $out"

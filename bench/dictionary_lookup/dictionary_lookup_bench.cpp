@@ -61,8 +61,55 @@ void englishLookup(benchmark::State& state, const char* word, bool cold) {
 BENCHMARK_CAPTURE(englishLookup, shopped_cached, "shopped", false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(englishLookup, sleeping_cached, "sleeping", false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(englishLookup, saw_cached, "saw", false)->Unit(benchmark::kMicrosecond);
-// Every file parsed afresh: the first lookup after the screen opens.
+// Every file parsed afresh: the first lookup after the program starts.
 BENCHMARK_CAPTURE(englishLookup, shopped_first, "shopped", true)->Unit(benchmark::kMillisecond);
+
+// A lookup as the dictionary screen runs it: the files shared by every
+// opening of the screen, the help for words the rules do not find switched
+// on.  With `opened` each lookup is the first of a fresh opening (a new
+// history on the shared files).
+void screenLookup(benchmark::State& state, const char* wordUtf8, qb::DictDirection direction,
+                  bool opened) {
+    auto root = dataRoot();
+    if (!root) {
+        state.SkipWithError("QUILLBROOK_DICT_DIR does not point at a generated Dictionary folder");
+        return;
+    }
+    const qb::LookupHelp help{.suggestions = true, .accentFreeCzech = true};
+    auto files = std::make_shared<qb::DictionaryFiles>(*root);
+    auto lookup = std::make_unique<qb::DictionaryLookup>(files);
+    lookup->setHelp(help);
+    const std::string word = qb::fromUtf8(wordUtf8);
+    std::string box = word;
+    lookup->search(box, direction); // the files of earlier openings
+    for (auto _ : state) {
+        if (opened) {
+            state.PauseTiming();
+            lookup = std::make_unique<qb::DictionaryLookup>(files);
+            lookup->setHelp(help);
+            state.ResumeTiming();
+        }
+        box = word;
+        benchmark::DoNotOptimize(lookup->search(box, direction));
+    }
+    state.counters["matches"] = lookup->matchCount();
+    state.counters["suggestions"] = static_cast<double>(lookup->suggestions().size());
+}
+
+BENCHMARK_CAPTURE(screenLookup, house_screen, "house", qb::DictDirection::English, false)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(screenLookup, house_after_opening, "house", qb::DictDirection::English, true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(screenLookup, dum_czech_screen, "d\xC5\xAFm", qb::DictDirection::CzechEnglish,
+                  false)
+    ->Unit(benchmark::kMicrosecond);
+// Without a match: the headwords one edit away are looked for.
+BENCHMARK_CAPTURE(screenLookup, housse_suggestions, "housse", qb::DictDirection::English, false)
+    ->Unit(benchmark::kMicrosecond);
+// The accent-free Czech lookup reads whole letter files.
+BENCHMARK_CAPTURE(screenLookup, nacelnik_without_accents, "nacelnik",
+                  qb::DictDirection::CzechEnglish, false)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -53,6 +53,8 @@ void copyTree(const fs::path& source, const fs::path& play, bool dictionary) {
 
 bool isPlayersFile(std::string_view relative) {
     static constexpr std::string_view folders[] = {"Quillbrook/saved/", "Tutorix/Lessons/"};
+    // The terminal's history (quillbrook-text.history) lies beside the
+    // world's folders and is never part of a world.
     for (auto folder : folders)
         if (startsWithFolded(relative, folder)) return true;
     constexpr std::string_view data = "Quillbrook/data/";
@@ -71,6 +73,8 @@ void preparePlayDir(const fs::path& play, const fs::path& world,
     fs::create_directories(play);
     copyTree(world, play, false);
     if (dictionary && fs::is_directory(*dictionary)) copyTree(*dictionary, play, true);
+    // Words added to the lesson in the dictionary are saved here.
+    fs::create_directories(play / "Tutorix" / "Lessons");
 }
 
 bool isPlayDir(const fs::path& dir) {

@@ -77,9 +77,9 @@ bool namesPicture(std::string_view pictureFile) {
     return !pictureFile.empty() && pictureFile != "-" && pictureFile != "<none>";
 }
 
-PictureBox placePicture(int naturalWidthTwips, int naturalHeightTwips) {
+PicturePlace placePicture(int naturalWidthTwips, int naturalHeightTwips) {
     constexpr int area = 2055;
-    PictureBox box;
+    PicturePlace box;
     long long w = naturalWidthTwips, h = naturalHeightTwips;
     if (h > area) {
         w = w * area / h;

@@ -56,13 +56,13 @@ bool namesPicture(std::string_view pictureFile);
 // width), and its place inside the picture area once it is shown.  A
 // dimension that is not below 2055 keeps the previous position along it
 // (at first left 0, top 120).
-struct PictureBox {
+struct PicturePlace {
     int width = 0;
     int height = 0;
     std::optional<int> left; // set only when the width is below 2055
     std::optional<int> top;  // set only when the height is below 2055
 };
-PictureBox placePicture(int naturalWidthTwips, int naturalHeightTwips);
+PicturePlace placePicture(int naturalWidthTwips, int naturalHeightTwips);
 
 // Everything the screen shows for one entry: showEnglishEntry and
 // showCzechEntry without the widgets.  Sizes and places are in twips.

@@ -5,6 +5,7 @@
 #include "common/text.h"
 #include "engine/fallback_replies.h"
 
+#include <optional>
 #include <vector>
 
 namespace qb {
@@ -35,8 +36,7 @@ std::string takeAll(World& world) {
     GameState& s = world.state;
     std::vector<std::string> names;
     for (int item = 1; item <= s.itemCount; ++item) {
-        if (s.itemLocation[item] != s.currentRoom || !hasMarker(world.itemRecord(item), "get:1"))
-            continue;
+        if (s.itemLocation[item] != s.currentRoom || !world.item(item).getMarker) continue;
         names.push_back(nameItem(world.itemRecord(item)).objectName);
         s.itemLocation[item] = kCarried;
         s.itemUnseen[item] = kFamiliar;
@@ -58,54 +58,178 @@ std::string dropAll(World& world) {
     return "Okay, I drop " + listNames(names) + ".";
 }
 
-std::string goToPlace(BuiltInContext& c, int item) {
+void moveTo(BuiltInContext& c, int room) {
+    c.world.previousRoom = c.world.state.currentRoom;
+    c.world.state.currentRoom = room;
+}
+
+// "go to" an item with "gtl:": a place the player has been to.
+std::optional<std::string> goToPlace(BuiltInContext& c) {
+    const std::string& code = c.parser.commandCode;
+    if (code.size() != 6 || code.compare(0, 3, std::to_string(kVerbGoTo)) != 0) return {};
+    const int item = parseNumber(std::string_view(code).substr(3, 3));
+    const auto room = c.world.item(item).placeRoom;
+    if (!room) return {};
     GameState& s = c.world.state;
-    const int room = fieldNumber(c.world.itemRecord(item), "gtl:", 0);
-    const bool known = room >= 0 && room < kRoomKnownCells && s.roomKnown[room] != kNeverVisited;
+    const bool known = *room >= 0 && *room < kRoomKnownCells && s.roomKnown[*room] != kNeverVisited;
     const std::string name = nameItem(c.world.itemRecord(item)).objectName;
-    if (room != s.currentRoom && known) {
-        c.world.previousRoom = s.currentRoom;
-        s.currentRoom = room;
+    if (*room != s.currentRoom && known) {
+        moveTo(c, *room);
         c.hooks.enterRoom();
         return "Okay, I go to " + name + ".";
     }
-    if (room != s.currentRoom) return "I can't. I don't know where " + name + " is.";
+    if (*room != s.currentRoom) return "I can't. I don't know where " + name + " is.";
     return c.room.roomText;
 }
 
-std::string goDirection(BuiltInContext& c, int code) {
+std::optional<std::string> take(BuiltInContext& c, int item, const std::string& scope,
+                                const std::string& name) {
+    if (item == kEverythingItem) return takeAll(c.world);
+    if (isScope(scope, {kScopeInventory, kScopeWorn}))
+        return "I can't. I already have " + name + ".";
+    if (scope != kScopeHere) return {};
+    if (!c.world.item(item).takeable) return "I can't take " + name + ".";
+    c.world.state.itemLocation[item] = kCarried;
+    c.hooks.describeRoom();
+    return "Okay, I take " + name + ".";
+}
+
+std::optional<std::string> drop(BuiltInContext& c, int item, const std::string& scope,
+                                const std::string& name) {
+    if (item == kEverythingItem) return dropAll(c.world);
+    if (isScope(scope, {kScopeHere, kScopeElsewhere}))
+        return c.world.item(item).getMarker ? "I can't. I don't have " + name + "."
+                                            : "I can't do that. Sorry.";
+    if (!isScope(scope, {kScopeInventory, kScopeWorn})) return {};
+    c.world.state.itemLocation[item] = c.world.state.currentRoom;
+    c.hooks.describeRoom();
+    return "Okay, I drop " + name + ".";
+}
+
+std::optional<std::string> wear(BuiltInContext& c, int item, const std::string& scope,
+                                const std::string& name) {
+    if (item == kEverythingItem) return {}; // wearing knows no "everything"
+    if (scope == kScopeWorn) return "I can't. I'm already wearing " + name + ".";
+    if (!isScope(scope, {kScopeInventory, kScopeHere})) return {};
+    if (!c.world.item(item).wearable) return "I can't put " + name + " on.";
+    c.world.state.itemLocation[item] = kWorn;
+    c.hooks.describeRoom();
+    return "Okay, I put " + name + " on.";
+}
+
+std::optional<std::string> takeOff(BuiltInContext& c, int item, const std::string& scope,
+                                   const std::string& name) {
+    if (item == kEverythingItem) return {}; // taking off knows no "everything"
+    if (isScope(scope, {kScopeHere, kScopeElsewhere, kScopeInventory}))
+        return c.world.item(item).wearMarker ? "I can't. I'm not wearing " + name + "."
+                                             : "I can't do that. Sorry.";
+    if (scope != kScopeWorn) return {};
+    c.world.state.itemLocation[item] = kCarried;
+    return "Okay, I take " + name + " off.";
+}
+
+// Take, drop, wear and take off, with exactly one object found.
+std::optional<std::string> oneObjectVerb(BuiltInContext& c) {
+    const ParserState& p = c.parser;
+    if (p.objectFound[1] != 1 || p.objectItems[1] <= 0 || p.objectCount != 1) return {};
+    const int item = p.objectItems[1];
+    const std::string& scope = p.objectScope[1];
+    const std::string name = nameItem(c.world.itemRecord(item)).objectName;
+    switch (p.verbNumber) {
+    case verbs::kTake:
+        return take(c, item, scope, name);
+    case verbs::kDrop:
+        return drop(c, item, scope, name);
+    case verbs::kWear:
+        return wear(c, item, scope, name);
+    case verbs::kTakeOff:
+        return takeOff(c, item, scope, name);
+    default:
+        return {};
+    }
+}
+
+std::optional<std::string> inventory(BuiltInContext& c) {
+    const std::string& code = c.parser.commandCode;
+    if (code != codes::kInventory && code != codes::kTakeInventory) return {};
+    return showInventory(c.world);
+}
+
+std::optional<std::string> goDirection(BuiltInContext& c) {
+    const std::string& codeText = c.parser.commandCode;
+    if (codeText.size() != 3 || codeText[0] != '5') return {};
+    const int code = parseNumber(codeText);
     GameState& s = c.world.state;
-    auto move = [&c, &s](int to) {
-        c.world.previousRoom = s.currentRoom;
-        s.currentRoom = to;
-    };
-    if (code >= 505 && code <= 514) {
-        const int d = code - 504;
+    if (code >= kCodeFirstExit && code <= kCodeLastExit) {
+        const int d = code - kCodeFirstExit + 1;
         const std::string& name = c.room.directionNames[d];
+        // "back ..." and the directions 5 and 6 (up, down) read without "the".
         const bool bare = containsNoCase(name, "back") || d == 5 || d == 6;
         if (c.room.exits[d] < 1)
             return bare ? "I can't go " + name + "." : "I can't go to the " + name + ".";
-        move(c.room.exits[d]);
-        const std::string reply =
-            bare ? "Okay, I go " + name + "." : "Okay, I go to the " + name + ".";
+        moveTo(c, c.room.exits[d]);
+        std::string reply = bare ? "Okay, I go " + name + "." : "Okay, I go to the " + name + ".";
         c.hooks.enterRoom();
         return reply;
     }
-    if (code == 503 || code == 504) {
-        const int d = code == 503 ? 11 : 12;
+    if (code == kCodeUp || code == kCodeDown) {
+        const int d = code == kCodeUp ? 11 : 12;
         const std::string& name = c.room.directionNames[d];
         if (c.room.exits[d] < 1) return "I can't go " + name + ".";
-        move(c.room.exits[d]);
-        const std::string reply = "Okay, I go " + name + ".";
+        moveTo(c, c.room.exits[d]);
+        std::string reply = "Okay, I go " + name + ".";
         c.hooks.enterRoom();
         return reply;
     }
-    if (code == 515) {
+    if (code == kCodeBack) {
         if (c.world.previousRoom < 2) return "I can't go back.";
         std::swap(s.currentRoom, c.world.previousRoom);
         c.hooks.enterRoom();
         return "Okay, I go back.";
     }
+    return {};
+}
+
+std::optional<std::string> examine(BuiltInContext& c) {
+    const ParserState& p = c.parser;
+    if (p.verbNumber != verbs::kExamine || p.objectCount != 1 || p.objectFound[1] != 1 ||
+        p.objectItems[1] <= 0 ||
+        !isScope(p.objectScope[1], {kScopeHere, kScopeInventory, kScopeWorn}))
+        return {};
+    return c.world.item(p.objectItems[1]).examineText.value_or("I can't see anything special.");
+}
+
+std::optional<std::string> score(BuiltInContext& c) {
+    const std::string& code = c.parser.commandCode;
+    if (code != codes::kScoreWords && code != codes::kScore) return {};
+    return showScore(c.world);
+}
+
+// The commands that open another screen.  The map and the save and load
+// screens read the state file, so it is written first; when it cannot be,
+// they stay closed.
+std::optional<std::string> openScreen(BuiltInContext& c) {
+    const std::string& code = c.parser.commandCode;
+    auto afterWriting = [&c](auto open) -> std::string {
+        if (!c.hooks.writeStateFile()) return kStateNotWritten;
+        open();
+        return " ";
+    };
+    if (code == codes::kMapWords || code == codes::kMap)
+        return afterWriting([&c] { c.hooks.openMap(); });
+    if (code == codes::kQuitWords || code == codes::kQuit) {
+        c.hooks.openQuitDialog();
+        return " ";
+    }
+    if (code == codes::kLoadWords || code == codes::kLoad)
+        return afterWriting([&c] { c.hooks.openSaveLoadDialog(SaveLoadMode::Load); });
+    if (code == codes::kSaveWords || code == codes::kSave)
+        return afterWriting([&c] { c.hooks.openSaveLoadDialog(SaveLoadMode::Save); });
+    if (code == codes::kDictionaryWords || code == codes::kDictionary) {
+        c.hooks.openDictionary();
+        return " ";
+    }
+    if (code == kSilentCommandCode) return " ";
     return {};
 }
 
@@ -141,129 +265,14 @@ std::string showInventory(World& world) {
 std::string runBuiltInVerb(BuiltInContext& c) {
     if (c.roomIsDark) return "Everything is dark... I'd rather not do anything right now.";
 
-    World& world = c.world;
-    GameState& s = world.state;
-    ParserState& p = c.parser;
-    const std::string& code = p.commandCode;
-    const int verb = p.verbNumber;
+    // Each built-in that knows the command answers it, in this order; a later
+    // answer replaces an earlier one ("take inventory" is an item's code too).
     std::string reply;
-
-    // 2. Going to a place by the name of an item that leads there.
-    if (code.size() == 6 && code.compare(0, 3, "501") == 0) {
-        const int item = parseNumber(std::string_view(code).substr(3, 3));
-        if (containsNoCase(world.itemRecord(item), "gtl:")) reply = goToPlace(c, item);
+    for (auto builtIn :
+         {goToPlace, oneObjectVerb, inventory, goDirection, examine, score, openScreen}) {
+        if (auto answer = builtIn(c)) reply = std::move(*answer);
     }
-
-    // 3. Single-object verbs.
-    const bool oneObject = p.objectFound[1] == 1 && p.objectItems[1] > 0 && p.objectCount == 1;
-    if (oneObject && (verb == 101 || verb == 201 || verb == 601 || verb == 701)) {
-        const int item = p.objectItems[1];
-        const std::string& scope = p.objectScope[1];
-        const std::string& record = world.itemRecord(item);
-        const std::string name = nameItem(record).objectName;
-        if (item == 2 && verb == 101) {
-            reply = takeAll(world);
-        } else if (item == 2 && verb == 201) {
-            reply = dropAll(world);
-        } else if (item == 2) {
-            // wear and take off know no "everything"
-        } else if (verb == 101) {
-            if (isScope(scope, {kScopeInventory, kScopeWorn})) {
-                reply = "I can't. I already have " + name + ".";
-            } else if (scope == kScopeHere) {
-                if (fieldText(record, "get:") != "1") {
-                    reply = "I can't take " + name + ".";
-                } else {
-                    reply = "Okay, I take " + name + ".";
-                    s.itemLocation[item] = kCarried;
-                    c.hooks.describeRoom();
-                }
-            }
-        } else if (verb == 201) {
-            if (isScope(scope, {kScopeHere, kScopeElsewhere})) {
-                reply = hasMarker(record, "get:1") ? "I can't. I don't have " + name + "."
-                                                   : "I can't do that. Sorry.";
-            } else if (isScope(scope, {kScopeInventory, kScopeWorn})) {
-                reply = "Okay, I drop " + name + ".";
-                s.itemLocation[item] = s.currentRoom;
-                c.hooks.describeRoom();
-            }
-        } else if (verb == 601) {
-            if (scope == kScopeWorn) {
-                reply = "I can't. I'm already wearing " + name + ".";
-            } else if (isScope(scope, {kScopeInventory, kScopeHere})) {
-                if (fieldText(record, "wer:") == "1") {
-                    reply = "Okay, I put " + name + " on.";
-                    s.itemLocation[item] = kWorn;
-                    c.hooks.describeRoom();
-                } else {
-                    reply = "I can't put " + name + " on.";
-                }
-            }
-        } else if (verb == 701) {
-            if (isScope(scope, {kScopeHere, kScopeElsewhere, kScopeInventory})) {
-                reply = hasMarker(record, "wer:1") ? "I can't. I'm not wearing " + name + "."
-                                                   : "I can't do that. Sorry.";
-            } else if (scope == kScopeWorn) {
-                reply = "Okay, I take " + name + " off.";
-                s.itemLocation[item] = kCarried;
-            }
-        }
-    }
-
-    // 4. Inventory.
-    if (code == "801" || code == "101001") reply = showInventory(world);
-
-    // 5. Directions.
-    if (code.size() == 3 && code[0] == '5') {
-        std::string moved = goDirection(c, parseNumber(code));
-        if (!moved.empty()) reply = std::move(moved);
-    }
-
-    // 6. Examining.
-    if (verb == 301 && p.objectCount == 1 && p.objectFound[1] == 1 && p.objectItems[1] > 0 &&
-        isScope(p.objectScope[1], {kScopeHere, kScopeInventory, kScopeWorn})) {
-        const std::string& record = world.itemRecord(p.objectItems[1]);
-        auto text = fieldValue(record, "exm:");
-        reply = text ? *text : "I can't see anything special.";
-    }
-
-    // 7 to 13. Score and the screens.
-    if (code == "304003" || code == "802") reply = showScore(world);
-    // "410006" is also the dictionary's code below: it opens only the
-    // dictionary, never two screens at once.
-    if (code == "304005" || code == "807") {
-        reply = " ";
-        if (c.hooks.writeStateFile())
-            c.hooks.openMap();
-        else
-            reply = kStateNotWritten;
-    }
-    if (code == "806004" || code == "806") {
-        reply = " ";
-        c.hooks.openQuitDialog();
-    }
-    if (code == "803004" || code == "803") {
-        reply = " ";
-        if (c.hooks.writeStateFile())
-            c.hooks.openSaveLoadDialog(SaveLoadMode::Load);
-        else
-            reply = kStateNotWritten;
-    }
-    if (code == "804004" || code == "804") {
-        reply = " ";
-        if (c.hooks.writeStateFile())
-            c.hooks.openSaveLoadDialog(SaveLoadMode::Save);
-        else
-            reply = kStateNotWritten;
-    }
-    if (code == "410006" || code == "808") {
-        reply = " ";
-        c.hooks.openDictionary();
-    }
-    if (code == "831") reply = " ";
-
-    if (reply.empty()) reply = chooseFallbackReply(world, p);
+    if (reply.empty()) reply = chooseFallbackReply(c.world, c.parser);
     return reply;
 }
 

@@ -13,6 +13,50 @@
 
 namespace qb {
 
+// Verb numbers the built-ins answer.
+namespace verbs {
+constexpr int kTake = 101;
+constexpr int kDrop = 201;
+constexpr int kExamine = 301;
+constexpr int kWear = 601;
+constexpr int kTakeOff = 701;
+} // namespace verbs
+
+// Item 2 stands for "everything" ("take all", "drop everything").
+constexpr int kEverythingItem = 2;
+
+// Whole command codes the built-ins answer.  Most have a one-word form (the
+// 800s) and a verb-and-object form.
+namespace codes {
+inline constexpr const char* kInventory = "801";
+inline constexpr const char* kTakeInventory = "101001";
+inline constexpr const char* kScore = "802";
+inline constexpr const char* kScoreWords = "304003";
+inline constexpr const char* kMap = "807";
+inline constexpr const char* kMapWords = "304005";
+inline constexpr const char* kQuit = "806";
+inline constexpr const char* kQuitWords = "806004";
+inline constexpr const char* kLoad = "803";
+inline constexpr const char* kLoadWords = "803004";
+inline constexpr const char* kSave = "804";
+inline constexpr const char* kSaveWords = "804004";
+inline constexpr const char* kDictionary = "808";
+// Also a "use" code; it opens only the dictionary, never two screens at once.
+inline constexpr const char* kDictionaryWords = "410006";
+} // namespace codes
+
+// The command that needs no words and leaves no trace in the transcript
+// (the refresh after a load).
+inline constexpr const char* kSilentCommandCode = "831";
+
+// Direction codes: 503 up and 504 down (exits 11 and 12), 505 to 514 the
+// exits 1 to 10, 515 back.
+constexpr int kCodeUp = 503;
+constexpr int kCodeDown = 504;
+constexpr int kCodeFirstExit = 505;
+constexpr int kCodeLastExit = 514;
+constexpr int kCodeBack = 515;
+
 // What the built-ins need from the engine around them.
 class VerbHooks {
   public:
@@ -40,7 +84,7 @@ struct BuiltInContext {
 
 // The reply for a command no script took: a built-in verb's, or a fallback
 // reply when no built-in answers.  " " (one blank) is the reply of a command
-// that needs no words (one that opens a screen, and "831").
+// that needs no words (one that opens a screen, and the silent command).
 std::string runBuiltInVerb(BuiltInContext& context);
 
 // The inventory sentence (also for the inventory picture of the game screen).

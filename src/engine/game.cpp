@@ -12,6 +12,9 @@
 #include "language/parser.h"
 #include "model/state_changes.h"
 #include "model/state_file.h"
+#include "model/world_loader.h"
+
+#include <algorithm>
 
 namespace qb {
 
@@ -31,13 +34,6 @@ std::string echoWithSpeech(const std::string& sentence, const std::string& speec
     return sentence.substr(0, at) + " \"" + speech + "\"" + sentence.substr(after);
 }
 
-// The first of the fixed texts prefix + "1" .. prefix + "4" in the line, or 0.
-int firstVariant(std::string_view line, std::string_view prefix) {
-    for (int n = 1; n <= 4; ++n)
-        if (containsNoCase(line, std::string(prefix) + std::to_string(n))) return n;
-    return 0;
-}
-
 } // namespace
 
 // The engine side of the built-in verbs.
@@ -54,10 +50,12 @@ class TurnRunner : public VerbHooks {
             return false;
         }
     }
-    void openMap() override { game_.host_.openMap(); }
-    void openQuitDialog() override { game_.host_.openQuitDialog(); }
-    void openSaveLoadDialog(SaveLoadMode mode) override { game_.host_.openSaveLoadDialog(mode); }
-    void openDictionary() override { game_.host_.openDictionary(); }
+    void openMap() override { game_.openScreen(ScreenRequest::Map); }
+    void openQuitDialog() override { game_.openScreen(ScreenRequest::Quit); }
+    void openSaveLoadDialog(SaveLoadMode mode) override {
+        game_.openScreen(mode == SaveLoadMode::Save ? ScreenRequest::Save : ScreenRequest::Load);
+    }
+    void openDictionary() override { game_.openScreen(ScreenRequest::Dictionary); }
 
   private:
     Game& game_;
@@ -66,66 +64,68 @@ class TurnRunner : public VerbHooks {
 Game::Game(World world, GameHost& host, std::unique_ptr<RandomSource> random)
     : world_(std::move(world)), host_(host), random_(std::move(random)), lexicon_(world_) {
     if (!random_) random_ = std::make_unique<TimeOfDayRandom>();
+    // Worlds put together by hand (tests, tools) arrive undecoded.
+    if (!recordsDecoded(world_)) decodeRecords(world_);
     resetParserMemory(parser_);
     turn_.picture = {PictureChoice::Kind::Room, world_.state.currentRoom};
 }
 
 Game::~Game() = default;
 
-template <class F> void Game::guarded(F&& body) {
-    if (stopped_) return;
+template <class F> TurnResult Game::guarded(F&& body) {
+    if (stopped_) return {};
+    result_ = {};
+    exchangesAdded_ = 0;
+    const std::string panelBefore = turn_.room.panelText;
     try {
         body();
     } catch (const CriticalError& error) {
         stopped_ = true;
         host_.criticalError(error.what());
     }
+    // The replies as they stand now: before-lines may have added to them.
+    const GameState& s = world_.state;
+    const int added = std::min(exchangesAdded_, kHistorySize);
+    for (int entry = added - 1; entry >= 0; --entry)
+        result_.exchanges.push_back({s.historyCommands[entry], s.historyReplies[entry]});
+    if (exchangesAdded_ >= kHistorySize) result_.appendedToEarlier.clear();
+    result_.roomPanelChanged = turn_.room.panelText != panelBefore;
+    return std::move(result_);
 }
 
-void Game::start() {
-    guarded([this] {
+TurnResult Game::start() {
+    return guarded([this] {
         beforePass();
         describeRoom();
         showRoomPicture();
         layoutTranscript();
-        if (world_.tipsAtStart) host_.offerTipOfTheDay();
+        if (world_.tipsAtStart) openScreen(ScreenRequest::TipOfTheDay);
     });
 }
 
-void Game::submitCommand(std::string_view typedLine) {
-    guarded([this, typedLine] { runTurn(typedLine); });
+TurnResult Game::submitCommand(std::string_view typedLine) {
+    return guarded([this, typedLine] { runTurn(typedLine); });
 }
 
+// One typed line: each of its clauses is analysed and carried out, and a
+// before-line pass and the room panel follow each one.  An empty line still
+// runs the pass and redraws the panel.
 void Game::runTurn(std::string_view typedLine) {
     log(typedLine);
     turn_.inputBox = std::string(typedLine);
     turn_.clausesNotUnderstood = 0;
     clearForTypedInput(parser_);
     do {
-        if (turn_.returnCode == "3" || turn_.returnCode == "4") return;
+        if (commandsBlocked()) return;
         if (!turn_.inputBox.empty() || !parser_.pendingInput.empty()) {
-            std::string clause;
             const bool afterConjunction = !parser_.pendingInput.empty();
-            if (afterConjunction) {
-                clause = parser_.pendingInput;
-                parser_.pendingInput.clear();
-            } else {
-                clause = turn_.inputBox;
-                turn_.analysisMode = !clause.empty() && clause.back() == '*';
-                if (turn_.analysisMode) clause.pop_back();
-            }
+            const std::string clause = afterConjunction ? takePendingClause() : takeTypedLine();
             parseClause(clause, afterConjunction);
             executeCommand();
             if (learnerHelp_) helpNearMiss(clause, afterConjunction);
             if (clauseNotUnderstood(parser_, turn_.replyText, turn_.lineMatched))
                 ++turn_.clausesNotUnderstood;
-            if (parser_.commandCode != "831") {
-                recordExchange();
-            } else {
-                world_.actionCounter() -= 1;
-                turn_.inputBox.clear();
-                host_.clearCommandInput();
-            }
+            finishCommand();
         }
         parser_.previousVerbPhrase = parser_.verbPhrase;
         runBeforePasses();
@@ -133,8 +133,34 @@ void Game::runTurn(std::string_view typedLine) {
     } while (!parser_.pendingInput.empty());
 }
 
-// A clause after a conjunction that has no verb of its own borrows the
-// verb of the clause before it (the result is true then).
+// After the victory code, or a line's "block" code, commands are ignored
+// until a before-line without either resets the code.
+bool Game::commandsBlocked() const {
+    return turn_.returnCode == returns::kVictory || turn_.returnCode == returns::kBlock;
+}
+
+// The first clause is the typed line itself; a final "*" asks for the
+// analysis trace.
+std::string Game::takeTypedLine() {
+    std::string clause = turn_.inputBox;
+    turn_.analysisMode = !clause.empty() && clause.back() == '*';
+    if (turn_.analysisMode) clause.pop_back();
+    return clause;
+}
+
+// The text after a conjunction of the typed line.
+std::string Game::takePendingClause() {
+    std::string clause = std::move(parser_.pendingInput);
+    parser_.pendingInput.clear();
+    return clause;
+}
+
+// A clause after a conjunction is analysed once on its own, only to learn
+// whether it has a verb: "take the lamp and the rope" leaves "the rope", a
+// fragment (kVerbFragment) that borrows the verb phrase of the clause before
+// it.  The clause is then analysed again, as it stands or with the borrowed
+// verb in front (the result is true then).  The first analysis is not
+// undone: its random draw and familiar items are applied like any other.
 bool Game::parseClause(const std::string& clause, bool afterConjunction) {
     bool borrowed = false;
     parser_.workText = clause;
@@ -158,12 +184,14 @@ void Game::analyseWorkText() {
     applyStateChanges(world_, parser_.requestedChanges);
 }
 
+// The first command line that answers the command, or else the built-in
+// verbs and the fallback replies; every command counts on item 8.
 void Game::executeCommand() {
     turn_.replyText.clear();
     const bool found = findCommandLine();
     world_.actionCounter() += 1;
     if (found) {
-        runCommandLine(world_.commandLines[scriptLine_]);
+        runCommandLine(world_.commands[scriptLine_]);
     } else {
         TurnRunner hooks(*this);
         BuiltInContext context{world_, parser_, turn_.room, turn_.effects.roomIsDark, hooks};
@@ -172,19 +200,65 @@ void Game::executeCommand() {
     clearObjectScopes(parser_);
 }
 
-void Game::recordExchange() {
+// The command goes into the history, except the silent one, which does not
+// count as an action either.
+void Game::finishCommand() {
+    if (parser_.commandCode != kSilentCommandCode) {
+        recordExchange();
+    } else {
+        world_.actionCounter() -= 1;
+        turn_.inputBox.clear();
+        host_.clearCommandInput();
+    }
+}
+
+// Entry 0 is the newest; the oldest entry drops out of the last cell.
+void Game::shiftHistory() {
     GameState& s = world_.state;
-    turn_.replyText.insert(0, " ");
-    turn_.turnReply = turn_.analysisMode ? parser_.parseTrace + turn_.replyText : turn_.replyText;
     for (int entry = kHistorySize - 2; entry >= 0; --entry) {
         s.historyCommands[entry + 1] = s.historyCommands[entry];
         s.historyReplies[entry + 1] = s.historyReplies[entry];
     }
+    ++exchangesAdded_;
+}
+
+void Game::recordExchange() {
+    GameState& s = world_.state;
+    turn_.replyText.insert(0, " ");
+    turn_.turnReply = turn_.analysisMode ? parser_.parseTrace + turn_.replyText : turn_.replyText;
+    shiftHistory();
     s.historyCommands[0] = echoWithSpeech(parser_.sentenceText, parser_.directSpeech);
     s.historyReplies[0] = turn_.turnReply;
     log("-----------" + turn_.turnReply);
     s.turnCount += 1;
     layoutTranscript();
+}
+
+void Game::openScreen(ScreenRequest screen) {
+    result_.screens.push_back(screen);
+    switch (screen) {
+    case ScreenRequest::Map:
+        host_.openMap();
+        break;
+    case ScreenRequest::Quit:
+        host_.openQuitDialog();
+        break;
+    case ScreenRequest::Save:
+        host_.openSaveLoadDialog(SaveLoadMode::Save);
+        break;
+    case ScreenRequest::Load:
+        host_.openSaveLoadDialog(SaveLoadMode::Load);
+        break;
+    case ScreenRequest::Dictionary:
+        host_.openDictionary();
+        break;
+    case ScreenRequest::TipOfTheDay:
+        host_.offerTipOfTheDay();
+        break;
+    case ScreenRequest::VictoryTimer:
+        host_.startVictoryTimer();
+        break;
+    }
 }
 
 void Game::runBeforePasses() {
@@ -197,14 +271,11 @@ void Game::runBeforePasses() {
     if (turn_.roomChangedInPass) appendToReply(kEndlessMoves);
 }
 
-void Game::clickInventory() {
-    guarded([this] {
+TurnResult Game::clickInventory() {
+    return guarded([this] {
         GameState& s = world_.state;
         turn_.replyText = showInventory(world_);
-        for (int entry = kHistorySize - 2; entry >= 0; --entry) {
-            s.historyCommands[entry + 1] = s.historyCommands[entry];
-            s.historyReplies[entry + 1] = s.historyReplies[entry];
-        }
+        shiftHistory();
         s.historyCommands[0] = "inventory";
         s.historyReplies[0] = turn_.replyText;
         s.turnCount += 1;
@@ -215,8 +286,8 @@ void Game::clickInventory() {
     });
 }
 
-void Game::refreshAfterLoad() {
-    submitCommand("refresh");
+TurnResult Game::refreshAfterLoad() {
+    return submitCommand("refresh");
 }
 
 void Game::victoryScreenOpened() {
@@ -278,16 +349,24 @@ void Game::layoutTranscript() {
 }
 
 void Game::appendToReply(std::string_view text) {
-    world_.state.historyReplies[0] += "!p " + std::string(text);
+    const std::string addition = "!p " + std::string(text);
+    world_.state.historyReplies[0] += addition;
+    if (exchangesAdded_ == 0 && !world_.state.historyCommands[0].empty())
+        result_.appendedToEarlier += addition;
     layoutTranscript();
 }
 
 void Game::log(std::string_view line) {
+    result_.logLines.emplace_back(line);
     if (auto path = resolvePath(world_.root, kLogName))
         appendToFile(*path, std::string(line) + "\r\n");
 }
 
 // --- Scripts ---------------------------------------------------------------
+//
+// The command line that answers a command and every before-line that fires
+// run their decoded actions (model/script_records.h) through the handlers
+// below, in the order the runners list them.
 
 bool Game::findCommandLine() {
     scriptLine_ = qb::findCommandLine(world_, parser_, turn_.enteredCode, turn_.testedItemCarried);
@@ -295,103 +374,127 @@ bool Game::findCommandLine() {
     return turn_.lineMatched;
 }
 
-void Game::runCommandLine(const std::string& line) {
-    turn_.replyText = fieldText(line, "txt:");
-    moveItems(line);
-    applyChanges(line, true);
-    if (auto points = fieldValue(line, "sco:")) world_.state.score += parseNumber(*points);
-    applyReturnCode(line, true);
-    applyPronoun(line);
+void Game::runCommandLine(const CommandLine& line) {
+    const ScriptActions& a = line.actions;
+    turn_.replyText = a.text.value_or(std::string());
+    moveItems(a);
+    for (const Change& change : a.changes)
+        applyChange(change, ScriptKind::CommandLine);
+    addPoints(a);
+    applyReturnCode(a, ScriptKind::CommandLine);
+    applyPronoun(a);
 }
 
-void Game::moveItems(const std::string& line) {
+void Game::runBeforeLine(const BeforeLine& line) {
+    const ScriptActions& a = line.actions;
+    if (a.text && !a.text->empty()) appendToReply(*a.text);
+    applyRoomEffects(a);
+    moveItems(a);
+    for (const Change& change : a.changes)
+        applyChange(change, ScriptKind::BeforeLine);
+    addPoints(a);
+    applyReturnCode(a, ScriptKind::BeforeLine);
+    if (!turn_.victoryScreenOpen) applyPronoun(a);
+    if (turn_.effects.roomTextVariant > 0) describeRoom();
+}
+
+// "at:", "ae:", "dk:1", "ap:", "ext:" and "adt:": how the room looks this turn.
+void Game::applyRoomEffects(const ScriptActions& a) {
+    RoomEffects& e = turn_.effects;
+    if (a.roomTextVariant > 0) e.roomTextVariant = a.roomTextVariant;
+    if (a.roomExitVariant > 0) e.roomExitVariant = a.roomExitVariant;
+    if (a.darkens) e.roomIsDark = true;
+    if (a.picture) {
+        // An "ap:" without a readable number shows the choice in force again.
+        if (a.picture->variant >= 0) e.roomPictureVariant = a.picture->variant;
+        if (e.roomPictureVariant >= 1)
+            showPicture({PictureChoice::Kind::Alternative, e.roomPictureVariant});
+        else
+            showPicture({PictureChoice::Kind::Room, world_.state.currentRoom});
+    }
+    if (a.extraRoomText) e.extraRoomText += *a.extraRoomText;
+    if (a.addedRoomText) e.addedRoomText += *a.addedRoomText;
+}
+
+// "mit:", "mmi:" and "mal:".  The scans start at cell 0, which belongs to no
+// item (see world.h).
+void Game::moveItems(const ScriptActions& a) {
     GameState& s = world_.state;
     const int here = s.currentRoom;
-    // The scans start at cell 0, which belongs to no item (see world.h).
-    if (auto to = fieldValue(line, "mit:")) {
-        const int room = parseNumber(*to);
+    if (a.takeablesHereTo) {
         for (int item = 0; item <= s.itemCount; ++item)
-            if (s.itemLocation[item] == here && hasMarker(world_.itemRecord(item), "get:1"))
-                s.itemLocation[item] = room;
+            if (s.itemLocation[item] == here && world_.item(item).getMarker)
+                s.itemLocation[item] = *a.takeablesHereTo;
     }
-    if (auto to = fieldValue(line, "mmi:")) {
-        const int room = parseNumber(*to);
+    if (a.carriedTo) {
         for (int item = 0; item <= s.itemCount; ++item)
-            if (s.itemLocation[item] == kCarried) s.itemLocation[item] = room;
+            if (s.itemLocation[item] == kCarried) s.itemLocation[item] = *a.carriedTo;
     }
-    if (auto to = fieldValue(line, "mal:")) {
-        const int room = parseNumber(*to);
+    if (a.everythingHereTo) {
         for (int item = 0; item <= s.itemCount; ++item)
-            if (s.itemLocation[item] == here) s.itemLocation[item] = room;
+            if (s.itemLocation[item] == here) s.itemLocation[item] = *a.everythingHereTo;
     }
 }
 
-void Game::applyChanges(const std::string& line, bool inCommandLine) {
-    const auto value = fieldValue(line, "chg:");
-    if (!value) return;
+// One "chg:" element.  A command line moving the player enters the new room
+// at once; a before-line's move makes the turn run the before-line pass again.
+void Game::applyChange(const Change& change, ScriptKind kind) {
     GameState& s = world_.state;
-    std::string_view rest = *value;
-    while (!rest.empty()) {
-        const std::size_t colon = rest.find(':');
-        const std::string_view element = rest.substr(0, colon);
-        rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
-
-        std::size_t op = element.find('=');
-        if (op == std::string_view::npos) op = findNoCase(element, "x");
-        if (op == std::string_view::npos) continue;
-        const int subject = parseNumber(element.substr(0, op));
-        const std::string_view target = element.substr(op + 1);
-
-        if (subject == 0) {
-            world_.previousRoom = s.currentRoom;
-            s.currentRoom = parseNumber(target);
-            if (inCommandLine)
-                enterRoom();
-            else
-                turn_.roomChangedInPass = true;
-        } else if (subject == -1) {
-            world_.previousRoom = parseNumber(target);
-        } else if (subject >= 1 && subject < kItemCells) {
-            int& location = s.itemLocation[subject];
-            if (equalsNoCase(target, "ri"))
-                location = turn_.testedItemCarried ? kCarried : s.currentRoom;
-            else if (equalsNoCase(target, "rm"))
-                location = s.currentRoom;
-            else
-                location = parseNumber(target);
+    if (change.subject == 0) {
+        world_.previousRoom = s.currentRoom;
+        s.currentRoom = change.number;
+        if (kind == ScriptKind::CommandLine)
+            enterRoom();
+        else
+            turn_.roomChangedInPass = true;
+    } else if (change.subject == -1) {
+        world_.previousRoom = change.number;
+    } else if (change.subject >= 1 && change.subject < kItemCells) {
+        int& location = s.itemLocation[change.subject];
+        switch (change.target) {
+        case Change::Target::TestedItemPlace:
+            location = turn_.testedItemCarried ? kCarried : s.currentRoom;
+            break;
+        case Change::Target::CurrentRoom:
+            location = s.currentRoom;
+            break;
+        case Change::Target::Number:
+            location = change.number;
+            break;
         }
-        // Subjects below -1, and item numbers beyond the item cells, do nothing.
     }
+    // Subjects below -1, and item numbers beyond the item cells, do nothing.
 }
 
-void Game::applyReturnCode(const std::string& line, bool inCommandLine) {
-    const auto value = fieldValue(line, "ret:");
-    turn_.returnCode = value ? std::string(trim(*value)) : "1";
+void Game::addPoints(const ScriptActions& a) {
+    if (a.points) world_.state.score += *a.points;
+}
+
+void Game::applyReturnCode(const ScriptActions& a, ScriptKind kind) {
+    turn_.returnCode = a.returnCode.value_or(returns::kPlain);
     const std::string& code = turn_.returnCode;
-    if (code == "2" && !inCommandLine) {
+    const bool commandLine = kind == ScriptKind::CommandLine;
+    if (code == returns::kShowRoomPicture && !commandLine) {
         showRoomPicture();
-    } else if (code == "3") {
+    } else if (code == returns::kVictory) {
         turn_.victoryPending = true;
-        host_.startVictoryTimer();
-    } else if (code == "5") {
+        openScreen(ScreenRequest::VictoryTimer);
+    } else if (code == returns::kDarken) {
         turn_.effects.roomIsDark = true;
         showPicture({PictureChoice::Kind::Dark, 0});
-    } else if (code == "6" && inCommandLine) {
+    } else if (code == returns::kLighten && commandLine) {
         turn_.effects.roomIsDark = false;
         showRoomPicture();
     }
+    // returns::kBlock has no action of its own: runTurn ignores commands
+    // while it stands.
 }
 
-void Game::applyPronoun(const std::string& line) {
-    const auto value = fieldValue(line, "prn:");
-    if (!value) return;
-    std::string_view text = *value;
-    const bool forced = !text.empty() && text[0] == '+';
-    if (forced)
-        text.remove_prefix(1);
-    else if (!parser_.pendingInput.empty())
-        return;
-    const int item = parseNumber(text);
+void Game::applyPronoun(const ScriptActions& a) {
+    if (!a.pronoun) return;
+    // Without "+" the setting waits while clauses of the typed line are pending.
+    if (!a.pronoun->forced && !parser_.pendingInput.empty()) return;
+    const int item = a.pronoun->item;
     parser_.lastObjectItems[1] = item;
     parser_.lastObjectItems[2] = item;
     // A pronoun looks at its referents only when the analysis before it had
@@ -409,40 +512,10 @@ void Game::beforePass() {
     e.roomTextVariant = 0;
     e.roomExitVariant = 0;
     e.roomIsDark = false;
-    for (const std::string& line : world_.beforeLines) {
+    for (const BeforeLine& line : world_.befores) {
         if (turn_.victoryScreenOpen) break;
         if (beforeLineFires(line, world_, turn_.testedItemCarried)) runBeforeLine(line);
     }
-}
-
-void Game::runBeforeLine(const std::string& line) {
-    RoomEffects& e = turn_.effects;
-    if (auto text = fieldValue(line, "txt:"); text && !text->empty()) appendToReply(*text);
-    if (int n = firstVariant(line, "at:")) e.roomTextVariant = n;
-    if (int n = firstVariant(line, "ae:")) e.roomExitVariant = n;
-    if (containsNoCase(line, "dk:1")) e.roomIsDark = true;
-    if (containsNoCase(line, "ap:")) {
-        // Two-digit forms first, so that "ap:1" does not claim "ap:12".
-        int found = -1;
-        for (int n = 10; n <= 28 && found < 0; ++n)
-            if (containsNoCase(line, "ap:" + std::to_string(n))) found = n;
-        for (int n = 1; n <= 9 && found < 0; ++n)
-            if (containsNoCase(line, "ap:" + std::to_string(n))) found = n;
-        if (found < 0 && containsNoCase(line, "ap:0")) found = 0;
-        if (found >= 0) e.roomPictureVariant = found;
-        if (e.roomPictureVariant >= 1)
-            showPicture({PictureChoice::Kind::Alternative, e.roomPictureVariant});
-        else
-            showPicture({PictureChoice::Kind::Room, world_.state.currentRoom});
-    }
-    if (auto text = fieldValue(line, "ext:")) e.extraRoomText += *text;
-    if (auto text = fieldValue(line, "adt:")) e.addedRoomText += *text;
-    moveItems(line);
-    applyChanges(line, false);
-    if (auto points = fieldValue(line, "sco:")) world_.state.score += parseNumber(*points);
-    applyReturnCode(line, false);
-    if (!turn_.victoryScreenOpen) applyPronoun(line);
-    if (e.roomTextVariant > 0) describeRoom();
 }
 
 void Game::checkHands() {

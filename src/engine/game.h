@@ -28,19 +28,57 @@
 
 namespace qb {
 
+// The return codes of "ret:" the turn acts on; other codes have no effect.
+namespace returns {
+inline constexpr const char* kPlain = "1";           // a line without "ret:"
+inline constexpr const char* kShowRoomPicture = "2"; // before-lines: the room's own picture
+inline constexpr const char* kVictory = "3";         // the game is won; commands are ignored
+inline constexpr const char* kBlock = "4";           // commands are ignored
+inline constexpr const char* kDarken = "5";          // dark room and the dark picture
+inline constexpr const char* kLighten = "6";         // command lines: light and the room picture
+} // namespace returns
+
+// The screens the game asked for during one call.
+enum class ScreenRequest { Map, Quit, Save, Load, Dictionary, TipOfTheDay, VictoryTimer };
+
+// One exchange of the transcript as the history stores it: the command echo
+// and the reply with its markup.
+struct Exchange {
+    std::string command;
+    std::string reply;
+    bool operator==(const Exchange&) const = default;
+};
+
+// What one call into the game (start, a typed line, the inventory picture,
+// the refresh after a load) added, for a front-end to show as it is.
+struct TurnResult {
+    // Text the call appended to the exchange that was the newest before it
+    // ("!p " and the text, for each addition); empty when there was none.
+    std::string appendedToEarlier;
+    // The exchanges the call recorded, oldest first, with their replies as
+    // they stand at the end of the call.
+    std::vector<Exchange> exchanges;
+    // The screens asked for, in order; the host has been told already.
+    std::vector<ScreenRequest> screens;
+    // The lines appended to the log, without their line ends.
+    std::vector<std::string> logLines;
+    // The room panel text differs from the one before the call.
+    bool roomPanelChanged = false;
+};
+
 // The values of the turn loop that are not saved with a game.
 struct TurnState {
     std::string replyText; // the reply built by the scripts or the built-in verbs
     std::string turnReply; // what the history records: trace + reply in analysis mode
     bool analysisMode = false;
-    std::string returnCode; // the last "ret:" ("1" for a line without one)
+    std::string returnCode; // the last "ret:" (returns::kPlain for a line without one)
     std::string enteredCode;
     bool testedItemCarried = false;
     bool lineMatched = false;
     bool roomChangedInPass = false;
     bool handsFullWarned = false;
-    int clausesNotUnderstood = 0;   // clauses of the last typed line that were not understood
-    bool victoryPending = false;    // "ret:3" ran; the host's timer opens the victory screen
+    int clausesNotUnderstood = 0; // clauses of the last typed line that were not understood
+    bool victoryPending = false; // returns::kVictory ran; the host's timer opens the victory screen
     bool victoryScreenOpen = false; // the host opened it (lblOpWin "EndScreen")
     std::string inputBox;           // the command input box as the turn sees it
     RoomEffects effects;            // this pass's darkness, variants and texts
@@ -66,18 +104,18 @@ class Game {
     // The end of loading: one before-line pass with its hands-full check,
     // the room panel, the room picture, the transcript; then the tip of the
     // day when the world asks for it.
-    void start();
+    TurnResult start();
 
     // One whole turn for the line typed into the input box (Windows-1250).
     // A final "*" turns on analysis mode for every clause of the line.  An
     // empty line records nothing but still runs the before-lines and
     // redraws the room panel.
-    void submitCommand(std::string_view typedLine);
+    TurnResult submitCommand(std::string_view typedLine);
     // The inventory picture: an "inventory" entry in the transcript; no
     // before-lines, no action counted, no room panel redraw.
-    void clickInventory();
+    TurnResult clickInventory();
     // After a saved game was loaded: the automatic "refresh" command.
-    void refreshAfterLoad();
+    TurnResult refreshAfterLoad();
     // The host opened the victory screen (its timer fired).
     void victoryScreenOpened();
 
@@ -121,12 +159,21 @@ class Game {
   private:
     friend class TurnRunner;
 
+    // Which kind of script line an action comes from: a few actions differ.
+    enum class ScriptKind { CommandLine, BeforeLine };
+
     void runTurn(std::string_view typedLine);
+    bool commandsBlocked() const;
+    std::string takeTypedLine();
+    std::string takePendingClause();
     // Analyses parser_.workText and applies the state changes it asks for.
     void analyseWorkText();
     void executeCommand();
+    void finishCommand();
     void recordExchange();
+    void shiftHistory();
     void runBeforePasses();
+    void openScreen(ScreenRequest screen);
     bool parseClause(const std::string& clause, bool afterConjunction);
     void helpNearMiss(const std::string& clause, bool afterConjunction);
 
@@ -140,17 +187,22 @@ class Game {
 
     // Scripts.
     bool findCommandLine();
-    void runCommandLine(const std::string& line);
+    void runCommandLine(const CommandLine& line);
     void beforePass();
-    void runBeforeLine(const std::string& line);
+    void runBeforeLine(const BeforeLine& line);
     void checkHands();
-    void moveItems(const std::string& line);
-    void applyChanges(const std::string& line, bool inCommandLine);
-    void applyReturnCode(const std::string& line, bool inCommandLine);
-    void applyPronoun(const std::string& line);
+    // One handler per kind of script action.
+    void applyRoomEffects(const ScriptActions& actions);
+    void moveItems(const ScriptActions& actions);
+    void applyChange(const Change& change, ScriptKind kind);
+    void addPoints(const ScriptActions& actions);
+    void applyReturnCode(const ScriptActions& actions, ScriptKind kind);
+    void applyPronoun(const ScriptActions& actions);
 
     void log(std::string_view line);
-    template <class F> void guarded(F&& body);
+    // Runs one call from outside: a critical error stops the game; the
+    // result collects what the call added.
+    template <class F> TurnResult guarded(F&& body);
 
     World world_;
     GameHost& host_;
@@ -160,6 +212,8 @@ class Game {
     TurnState turn_;
     TranscriptLayout transcript_;
     int scriptLine_ = -1; // the command line findCommandLine chose
+    TurnResult result_;   // what the current call has added so far
+    int exchangesAdded_ = 0;
     bool stopped_ = false;
     bool learnerHelp_ = true;
 };

@@ -4,8 +4,6 @@
 #include "common/record.h"
 #include "common/text.h"
 
-#include <array>
-
 namespace qb {
 
 std::optional<int> itemLocationOf(const World& world, int item) {
@@ -19,19 +17,10 @@ int currentRoomGroup(const World& world) {
     return fieldNumber(world.roomRecords[slot], "rgr:", 0);
 }
 
+// --- Patterns ----------------------------------------------------------------
+
 static bool isWildcard(std::string_view group) {
     return equalsNoCase(group, "hre") || equalsNoCase(group, "inv") || equalsNoCase(group, "any");
-}
-
-// verb 1-3, first object 4-6, preposition 7-8, second object 9-11.
-static std::array<std::string, 4> codeGroups(std::string_view code) {
-    std::array<std::string, 4> groups;
-    const std::size_t n = code.size();
-    groups[0] = std::string(code.substr(0, 3));
-    if (n > 5) groups[1] = std::string(code.substr(3, 3));
-    if (n > 7) groups[2] = std::string(code.substr(6, 2));
-    if (n > 10) groups[3] = std::string(code.substr(8, 3));
-    return groups;
 }
 
 static bool itemFits(const World& world, int item, std::string_view wildcard) {
@@ -44,92 +33,102 @@ static bool itemFits(const World& world, int item, std::string_view wildcard) {
     return here || carried;
 }
 
-bool matchCommandLine(std::string_view line, const CommandUnderTest& command, const World& world) {
-    const std::size_t slash = line.find('/');
-    const std::string_view list = line.substr(0, slash);
-    std::size_t pos = 0;
-    for (;;) {
-        const std::size_t colon = list.find(':', pos);
-        const std::string_view pattern = list.substr(
-            pos, colon == std::string_view::npos ? std::string_view::npos : colon - pos);
-        if (equalsNoCase(pattern, command.commandCode)) return true;
-        const bool hasWildcard = containsNoCase(pattern, "any") || containsNoCase(pattern, "hre") ||
-                                 containsNoCase(pattern, "inv");
-        if (hasWildcard && parseNumber(pattern.substr(0, 3)) == command.verbNumber) {
-            auto code = codeGroups(command.commandCode);
-            const auto wanted = codeGroups(pattern);
-            const int items[4] = {0, command.objectItem1, 0, command.objectItem2};
-            for (int g : {1, 3}) {
-                if (isWildcard(wanted[g]) && items[g] > 0 && itemFits(world, items[g], wanted[g]))
-                    code[g] = wanted[g];
-            }
-            if (equalsNoCase(code[0] + code[1] + code[2] + code[3], pattern)) return true;
-        }
-        if (colon == std::string_view::npos) return false;
-        pos = colon + 1;
+// A wildcard pattern: the command's object groups whose items fit the
+// pattern's wildcards take the wildcard's text; then the whole code must
+// equal the pattern.
+static bool wildcardMatches(const CommandPattern& pattern, const CommandUnderTest& command,
+                            const World& world) {
+    std::string code[4];
+    splitCodeGroups(command.commandCode, code);
+    const int items[4] = {0, command.objectItem1, 0, command.objectItem2};
+    for (int g : {1, 3}) {
+        const std::string& wanted = pattern.groups[g];
+        if (isWildcard(wanted) && items[g] > 0 && itemFits(world, items[g], wanted))
+            code[g] = wanted;
     }
+    return equalsNoCase(code[0] + code[1] + code[2] + code[3], pattern.text);
+}
+
+bool matchCommandLine(const CommandLine& line, const CommandUnderTest& command,
+                      const World& world) {
+    for (const CommandPattern& pattern : line.patterns) {
+        if (equalsNoCase(pattern.text, command.commandCode)) return true;
+        if (pattern.hasWildcard && pattern.verbNumber == command.verbNumber &&
+            wildcardMatches(pattern, command, world))
+            return true;
+    }
+    return false;
+}
+
+bool matchCommandLine(std::string_view line, const CommandUnderTest& command, const World& world) {
+    return matchCommandLine(decodeCommandLine(std::string(line)), command, world);
+}
+
+// --- Conditions --------------------------------------------------------------
+
+namespace {
+
+// "ri", "rm" and "in": where the item is.  A subject that is no item cell
+// fails the whole test.
+bool itemPlaceHolds(const Condition& c, const World& world, bool& testedItemCarried) {
+    const auto location = c.subject >= 1 ? itemLocationOf(world, c.subject) : std::nullopt;
+    if (!location) return false;
+    const bool here = *location == world.state.currentRoom;
+    const bool carried = *location == kCarried;
+    bool holds;
+    if (c.kind == Condition::Kind::ItemHereOrCarried) {
+        if (carried) testedItemCarried = true;
+        holds = here || carried;
+    } else {
+        holds = c.kind == Condition::Kind::ItemHere ? here : carried;
+    }
+    return holds != c.negated;
+}
+
+// A subject compared with a number.
+bool valueHolds(const Condition& c, const World& world) {
+    std::optional<int> actual;
+    if (c.kind == Condition::Kind::ItemLocation)
+        actual = itemLocationOf(world, c.subject);
+    else if (c.kind == Condition::Kind::CurrentRoom)
+        actual = world.state.currentRoom;
+    else if (c.kind == Condition::Kind::PreviousRoom)
+        actual = world.previousRoom;
+    else
+        actual = currentRoomGroup(world);
+    const bool equal = actual && *actual == c.number;
+    return equal != c.negated;
+}
+
+bool elementHolds(const Condition& c, const World& world, bool& testedItemCarried) {
+    switch (c.kind) {
+    case Condition::Kind::NoOperator:
+        return false;
+    case Condition::Kind::ItemHereOrCarried:
+    case Condition::Kind::ItemHere:
+    case Condition::Kind::ItemCarried:
+        return itemPlaceHolds(c, world, testedItemCarried);
+    default:
+        return valueHolds(c, world);
+    }
+}
+
+} // namespace
+
+bool testConditions(const Conditions& conditions, const World& world, bool& testedItemCarried) {
+    testedItemCarried = false;
+    if (conditions.always) return true;
+    // Every element must hold, and a list with none tested does not hold.
+    for (const Condition& c : conditions.elements)
+        if (!elementHolds(c, world, testedItemCarried)) return false;
+    return !conditions.elements.empty();
 }
 
 bool testConditions(std::string_view line, const World& world, bool& testedItemCarried) {
-    testedItemCarried = false;
-    const auto value = fieldValue(line, "con:");
-    if (!value || *value == "0") return true;
-
-    const GameState& s = world.state;
-    bool result = false;
-    std::string_view rest = *value;
-    while (!rest.empty()) {
-        const std::size_t colon = rest.find(':');
-        // The element keeps its ":", so "ri:" reads as "ri" below.
-        const std::string_view element =
-            rest.substr(0, colon == std::string_view::npos ? rest.size() : colon + 1);
-        rest.remove_prefix(element.size());
-
-        std::size_t op = element.find('=');
-        bool equals = true;
-        if (op == std::string_view::npos) {
-            op = findNoCase(element, "x");
-            equals = false;
-            if (op == std::string_view::npos) return false;
-        }
-        const int subject = parseNumber(element.substr(0, op));
-        std::string_view object = element.substr(op + 1);
-        object = object.substr(0, object.find(':'));
-
-        bool holds;
-        if (equalsNoCase(object, "ri") || equalsNoCase(object, "rm") ||
-            equalsNoCase(object, "in")) {
-            const auto location = subject >= 1 ? itemLocationOf(world, subject) : std::nullopt;
-            if (!location) return false;
-            const bool here = *location == s.currentRoom;
-            const bool carried = *location == kCarried;
-            if (equalsNoCase(object, "ri")) {
-                if (carried) testedItemCarried = true;
-                holds = here || carried;
-            } else {
-                holds = equalsNoCase(object, "rm") ? here : carried;
-            }
-        } else {
-            const int wanted = parseNumber(object);
-            std::optional<int> actual;
-            if (subject >= 1)
-                actual = itemLocationOf(world, subject);
-            else if (subject == 0)
-                actual = s.currentRoom;
-            else if (subject == -1)
-                actual = world.previousRoom;
-            else if (subject == -2)
-                actual = currentRoomGroup(world);
-            else
-                continue; // not evaluated: the result stays as it was
-            holds = actual && *actual == wanted;
-        }
-        if (!equals) holds = !holds;
-        if (!holds) return false;
-        result = true;
-    }
-    return result;
+    return testConditions(decodeConditions(line), world, testedItemCarried);
 }
+
+// --- Entered codes -----------------------------------------------------------
 
 bool isNumericCode(std::string_view code) {
     for (unsigned char c : code)
@@ -164,65 +163,81 @@ void updateEnteredCode(const ParserState& parser, std::string& enteredCode) {
     if (!parser.directSpeech.empty()) enteredCode = parser.directSpeech;
 }
 
-bool codeTestPasses(std::string_view line, std::string_view enteredCode) {
-    const auto value = fieldValue(line, "cde:");
-    if (!value) return true;
-    const std::string& v = *value;
-    if (v.empty() || v[0] != '-') return equalsNoCase(enteredCode, v);
-    if (equalsNoCase(v, "-chr-")) return true;
-    const bool numeric = isNumericCode(enteredCode);
-    if (equalsNoCase(v, "-num-")) return numeric;
-    // Only the sixth character is read as the length.
-    const int n = v.size() > 5 ? parseNumber(std::string_view(v).substr(5, 1)) : 0;
+bool codeTestPasses(const CodeTest& test, std::string_view enteredCode) {
     const int length = static_cast<int>(enteredCode.size());
-    const std::string_view head = std::string_view(v).substr(0, 5);
-    if (equalsNoCase(head, "-num=")) return numeric && length == n;
-    if (equalsNoCase(head, "-num>")) return numeric && length > n;
-    if (equalsNoCase(head, "-num<")) return numeric && length < n;
-    if (equalsNoCase(head, "-chr=")) return length == n;
-    if (equalsNoCase(head, "-chr>")) return length > n;
-    if (equalsNoCase(head, "-chr<")) return length < n;
+    using Kind = CodeTest::Kind;
+    switch (test.kind) {
+    case Kind::None:
+    case Kind::AnyText:
+        return true;
+    case Kind::Exact:
+        return equalsNoCase(enteredCode, test.text);
+    case Kind::Numeric:
+        return isNumericCode(enteredCode);
+    case Kind::NumericLengthEquals:
+        return isNumericCode(enteredCode) && length == test.length;
+    case Kind::NumericLongerThan:
+        return isNumericCode(enteredCode) && length > test.length;
+    case Kind::NumericShorterThan:
+        return isNumericCode(enteredCode) && length < test.length;
+    case Kind::LengthEquals:
+        return length == test.length;
+    case Kind::LongerThan:
+        return length > test.length;
+    case Kind::ShorterThan:
+        return length < test.length;
+    case Kind::Never:
+        return false;
+    }
     return false;
 }
 
-static int visitState(const World& world, std::string_view line, std::string_view tag) {
-    const std::size_t at = findNoCase(line, tag);
-    const std::string_view value = line.substr(at + tag.size());
-    const int room = parseNumber(value.substr(0, value.find('/')));
+bool codeTestPasses(std::string_view line, std::string_view enteredCode) {
+    return codeTestPasses(decodeCodeTest(line), enteredCode);
+}
+
+// --- Visits ------------------------------------------------------------------
+
+static int visitState(const World& world, int room) {
     if (room < 0 || room >= kRoomKnownCells) return kNeverVisited;
     return world.state.roomKnown[room];
 }
 
-bool visitTestsHold(std::string_view line, const World& world) {
-    if (containsNoCase(line, "rbt:")) {
-        const int known = visitState(world, line, "rbt:");
-        if (known != kVisited && known != kVisitedAndLeft) return false;
-    }
-    if (containsNoCase(line, "rbtx")) {
-        const int known = visitState(world, line, "rbtx");
-        if (known == kVisited || known == kVisitedAndLeft) return false;
-    }
+bool visitTestsHold(const VisitTests& tests, const World& world) {
+    auto visited = [&world](int room) {
+        const int known = visitState(world, room);
+        return known == kVisited || known == kVisitedAndLeft;
+    };
+    if (tests.visitedRoom && !visited(*tests.visitedRoom)) return false;
+    if (tests.unvisitedRoom && visited(*tests.unvisitedRoom)) return false;
     return true;
 }
+
+bool visitTestsHold(std::string_view line, const World& world) {
+    return visitTestsHold(decodeVisitTests(line), world);
+}
+
+// --- Whole lines -------------------------------------------------------------
 
 int findCommandLine(const World& world, const ParserState& parser, std::string& enteredCode,
                     bool& testedItemCarried) {
     const CommandUnderTest command{parser.commandCode, parser.verbNumber, parser.objectItems[1],
                                    parser.objectItems[2]};
-    for (std::size_t i = 0; i < world.commandLines.size(); ++i) {
-        const std::string& line = world.commandLines[i];
+    for (std::size_t i = 0; i < world.commands.size(); ++i) {
+        const CommandLine& line = world.commands[i];
         if (!matchCommandLine(line, command, world)) continue;
-        if (!testConditions(line, world, testedItemCarried)) continue;
+        if (!testConditions(line.conditions, world, testedItemCarried)) continue;
         updateEnteredCode(parser, enteredCode);
-        if (!codeTestPasses(line, enteredCode)) continue;
-        if (!visitTestsHold(line, world)) continue;
+        if (!codeTestPasses(line.codeTest, enteredCode)) continue;
+        if (!visitTestsHold(line.visitTests, world)) continue;
         return static_cast<int>(i);
     }
     return -1;
 }
 
-bool beforeLineFires(std::string_view line, const World& world, bool& testedItemCarried) {
-    return testConditions(line, world, testedItemCarried) && visitTestsHold(line, world);
+bool beforeLineFires(const BeforeLine& line, const World& world, bool& testedItemCarried) {
+    return testConditions(line.conditions, world, testedItemCarried) &&
+           visitTestsHold(line.visitTests, world);
 }
 
 } // namespace qb

@@ -5,6 +5,8 @@
 // GameState is exactly what the state file holds (see state_file.h); World
 // holds the tables, the state and the few per-game values that are not
 // saved (hidden flags, the previous room, the tips setting).
+#include "model/script_records.h"
+
 #include <array>
 #include <filesystem>
 #include <string>
@@ -75,6 +77,12 @@ struct World {
     std::vector<std::string> wordTable;
     std::vector<std::string> verbTable;
 
+    // The tables above decoded once, at load (decodeRecords, world_loader.h):
+    // the turn reads these.  items[n] belongs to itemRecords[n].
+    std::vector<Item> items;
+    std::vector<CommandLine> commands;
+    std::vector<BeforeLine> befores;
+
     GameState state;
     std::array<int, kItemCells> itemHidden{};
     int previousRoom = 1;
@@ -82,6 +90,8 @@ struct World {
 
     // The record of item n, or an empty text when n has none.
     const std::string& itemRecord(int item) const;
+    // The decoded record of item n; an item without a record has no traits.
+    const Item& item(int n) const;
     // The slot of the first record whose characters 4 and 5, read as a
     // number, equal `room` (searching slots 0..roomCount), or -1.
     int findRoomSlot(int room) const;

@@ -146,7 +146,32 @@ World loadWorld(const fs::path& root, LoadMode mode) {
         checkStateFitsWorld(saved, world, files::kStateFile);
         s = saved;
     }
+    decodeRecords(world);
     return world;
+}
+
+void decodeRecords(World& world) {
+    world.items.clear();
+    for (const std::string& record : world.itemRecords)
+        world.items.push_back(decodeItem(record));
+    world.commands.clear();
+    for (const std::string& line : world.commandLines)
+        world.commands.push_back(decodeCommandLine(line));
+    world.befores.clear();
+    for (const std::string& line : world.beforeLines)
+        world.befores.push_back(decodeBeforeLine(line));
+}
+
+bool recordsDecoded(const World& world) {
+    return world.items.size() == world.itemRecords.size() &&
+           world.commands.size() == world.commandLines.size() &&
+           world.befores.size() == world.beforeLines.size();
+}
+
+const Item& World::item(int n) const {
+    static const Item none;
+    if (n < 1 || n >= static_cast<int>(items.size())) return none;
+    return items[n];
 }
 
 const std::string& World::itemRecord(int item) const {

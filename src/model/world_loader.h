@@ -23,6 +23,13 @@ enum class LoadMode {
 // file does not hold its layout.
 World loadWorld(const std::filesystem::path& root, LoadMode mode = LoadMode::NewGame);
 
+// Decodes the item records, command lines and before-lines into the
+// world's typed records (loadWorld does it; worlds put together by hand
+// call it themselves).
+void decodeRecords(World& world);
+// True when the typed records belong to the tables as they stand.
+bool recordsDecoded(const World& world);
+
 // One table file: the header handling, descrambling, comment dropping and
 // end-marker search of the loader, exposed for the world checker.
 struct TableFileRules {

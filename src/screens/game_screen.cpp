@@ -11,6 +11,7 @@
 #include "common/data_error.h"
 #include "common/text.h"
 #include "model/world_loader.h"
+#include "screens/command_history.h"
 #include "screens/shell.h"
 
 #include <QApplication>
@@ -255,6 +256,7 @@ void FrmGameEnvironment::buildControls() {
     // boxes stop the focus timer.
     installEventFilter(this);
     txtEnterCommand_->installEventFilter(this);
+    recall_ = new CommandRecall(txtEnterCommand_);
     txtRoomDesc_->installEventFilter(this);
     txtRoomDesc_->viewport()->installEventFilter(this);
     txtResult_->installEventFilter(this);
@@ -463,6 +465,7 @@ void FrmGameEnvironment::submitCommand() {
     if (!game_ || stopped_) return;
     startFocusTimer();
     const std::string typed = fromUtf8(txtEnterCommand_->text().toStdString());
+    recall_->record(txtEnterCommand_->text());
     game_->submitCommand(typed);
     // The turn may have moved the player out of room 1.
     scheduleFocusTick();

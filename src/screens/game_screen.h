@@ -24,6 +24,7 @@ namespace qb {
 class Shell;
 class PictureBox;
 class LabelButton;
+class CommandRecall;
 
 class FrmGameEnvironment : public Screen, public GameHost {
     Q_OBJECT
@@ -68,6 +69,8 @@ class FrmGameEnvironment : public Screen, public GameHost {
     PictureBox* imgLoad() const { return buttons_[4]; }
     PictureBox* imgDictionary() const { return buttons_[5]; }
     LabelButton* label2() const { return label2_; }
+    // Up/Down recall of the commands typed in this game.
+    CommandRecall* commandRecall() const { return recall_; }
     const QTimer& tmrEndScreen() const { return tmrEndScreen_; }
 
     // The turn of the Enter button (also Enter in the command box).
@@ -130,6 +133,7 @@ class FrmGameEnvironment : public Screen, public GameHost {
     std::array<QTextEdit*, 13> rtbTx_{};
     QScrollBar* vslResult_ = nullptr;
     LabelButton* label2_ = nullptr;
+    CommandRecall* recall_ = nullptr;
 
     bool focusTimerOn_ = false;
     bool focusPullPending_ = false;

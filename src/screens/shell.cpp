@@ -6,6 +6,7 @@
 #include "app/splash.h"
 #include "common/paths.h"
 #include "screens/dialogs.h"
+#include "screens/dictionary_screen.h"
 #include "screens/game_screen.h"
 #include "screens/help_pages.h"
 #include "screens/load_save.h"
@@ -47,6 +48,9 @@ FrmMenu* Shell::menu() const {
 }
 FrmQuit* Shell::quit() const {
     return quit_;
+}
+FrmDictionary* Shell::dictionary() const {
+    return dictionary_;
 }
 FrmLoadSave* Shell::loadSave() const {
     return loadSave_;
@@ -163,7 +167,9 @@ bool Shell::openHelpPages() {
     return true;
 }
 bool Shell::openDictionary() {
-    return false;
+    if (!dictionary_) dictionary_ = new FrmDictionary(*this);
+    activate(dictionary_);
+    return true;
 }
 
 void Shell::activate(Screen* screen) {
@@ -192,6 +198,8 @@ void Shell::destroy(Screen* screen) {
         menu_ = nullptr;
     else if (screen == quit_)
         quit_ = nullptr;
+    else if (screen == dictionary_)
+        dictionary_ = nullptr;
     else if (screen == loadSave_)
         loadSave_ = nullptr;
     else if (screen == tips_)

@@ -19,6 +19,7 @@ class FrmEndScreen;
 class FrmGameEnvironment;
 class FrmMenu;
 class FrmQuit;
+class FrmDictionary;
 class FrmLoadSave;
 class FrmTips;
 class FrmAbout;
@@ -41,6 +42,7 @@ class Shell : public QObject {
     FrmGameEnvironment* game() const;
     FrmMenu* menu() const;
     FrmQuit* quit() const;
+    FrmDictionary* dictionary() const;
     FrmLoadSave* loadSave() const;
     FrmTips* tips() const;
     FrmAbout* helpPages() const;
@@ -70,8 +72,8 @@ class Shell : public QObject {
     bool openTips(bool backToGame = false);
     // The help pages (the opener sets lblFromWhere).
     bool openHelpPages();
-    // The screens of later work: until they exist these do nothing visible
-    // and answer false.
+    // The dictionary screen (opened afresh, or brought to the front while it
+    // is open).
     bool openDictionary();
 
     // Shows the screen in front, gives it the keyboard and runs its
@@ -98,6 +100,7 @@ class Shell : public QObject {
     QPointer<FrmGameEnvironment> game_;
     QPointer<FrmMenu> menu_;
     QPointer<FrmQuit> quit_;
+    QPointer<FrmDictionary> dictionary_;
     QPointer<FrmLoadSave> loadSave_;
     QPointer<FrmTips> tips_;
     QPointer<FrmAbout> about_;

@@ -4,6 +4,7 @@
 // well-formed Windows cursors.
 #include "common/text.h"
 #include "dictionary/transcription.h"
+#include "model/script_records.h"
 #include "model/world_loader.h"
 
 #include <gtest/gtest.h>
@@ -40,16 +41,11 @@ fs::path alternativePicture(int n) {
     return kAssets / "alt" / ("alt_" + twoDigits(n) + ".svg");
 }
 
-// The picture a script line chooses with "ap:", as the before-line pass picks
-// it: two-digit forms first, so "ap:1" does not claim "ap:12"; -1 when the
-// line chooses none.
+// The picture a script line chooses with "ap:", decoded as the game decodes
+// it; -1 when the line chooses none.
 int chosenPicture(const std::string& line) {
-    for (int n = 10; n <= 28; ++n)
-        if (qb::containsNoCase(line, "ap:" + std::to_string(n))) return n;
-    for (int n = 1; n <= 9; ++n)
-        if (qb::containsNoCase(line, "ap:" + std::to_string(n))) return n;
-    if (qb::containsNoCase(line, "ap:0")) return 0;
-    return -1;
+    const auto picture = qb::decodePicture(line);
+    return picture ? picture->variant : -1;
 }
 
 TEST(AlternativePictureChoice, FollowsTheBeforeLinePassOrder) {
@@ -60,7 +56,7 @@ TEST(AlternativePictureChoice, FollowsTheBeforeLinePassOrder) {
     const Case cases[] = {
         {"con:0/ap:12/", 12}, {"con:0/ap:1/", 1},        {"con:0/AP:3/", 3},
         {"con:0/ap:0/", 0},   {"con:0/ap:28/ap:2/", 28}, {"con:0/txt:Hello./", -1},
-        {"con:0/ap:x/", -1},
+        {"con:0/ap:x/", -1},  {"con:0/ap:10/", 10},
     };
     for (const auto& c : cases)
         EXPECT_EQ(chosenPicture(c.line), c.picture) << c.line;

@@ -80,7 +80,7 @@ TEST(EntryDisplay, PictureScaledIntoTheAreaAndCentred) {
         {3000, 2500, 2055, 1712, std::nullopt, 291}, // height first: 2466 x 2055, then width
     };
     for (const auto& c : cases) {
-        const PictureBox box = placePicture(c.w, c.h);
+        const PicturePlace box = placePicture(c.w, c.h);
         EXPECT_EQ(box.width, c.width) << c.w << "x" << c.h;
         EXPECT_EQ(box.height, c.height) << c.w << "x" << c.h;
         EXPECT_EQ(box.left, c.left) << c.w << "x" << c.h;

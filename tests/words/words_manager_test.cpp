@@ -18,6 +18,7 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -167,6 +168,27 @@ class WordsManagerTest : public QObject, public ScreenHarness {
         window.showText("go");
         window.showText("   ");
         QCOMPARE(window.page(), WordsWindow::Page::List);
+    }
+
+    void theWindowStaysOnTopAtTheTopRight() {
+        WordsWindow window(playPath());
+        QVERIFY(window.windowFlags() & Qt::WindowStaysOnTopHint);
+        window.showText("gold");
+        window.bringToFront();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect area = window.screen()->availableGeometry();
+        QCOMPARE(window.frameGeometry().right(), area.right() - 8);
+        QCOMPARE(window.frameGeometry().top(), area.top() + 8);
+        // The wider list keeps to the corner.
+        window.showText("quillbrook");
+        QCOMPARE(window.frameGeometry().right(), area.right() - 8);
+
+        // Without the data set the window says what is missing.
+        std::filesystem::remove_all(playPath() / "Dictionary");
+        WordsWindow bare(playPath());
+        bare.showText("gold");
+        QCOMPARE(texts(&bare, "missingData").size(), 1);
+        QCOMPARE(texts(&bare, "noMatch").size(), 1);
     }
 
     void selectedTextBecomesWords_data() {

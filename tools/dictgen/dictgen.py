@@ -139,6 +139,48 @@ def read_freedict(folder):
                     yield head, pos, piece + (" (" + note + ")" if note else "")
 
 
+def read_czech_english(folder):
+    """FreeDict's small Czech-English dictionary: Czech word (lower case) ->
+    its English translations in order.  Its few hundred entries are basic
+    words with their everyday translation first; empty when it is not
+    installed."""
+    index_path = os.path.join(folder, "freedict-ces-eng.index")
+    dict_path = os.path.join(folder, "freedict-ces-eng.dict.dz")
+    result = {}
+    if not (os.path.exists(index_path) and os.path.exists(dict_path)):
+        return result
+    data = gzip.open(dict_path).read()
+    with open(index_path, encoding="utf-8") as index:
+        for line in index:
+            parts = line.rstrip("\n").split("\t")
+            if len(parts) != 3 or parts[0].startswith("00database"):
+                continue
+            start, length = b64_number(parts[1]), b64_number(parts[2])
+            text = unicodedata.normalize("NFC", data[start:start + length].decode("utf-8", "replace"))
+            lines = [l.strip() for l in text.split("\n") if l.strip()]
+            if len(lines) < 2:
+                continue
+            head = clean_line(re.sub(r"/[^/]*/", " ", lines[0])).lower()
+            english = []
+            for l in lines[1:]:
+                for piece in re.split(r"[,;]", re.sub(r"\([^)]*\)", " ", l)):
+                    piece = clean_line(piece).lower()
+                    if piece and piece not in english:
+                        english.append(piece)
+            if head and english:
+                result.setdefault(head, []).extend(e for e in english
+                                                   if e not in result.get(head, []))
+    return result
+
+
+def everyday_rank(czech_english, czech, english):
+    """0 when the small Czech-English dictionary gives the English word for
+    the Czech one, else 1.  (Its translations are in alphabetical order, so
+    their place says nothing.)"""
+    listed = czech_english.get(translation_key(czech), [])
+    return 0 if english.lower() in listed else 1
+
+
 # --------------------------------------------------------------------------
 # WordNet
 
@@ -170,14 +212,36 @@ class WordNet:
                         groups.append((fields[0].replace("_", " "),
                                        [b.replace("_", " ") for b in fields[1:]]))
             self.exceptions[pos] = groups
+        # How often each word was seen in each class in WordNet's tagged
+        # texts: the sum of the tag counts of its senses (cntlist.rev,
+        # "lemma%class:..." sense keys; class 5, the adjective satellites,
+        # counts as an adjective).
+        self.tag_counts = {}
+        class_names = {"1": "noun", "2": "verb", "3": "adj", "4": "adv", "5": "adj"}
+        counts_path = os.path.join(folder, "cntlist.rev")
+        if os.path.exists(counts_path):
+            with open(counts_path, encoding="latin-1") as f:
+                for line in f:
+                    fields = line.split()
+                    if len(fields) != 3 or "%" not in fields[0]:
+                        continue
+                    lemma, rest = fields[0].split("%", 1)
+                    pos = class_names.get(rest[:1])
+                    if pos:
+                        key = (lemma, pos)
+                        self.tag_counts[key] = self.tag_counts.get(key, 0) + int(fields[2])
 
     @staticmethod
     def key(word):
         return word.lower().replace(" ", "_")
 
     def frequency(self, word, pos):
-        entry = self.index.get((self.key(word), pos))
-        return entry[0] if entry else -1
+        """How often the word was seen in the class: -1 when WordNet does not
+        have it there, else the tag count of its senses."""
+        key = (self.key(word), pos)
+        if key not in self.index:
+            return -1
+        return self.tag_counts.get(key, 0)
 
     def has(self, word, pos):
         return (self.key(word), pos) in self.index
@@ -376,7 +440,14 @@ class Entry:
                 self.picture, self.sound, "-----"]
 
 
-def build_entries(freedict_rows, wordnet):
+def translation_key(translation):
+    """A translation without its notes, in lower case ("vzdát se (čeho)" ->
+    "vzdát se")."""
+    return clean_line(re.sub(r"\([^)]*\)", " ", translation)).lower()
+
+
+def build_entries(freedict_rows, wordnet, czech_english=None):
+    czech_english = czech_english or {}
     groups = {}    # headword -> {pos: [translations]}
     order = []
     for head, pos, translation in freedict_rows:
@@ -402,6 +473,36 @@ def build_entries(freedict_rows, wordnet):
         tokens = re.findall(r"\w+", translation.lower())
         return token_count.get(tokens[0], 0) if tokens else 0
 
+    # Whether an English word is the most common of the English words a
+    # Czech translation stands for: "postel" is above all "bed", "základ"
+    # is "basis" or "foundation" before it is "bed", so "bed" is "postel"
+    # first.
+    english_for = {}
+    for head in order:
+        for translations in groups[head].values():
+            for t in translations:
+                english_for.setdefault(translation_key(t), set()).add(head.lower())
+    word_counts = {}
+
+    def word_count(word):
+        if word not in word_counts:
+            word_counts[word] = max(0, max(wordnet.frequency(word, p)
+                                           for p in ("noun", "verb", "adj", "adv")))
+        return word_counts[word]
+
+    def stands_for(head, translation):
+        """0 when no English word with the same translation is more common
+        than the headword, else 1."""
+        own = word_count(head.lower())
+        others = english_for.get(translation_key(translation), ())
+        return 0 if all(word_count(o) <= own for o in others) else 1
+
+    def phrase(translation):
+        """1 for a translation of several words (a reflexive "se" or "si"
+        does not count)."""
+        words = translation_key(translation).split()
+        return 1 if len([w for w in words if w not in ("se", "si")]) > 1 else 0
+
     entries = {}
     for head in order:
         g = groups[head]
@@ -424,6 +525,10 @@ def build_entries(freedict_rows, wordnet):
                 continue
             if is_infinitive(t) and ("v" in g or "v" in wn_pos):
                 target = "v"
+            elif looks_adjectival(t) and ("adj" in g or "adj" in wn_pos):
+                target = "adj"
+            elif ("n" in g or "n" in wn_pos) and not looks_adjectival(t):
+                target = "n"
             elif len(g) == 1:
                 target = next(iter(g))
             elif "n" in g or "n" in wn_pos:
@@ -447,7 +552,8 @@ def build_entries(freedict_rows, wordnet):
         for pos in sorted(g, key=rank):
             translations = g[pos]
             indexed = list(enumerate(translations))
-            indexed.sort(key=lambda it: (-commonness(it[1]),
+            indexed.sort(key=lambda it: (everyday_rank(czech_english, it[1], head),
+                                         phrase(it[1]), stands_for(head, it[1]), -commonness(it[1]),
                                          -occurrences.get(it[1].lower(), 0), it[0]))
             if pos in ("n", "pl", "v", "adv"):
                 # Adjectives that slipped into another class go last there.
@@ -637,7 +743,8 @@ def main():
     log("reading WordNet")
     wordnet = WordNet(args.wordnet)
     log("reading FreeDict English-Czech")
-    entries = build_entries(read_freedict(args.freedict), wordnet)
+    czech_english = read_czech_english(args.freedict)
+    entries = build_entries(read_freedict(args.freedict), wordnet, czech_english)
     curated = read_curated(curated_path) if os.path.exists(curated_path) else []
     log("%d generated headwords, %d curated entries" % (len(entries), len(curated)))
     vocabulary = game_vocabulary(os.path.join(curated_dir, "..", "Quillbrook", "data"))
@@ -680,7 +787,36 @@ def main():
                 return (entry.grammar + " *irr:" + ", ".join(forms) + "*").strip()
         return entry.grammar
 
-    for head, group in entries.items():
+    # "knelt (adj)": FreeDict tags some irregular verb forms as adjectives.
+    # Such an entry is dropped when the verb has an entry of its own and
+    # WordNet knows no adjective of that spelling ("broken" stays).
+    verb_base_of = {}
+    for form, bases in wordnet.exceptions["verb"]:
+        verb_base_of.setdefault(form.lower(), bases)
+
+    def has_verb_entry(base):
+        base = base.lower()
+        if any(c.pos == "v" for c in curated_by_head.get(base, [])):
+            return True
+        return any(e.pos == "v" for h in heads_lower.get(base, []) for e in entries[h])
+
+    def participle_adjective(entry):
+        key = entry.headword.lower()
+        return (entry.pos == "adj" and key in verb_base_of
+                and not wordnet.has(key, "adj")
+                and any(has_verb_entry(b) for b in verb_base_of[key] if b.lower() != key))
+
+    # Spellings of one word that differ in case are looked up together: the
+    # lower-case word comes first ("cat" before "CAT", "father" before
+    # "Father").
+    first_seen = {}
+    for number, head in enumerate(entries):
+        first_seen.setdefault(head.lower(), number)
+    heads_in_order = sorted(entries, key=lambda h: (first_seen[h.lower()], h != h.lower()))
+
+    dropped = 0
+    for head in heads_in_order:
+        group = entries[head]
         key = head.lower()
         cur = curated_by_head.get(key)
         if cur and key not in done_curated:
@@ -694,6 +830,9 @@ def main():
             covered.add("pl")
         for e in group:
             if cur and e.pos in covered:
+                continue
+            if participle_adjective(e):
+                dropped += 1
                 continue
             transcription = cur[0].sound.split("|", 1)[1] if cur else transcriptions.get(key, "")
             e.sound = sound_field(head, transcription)
@@ -710,6 +849,7 @@ def main():
         if rec:
             recordings.append(curated_by_head[key][0].headword)
 
+    log("dropped %d adjective entries of irregular verb forms" % dropped)
     log("writing letter files")
     eng_files = {}
     for e in final:
@@ -732,7 +872,13 @@ def main():
     czech = {}
     for e in final:
         for position, term in enumerate(t for tr in e.translations for t in split_terms(tr)):
-            rank = (0 if e.curated else 1, position, -frequency(e.headword))
+            # The game's words first, then the English words the small
+            # Czech-English dictionary gives, then those whose first
+            # translations hold the term, each the most common English word
+            # first ("auto" is "car" before "automobile", "krásný" is
+            # "beautiful" before "fine").
+            rank = (0 if e.curated else 1, everyday_rank(czech_english, term, e.headword),
+                    0 if position < 3 else 1, -frequency(e.headword), position)
             czech.setdefault(term.lower(), []).append((rank, term, e.headword, e.sound))
     cze_files = {}
     for key in sorted(czech):

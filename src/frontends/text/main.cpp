@@ -26,15 +26,18 @@
 #include "common/text.h"
 #include "dictionary/terminal_lookup.h"
 #include "frontends/text/help_text.h"
+#include "frontends/text/line_editor.h"
 #include "frontends/text/map_text.h"
 #include "frontends/text/text_session.h"
 #include "frontends/text/victory_text.h"
+#include "frontends/text/wrap.h"
 #include "model/save_slots.h"
 #include "model/state_file.h"
 #include "model/world_files.h"
 
 #include <unistd.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -56,6 +59,16 @@ class Terminal {
   public:
     explicit Terminal(bool styled) : styled_(styled) {}
 
+    // On a terminal (input and output) the lines are read through the line
+    // editor; without it they are read plainly.
+    void setEditor(qb::text::LineEditor* editor) { editor_ = editor; }
+    bool editing() const { return editor_ != nullptr; }
+
+    // A line for the terminal: wrapped at blanks to its width there.
+    std::string fitted(const std::string& line) const {
+        return styled_ ? qb::text::wrapLine(line, qb::text::terminalWidth()) : line;
+    }
+
     // Marked-up text as lines: highlights in bold colour on a terminal,
     // plain otherwise.
     void printMarkedUp(const std::vector<qb::StyledParagraph>& paragraphs) const {
@@ -69,7 +82,7 @@ class Terminal {
                     line += text;
             }
             const auto trimmed = qb::trim(line);
-            if (!trimmed.empty()) std::cout << trimmed << "\n";
+            if (!trimmed.empty()) std::cout << fitted(std::string(trimmed)) << "\n";
         }
     }
 
@@ -85,7 +98,7 @@ class Terminal {
             if (styled_ && echoes == 1 && line == "> " + shown) continue;
             if (line.rfind("> ", 0) == 0) {
                 if (styled_)
-                    std::cout << "\033[2m" << qb::toUtf8(line) << "\033[0m\n";
+                    std::cout << fitted("\033[2m" + qb::toUtf8(line) + "\033[0m") << "\n";
                 else
                     std::cout << qb::toUtf8(line) << "\n";
             } else {
@@ -94,7 +107,15 @@ class Terminal {
         }
     }
 
-    bool ask(const std::string& question, std::string& answer) const {
+    // `remember`: the line goes into the editor's history (game commands).
+    bool ask(const std::string& question, std::string& answer, bool remember = false) const {
+        if (editor_) {
+            std::cout << std::flush;
+            auto line = editor_->read(question, remember);
+            if (!line) return false;
+            answer = *line;
+            return true;
+        }
         std::cout << question << std::flush;
         if (!std::getline(std::cin, answer)) return false;
         if (!answer.empty() && answer.back() == '\r') answer.pop_back();
@@ -105,6 +126,7 @@ class Terminal {
 
   private:
     bool styled_;
+    qb::text::LineEditor* editor_ = nullptr;
 };
 
 enum class Outcome { Continue, Quit, Victory, Critical };
@@ -202,8 +224,10 @@ class FrontEnd {
         if (event == "open dictionary") return dictionary();
         if (event == "offer tip") {
             // The tip of the day at the start of a game, as the tips window
-            // shows it when tips are on.
-            std::cout << "\n" << qb::text::nextTipText(session_.root()) << std::flush;
+            // shows it when tips are on: once a run, not again after a load.
+            if (!tipShown_)
+                std::cout << "\n" << qb::text::nextTipText(session_.root()) << std::flush;
+            tipShown_ = true;
             return Outcome::Continue;
         }
         if (event == "victory timer") {
@@ -311,6 +335,7 @@ class FrontEnd {
 
     Session& session_;
     Terminal& terminal_;
+    bool tipShown_ = false;
     std::optional<std::uint32_t> seed_;
 };
 
@@ -365,6 +390,14 @@ int main(int argc, char** argv) {
     Session session(*options.world, options.seed);
     session.setLearnerHelp(!options.strict);
     FrontEnd frontEnd(session, terminal, options.seed);
+    std::unique_ptr<qb::text::LineEditor> editor;
+    if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
+        // Typed letters beyond ASCII, as the terminal's locale encodes them.
+        std::setlocale(LC_CTYPE, "");
+        editor = std::make_unique<qb::text::LineEditor>(std::filesystem::path(*options.world) /
+                                                        "quillbrook-text.history");
+        terminal.setEditor(editor.get());
+    }
     try {
         TurnReport opening = session.newGame();
         if (session.game().stopped()) {
@@ -375,7 +408,15 @@ int main(int argc, char** argv) {
         frontEnd.show(opening);
 
         std::string line;
-        while (terminal.ask(terminal.styled() ? "> " : "", line)) {
+        while (true) {
+            if (!terminal.ask(terminal.styled() ? "> " : "", line, true)) {
+                // Ctrl+D on a terminal asks before the game is left; the end
+                // of piped input ends the program as before.
+                if (!terminal.editing()) break;
+                std::cout << "\n";
+                if (frontEnd.button("/quit") == Outcome::Quit) return 0;
+                continue;
+            }
             if (!line.empty() && line.back() == '\r') line.pop_back();
             Outcome outcome = (!line.empty() && line[0] == '/')
                                   ? frontEnd.button(std::string(qb::trim(line)))

@@ -68,55 +68,44 @@ std::unique_ptr<RandomSource> Session::makeRandom() {
     return std::make_unique<TimeOfDayRandom>();
 }
 
-static std::size_t fileSize(const std::filesystem::path& root, std::string_view name) {
-    auto path = resolvePath(root, name);
-    std::error_code ec;
-    if (!path || !std::filesystem::exists(*path, ec)) return 0;
-    auto size = std::filesystem::file_size(*path, ec);
-    return ec ? 0 : static_cast<std::size_t>(size);
+// Text a later call appended to what an earlier call reported.
+static void appendResult(TurnResult& into, TurnResult&& more) {
+    if (!more.appendedToEarlier.empty()) {
+        if (into.exchanges.empty())
+            into.appendedToEarlier += more.appendedToEarlier;
+        else
+            into.exchanges.back().reply += more.appendedToEarlier;
+    }
+    for (auto& exchange : more.exchanges)
+        into.exchanges.push_back(std::move(exchange));
+    for (auto screen : more.screens)
+        into.screens.push_back(screen);
+    for (auto& line : more.logLines)
+        into.logLines.push_back(std::move(line));
+    into.roomPanelChanged = into.roomPanelChanged || more.roomPanelChanged;
 }
 
 template <class F> TurnReport Session::observe(F&& call) {
-    TurnReport report;
-    const GameState before = game_->state();
-    const std::size_t logBefore = fileSize(root_, Game::kLogName);
     host_->events.clear();
-    host_->roomPanelChanged_ = false;
-    const std::string panelBefore = game_->roomPanelText();
+    const TurnResult result = call();
 
-    call();
-
-    const GameState& after = game_->state();
+    TurnReport report;
     const bool keepHidden = game_->analysisMode();
-    const int added = std::clamp(after.turnCount - before.turnCount, 0, kHistorySize);
-    // Text added to the exchange that was newest before this call.
-    if (added < kHistorySize && !before.historyCommands[0].empty() &&
-        after.historyCommands[added] == before.historyCommands[0]) {
-        const std::string& old = before.historyReplies[0];
-        const std::string& now = after.historyReplies[added];
-        if (now != old && now.compare(0, old.size(), old) == 0) {
-            const std::string extra = now.substr(old.size());
-            for (auto& line : plainParagraphs(extra, keepHidden))
-                report.transcript.push_back(line);
-            report.raw.push_back("+" + extra);
-        }
-    }
-    for (int entry = added - 1; entry >= 0; --entry) {
-        report.transcript.push_back("> " + after.historyCommands[entry]);
-        for (auto& line : plainParagraphs(after.historyReplies[entry], keepHidden))
+    if (!result.appendedToEarlier.empty()) {
+        for (auto& line : plainParagraphs(result.appendedToEarlier, keepHidden))
             report.transcript.push_back(line);
-        report.raw.push_back("> " + after.historyCommands[entry]);
-        report.raw.push_back(after.historyReplies[entry]);
+        report.raw.push_back("+" + result.appendedToEarlier);
     }
-    report.roomChanged = host_->roomPanelChanged_ && game_->roomPanelText() != panelBefore;
+    for (const Exchange& exchange : result.exchanges) {
+        report.transcript.push_back("> " + exchange.command);
+        for (auto& line : plainParagraphs(exchange.reply, keepHidden))
+            report.transcript.push_back(line);
+        report.raw.push_back("> " + exchange.command);
+        report.raw.push_back(exchange.reply);
+    }
+    report.roomChanged = result.roomPanelChanged;
     report.events = host_->events;
-
-    const std::size_t logAfter = fileSize(root_, Game::kLogName);
-    if (logAfter > logBefore) {
-        if (auto path = resolvePath(root_, Game::kLogName))
-            if (auto bytes = readFileBytes(*path))
-                report.logLines = splitLines(std::string_view(*bytes).substr(logBefore));
-    }
+    report.logLines = result.logLines;
     return report;
 }
 
@@ -124,7 +113,7 @@ TurnReport Session::newGame() {
     World world = loadWorld(root_, LoadMode::NewGame);
     game_ = std::make_unique<Game>(std::move(world), *host_, makeRandom());
     game_->setLearnerHelp(learnerHelp_);
-    return observe([this] { game_->start(); });
+    return observe([this] { return game_->start(); });
 }
 
 TurnReport Session::loadGame() {
@@ -132,21 +121,22 @@ TurnReport Session::loadGame() {
     game_ = std::make_unique<Game>(std::move(world), *host_, makeRandom());
     game_->setLearnerHelp(learnerHelp_);
     return observe([this] {
-        game_->start();
-        game_->refreshAfterLoad();
+        TurnResult result = game_->start();
+        appendResult(result, game_->refreshAfterLoad());
+        return result;
     });
 }
 
 TurnReport Session::submit(std::string_view cp1250Line) {
-    return observe([this, cp1250Line] { game_->submitCommand(cp1250Line); });
+    return observe([this, cp1250Line] { return game_->submitCommand(cp1250Line); });
 }
 
 TurnReport Session::clickInventory() {
-    return observe([this] { game_->clickInventory(); });
+    return observe([this] { return game_->clickInventory(); });
 }
 
 TurnReport Session::refresh() {
-    return observe([this] { game_->refreshAfterLoad(); });
+    return observe([this] { return game_->refreshAfterLoad(); });
 }
 
 void Session::victoryScreenOpened() {

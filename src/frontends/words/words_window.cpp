@@ -204,8 +204,9 @@ void WordsWindow::buildPracticePage() {
     cardInfo_ = label("", "cardInfo", page);
     cardFront_ = label("", "cardFront", page);
     cardBack_ = label("", "cardBack", page);
-    cardFront_->setAlignment(Qt::AlignCenter);
-    cardBack_->setAlignment(Qt::AlignCenter);
+    cardDefinition_ = label("", "cardDefinition", page);
+    for (QLabel* l : {cardFront_, cardBack_, cardDefinition_})
+        l->setAlignment(Qt::AlignCenter);
     revealButton_ = new QPushButton("Show Czech (Space)", page);
     revealButton_->setObjectName("revealButton");
     knownButton_ = new QPushButton("Known (K)", page);
@@ -219,6 +220,7 @@ void WordsWindow::buildPracticePage() {
     col->addStretch(1);
     col->addWidget(cardFront_);
     col->addWidget(cardBack_);
+    col->addWidget(cardDefinition_);
     col->addStretch(1);
     col->addWidget(revealButton_);
     col->addLayout(answers);
@@ -243,7 +245,7 @@ void WordsWindow::setPage(Page p) {
         pages_->widget(i)->setSizePolicy(policy, policy);
     }
     listButton_->setText(p == Page::Lookup ? "My words" : "Back");
-    const QSize size = p == Page::Lookup ? lookupSize : listSize;
+    const QSize size = p == Page::List ? listSize : lookupSize;
     if (this->size() != size) {
         resize(size);
         if (isVisible()) placeAtTopRight();
@@ -494,8 +496,10 @@ void WordsWindow::showCard() {
     const LearnerWord& w = list_.words()[*card_];
     cardInfo_->setText(QString("Box %1 of %2").arg(w.box).arg(WordList::boxes));
     cardFront_->setText(QString::fromStdString(cardFront(w)));
-    cardBack_->setText(QString::fromStdString(cardBack(w)));
+    cardBack_->setText(qs(w.czech));
+    cardDefinition_->setText(qs(w.definition));
     cardBack_->setVisible(false);
+    cardDefinition_->setVisible(false);
     revealButton_->setEnabled(true);
     knownButton_->setEnabled(false);
     notYetButton_->setEnabled(false);
@@ -505,6 +509,7 @@ void WordsWindow::revealCard() {
     if (page() != Page::Practice || !card_) return;
     revealed_ = true;
     cardBack_->setVisible(true);
+    cardDefinition_->setVisible(!cardDefinition_->text().isEmpty());
     revealButton_->setEnabled(false);
     knownButton_->setEnabled(true);
     notYetButton_->setEnabled(true);
@@ -570,7 +575,7 @@ QString WordsWindow::shownText() const {
         break;
     case Page::Practice:
         lines << cardFront_->text();
-        if (revealed_) lines << cardBack_->text();
+        if (revealed_) lines << cardBack_->text() << cardDefinition_->text();
         break;
     }
     return lines.join('\n');

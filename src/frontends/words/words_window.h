@@ -108,6 +108,7 @@ class WordsWindow : public QWidget {
     QLabel* lessonTitle_ = nullptr;
     QLabel* cardFront_ = nullptr;
     QLabel* cardBack_ = nullptr;
+    QLabel* cardDefinition_ = nullptr;
     QLabel* cardInfo_ = nullptr;
     QPushButton* revealButton_ = nullptr;
     QPushButton* knownButton_ = nullptr;

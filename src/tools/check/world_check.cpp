@@ -6,6 +6,7 @@
 #include "common/paths.h"
 #include "common/record.h"
 #include "common/text.h"
+#include "model/script_records.h"
 #include "model/state_file.h"
 #include "model/world.h"
 #include "model/world_files.h"
@@ -500,9 +501,16 @@ class Checker {
                               ", which does not exist");
             }
             if (auto ap = fieldValue(rec, "ap:")) {
-                int n = parseNumber(*ap);
+                const int n = parseNumber(*ap);
+                // What the game shows: two-digit forms anywhere in the line
+                // come first, so the written number is not always the one.
+                const int shown = decodePicture(rec)->variant;
                 if (n < 0 || n > 28)
                     error(file, line, "\"ap:\" picks picture " + *ap + "; pictures are 0 to 28");
+                else if (shown != n)
+                    warning(file, line,
+                            "\"ap:" + *ap + "\" shows picture " + std::to_string(shown) +
+                                ": the game looks for two-digit forms anywhere in the line first");
             }
             if (auto prn = fieldValue(rec, "prn:")) {
                 std::string v = *prn;

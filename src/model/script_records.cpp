@@ -1,0 +1,249 @@
+#include "model/script_records.h"
+
+#include "common/numbers.h"
+#include "common/record.h"
+#include "common/text.h"
+
+namespace qb {
+namespace {
+
+// The first of the fixed texts prefix + "1" .. prefix + "4" in the line, or 0.
+int firstVariant(std::string_view line, std::string_view prefix) {
+    for (int n = 1; n <= 4; ++n)
+        if (containsNoCase(line, std::string(prefix) + std::to_string(n))) return n;
+    return 0;
+}
+
+std::optional<int> numberField(std::string_view line, std::string_view tag) {
+    if (auto value = fieldValue(line, tag)) return parseNumber(*value);
+    return std::nullopt;
+}
+
+// The room number after a visit tag: up to the next "/".
+int visitRoom(std::string_view line, std::string_view tag) {
+    const std::size_t at = findNoCase(line, tag);
+    const std::string_view value = line.substr(at + tag.size());
+    return parseNumber(value.substr(0, value.find('/')));
+}
+
+std::vector<Change> decodeChanges(std::string_view line) {
+    std::vector<Change> changes;
+    const auto value = fieldValue(line, "chg:");
+    if (!value) return changes;
+    std::string_view rest = *value;
+    while (!rest.empty()) {
+        const std::size_t colon = rest.find(':');
+        const std::string_view element = rest.substr(0, colon);
+        rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+
+        std::size_t op = element.find('=');
+        if (op == std::string_view::npos) op = findNoCase(element, "x");
+        if (op == std::string_view::npos) continue; // an element without operator does nothing
+        Change change;
+        change.subject = parseNumber(element.substr(0, op));
+        const std::string_view target = element.substr(op + 1);
+        if (equalsNoCase(target, "ri"))
+            change.target = Change::Target::TestedItemPlace;
+        else if (equalsNoCase(target, "rm"))
+            change.target = Change::Target::CurrentRoom;
+        else
+            change.number = parseNumber(target);
+        changes.push_back(change);
+    }
+    return changes;
+}
+
+} // namespace
+
+void splitCodeGroups(std::string_view code, std::string (&groups)[4]) {
+    const std::size_t n = code.size();
+    groups[0] = std::string(code.substr(0, 3));
+    groups[1] = n > 5 ? std::string(code.substr(3, 3)) : std::string();
+    groups[2] = n > 7 ? std::string(code.substr(6, 2)) : std::string();
+    groups[3] = n > 10 ? std::string(code.substr(8, 3)) : std::string();
+}
+
+Conditions decodeConditions(std::string_view line) {
+    Conditions conditions;
+    const auto value = fieldValue(line, "con:");
+    if (!value || *value == "0") return conditions;
+    conditions.always = false;
+
+    std::string_view rest = *value;
+    while (!rest.empty()) {
+        const std::size_t colon = rest.find(':');
+        // The element keeps its ":", so "ri:" reads as "ri" below.
+        const std::string_view element =
+            rest.substr(0, colon == std::string_view::npos ? rest.size() : colon + 1);
+        rest.remove_prefix(element.size());
+
+        Condition c;
+        std::size_t op = element.find('=');
+        if (op == std::string_view::npos) {
+            op = findNoCase(element, "x");
+            c.negated = true;
+            if (op == std::string_view::npos) {
+                // Nothing after it is ever tested.
+                c.kind = Condition::Kind::NoOperator;
+                conditions.elements.push_back(c);
+                break;
+            }
+        }
+        c.subject = parseNumber(element.substr(0, op));
+        std::string_view object = element.substr(op + 1);
+        object = object.substr(0, object.find(':'));
+
+        if (equalsNoCase(object, "ri"))
+            c.kind = Condition::Kind::ItemHereOrCarried;
+        else if (equalsNoCase(object, "rm"))
+            c.kind = Condition::Kind::ItemHere;
+        else if (equalsNoCase(object, "in"))
+            c.kind = Condition::Kind::ItemCarried;
+        else {
+            c.number = parseNumber(object);
+            if (c.subject >= 1)
+                c.kind = Condition::Kind::ItemLocation;
+            else if (c.subject == 0)
+                c.kind = Condition::Kind::CurrentRoom;
+            else if (c.subject == -1)
+                c.kind = Condition::Kind::PreviousRoom;
+            else if (c.subject == -2)
+                c.kind = Condition::Kind::CurrentRoomGroup;
+            else
+                continue; // never tested: the result stays as it was
+        }
+        conditions.elements.push_back(c);
+    }
+    return conditions;
+}
+
+CodeTest decodeCodeTest(std::string_view line) {
+    CodeTest test;
+    const auto value = fieldValue(line, "cde:");
+    if (!value) return test;
+    const std::string& v = *value;
+    using Kind = CodeTest::Kind;
+    if (v.empty() || v[0] != '-') {
+        test.kind = Kind::Exact;
+        test.text = v;
+        return test;
+    }
+    if (equalsNoCase(v, "-chr-")) {
+        test.kind = Kind::AnyText;
+        return test;
+    }
+    if (equalsNoCase(v, "-num-")) {
+        test.kind = Kind::Numeric;
+        return test;
+    }
+    // Only the sixth character is read as the length.
+    test.length = v.size() > 5 ? parseNumber(std::string_view(v).substr(5, 1)) : 0;
+    const std::string_view head = std::string_view(v).substr(0, 5);
+    static const std::pair<const char*, Kind> kForms[] = {
+        {"-num=", Kind::NumericLengthEquals}, {"-num>", Kind::NumericLongerThan},
+        {"-num<", Kind::NumericShorterThan},  {"-chr=", Kind::LengthEquals},
+        {"-chr>", Kind::LongerThan},          {"-chr<", Kind::ShorterThan},
+    };
+    test.kind = Kind::Never;
+    for (const auto& [form, kind] : kForms)
+        if (equalsNoCase(head, form)) {
+            test.kind = kind;
+            break;
+        }
+    return test;
+}
+
+VisitTests decodeVisitTests(std::string_view line) {
+    VisitTests tests;
+    if (containsNoCase(line, "rbt:")) tests.visitedRoom = visitRoom(line, "rbt:");
+    if (containsNoCase(line, "rbtx")) tests.unvisitedRoom = visitRoom(line, "rbtx");
+    return tests;
+}
+
+std::optional<PictureRequest> decodePicture(std::string_view line) {
+    if (!containsNoCase(line, "ap:")) return std::nullopt;
+    // Two-digit forms first, so that "ap:1" does not claim "ap:12".
+    PictureRequest request;
+    for (int n = 10; n <= 28 && request.variant < 0; ++n)
+        if (containsNoCase(line, "ap:" + std::to_string(n))) request.variant = n;
+    for (int n = 1; n <= 9 && request.variant < 0; ++n)
+        if (containsNoCase(line, "ap:" + std::to_string(n))) request.variant = n;
+    if (request.variant < 0 && containsNoCase(line, "ap:0")) request.variant = 0;
+    return request;
+}
+
+ScriptActions decodeActions(std::string_view line) {
+    ScriptActions a;
+    a.text = fieldValue(line, "txt:");
+    a.roomTextVariant = firstVariant(line, "at:");
+    a.roomExitVariant = firstVariant(line, "ae:");
+    a.darkens = containsNoCase(line, "dk:1");
+    a.picture = decodePicture(line);
+    a.extraRoomText = fieldValue(line, "ext:");
+    a.addedRoomText = fieldValue(line, "adt:");
+    a.takeablesHereTo = numberField(line, "mit:");
+    a.carriedTo = numberField(line, "mmi:");
+    a.everythingHereTo = numberField(line, "mal:");
+    a.changes = decodeChanges(line);
+    a.points = numberField(line, "sco:");
+    if (auto code = fieldValue(line, "ret:")) a.returnCode = std::string(trim(*code));
+    if (auto value = fieldValue(line, "prn:")) {
+        std::string_view text = *value;
+        PronounSetting pronoun;
+        pronoun.forced = !text.empty() && text[0] == '+';
+        if (pronoun.forced) text.remove_prefix(1);
+        pronoun.item = parseNumber(text);
+        a.pronoun = pronoun;
+    }
+    return a;
+}
+
+CommandLine decodeCommandLine(std::string line) {
+    CommandLine decoded;
+    const std::string_view text = line;
+    const std::string_view list = text.substr(0, text.find('/'));
+    std::size_t pos = 0;
+    for (;;) {
+        const std::size_t colon = list.find(':', pos);
+        CommandPattern pattern;
+        pattern.text = std::string(list.substr(
+            pos, colon == std::string_view::npos ? std::string_view::npos : colon - pos));
+        pattern.hasWildcard = containsNoCase(pattern.text, "any") ||
+                              containsNoCase(pattern.text, "hre") ||
+                              containsNoCase(pattern.text, "inv");
+        pattern.verbNumber = parseNumber(std::string_view(pattern.text).substr(0, 3));
+        splitCodeGroups(pattern.text, pattern.groups);
+        decoded.patterns.push_back(std::move(pattern));
+        if (colon == std::string_view::npos) break;
+        pos = colon + 1;
+    }
+    decoded.conditions = decodeConditions(text);
+    decoded.codeTest = decodeCodeTest(text);
+    decoded.visitTests = decodeVisitTests(text);
+    decoded.actions = decodeActions(text);
+    decoded.text = std::move(line);
+    return decoded;
+}
+
+BeforeLine decodeBeforeLine(std::string line) {
+    BeforeLine decoded;
+    decoded.conditions = decodeConditions(line);
+    decoded.visitTests = decodeVisitTests(line);
+    decoded.actions = decodeActions(line);
+    decoded.text = std::move(line);
+    return decoded;
+}
+
+Item decodeItem(std::string_view record) {
+    Item item;
+    item.getMarker = hasMarker(record, "get:1");
+    item.takeable = fieldText(record, "get:") == "1";
+    item.wearMarker = hasMarker(record, "wer:1");
+    item.wearable = fieldText(record, "wer:") == "1";
+    item.plural = hasMarker(record, "plu:1");
+    if (containsNoCase(record, "gtl:")) item.placeRoom = fieldNumber(record, "gtl:", 0);
+    item.examineText = fieldValue(record, "exm:");
+    return item;
+}
+
+} // namespace qb

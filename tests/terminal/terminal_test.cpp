@@ -1,0 +1,209 @@
+// quillbrook-text on a pseudo-terminal 60 columns wide: line editing and
+// recall, Ctrl+C and Ctrl+D, word wrap.  Every read has a time limit, so a
+// program that stops answering fails the test instead of hanging it.
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Room 1's description in the test's world: about 200 characters.
+const std::string kLongRoom =
+    "I am on the main street of a small town where the stranger is leaving the "
+    "saloon in a hurry while the sheriff watches from the porch and the dust "
+    "settles slowly over the empty hitching rails outside.";
+
+class Pty {
+  public:
+    Pty(const fs::path& world, int columns) {
+        winsize size{};
+        size.ws_col = static_cast<unsigned short>(columns);
+        size.ws_row = 40;
+        pid_ = forkpty(&fd_, nullptr, nullptr, &size);
+        if (pid_ == 0) {
+            setenv("TERM", "xterm", 1);
+            setenv("LANG", "C.UTF-8", 1);
+            execl(QB_TEXT_PROGRAM, QB_TEXT_PROGRAM, "--world", world.c_str(), "--seed", "1",
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+    }
+    ~Pty() {
+        if (pid_ > 0 && !exited_) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        if (fd_ >= 0) close(fd_);
+    }
+    bool started() const { return pid_ > 0; }
+
+    void send(const std::string& keys) {
+        ASSERT_EQ(write(fd_, keys.data(), keys.size()), ssize_t(keys.size()));
+    }
+
+    // Reads until `text` has appeared `count` times in all output so far,
+    // for at most five seconds.
+    bool waitFor(const std::string& text, int count = 1) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (occurrences(text) < count) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) return false;
+            pollfd p{fd_, POLLIN, 0};
+            if (poll(&p, 1, static_cast<int>(left.count())) <= 0) return false;
+            char buffer[4096];
+            const ssize_t n = read(fd_, buffer, sizeof buffer);
+            if (n <= 0) return false;
+            output_.append(buffer, static_cast<std::size_t>(n));
+        }
+        return true;
+    }
+    // The exit status, waiting at most five seconds; -1 when still running.
+    int exitStatus() {
+        for (int i = 0; i < 500; ++i) {
+            int status = 0;
+            char buffer[4096];
+            while (read(fd_, buffer, sizeof buffer) > 0) {
+            }
+            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                exited_ = true;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+            }
+            usleep(10000);
+        }
+        return -1;
+    }
+    int occurrences(const std::string& text) const {
+        int n = 0;
+        for (auto at = output_.find(text); at != std::string::npos;
+             at = output_.find(text, at + text.size()))
+            ++n;
+        return n;
+    }
+    const std::string& output() const { return output_; }
+
+  private:
+    pid_t pid_ = -1;
+    int fd_ = -1;
+    bool exited_ = false;
+    std::string output_;
+};
+
+// The output as the screen shows it, roughly: escapes and carriage returns
+// removed.
+std::string visible(const std::string& raw) {
+    std::string out;
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] == '\033') {
+            if (i + 1 < raw.size() && (raw[i + 1] == '[' || raw[i + 1] == ']')) {
+                std::size_t j = i + 2;
+                while (j < raw.size() && !(raw[j] >= '@' && raw[j] <= '~'))
+                    ++j;
+                i = j;
+            } else {
+                i += 2;
+            }
+        } else if (raw[i] != '\r') {
+            out += raw[i];
+        }
+    }
+    return out;
+}
+
+class TerminalFrontEnd : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        world_ = fs::temp_directory_path() /
+                 ("quill-terminal-" + std::to_string(getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(world_);
+        fs::copy(fs::path(QB_SOURCE_DIR) / "tests/fixtures/mini-world", world_,
+                 fs::copy_options::recursive);
+        const fs::path rooms = world_ / "Quillbrook/data/rooms.dat";
+        std::stringstream text;
+        text << std::ifstream(rooms, std::ios::binary).rdbuf();
+        std::string data = text.str();
+        const std::string from = "I am on the main street of a small town.";
+        data.replace(data.find(from), from.size(), kLongRoom);
+        std::ofstream(rooms, std::ios::binary) << data;
+    }
+    void TearDown() override { fs::remove_all(world_); }
+
+    fs::path world_;
+};
+
+const std::string kUp = "\033[A";
+const std::string kLeft = "\033[D";
+
+TEST_F(TerminalFrontEnd, UpRecallsAndLeftEditsTheLastCommand) {
+    Pty pty(world_, 60);
+    ASSERT_TRUE(pty.started());
+    ASSERT_TRUE(pty.waitFor("> "));
+    pty.send("lok\r");
+    ASSERT_TRUE(pty.waitFor("> ", 2));
+    // Up brings "lok" back; Left moves before the "k", "o" goes in there.
+    pty.send(kUp + kLeft + "o\r");
+    ASSERT_TRUE(pty.waitFor("hitching", 2)) << visible(pty.output());
+    // Ctrl+C throws away the line being typed, the game goes on.
+    pty.send("xyz\x03look\r");
+    ASSERT_TRUE(pty.waitFor("hitching", 3)) << visible(pty.output());
+    // Ctrl+D at an empty prompt asks first; "no" keeps the game.
+    pty.send("\x04");
+    ASSERT_TRUE(pty.waitFor("Do you really want to quit?")) << visible(pty.output());
+    pty.send("no\r");
+    pty.send("\x04");
+    ASSERT_TRUE(pty.waitFor("Do you really want to quit?", 2)) << visible(pty.output());
+    pty.send("yes\r");
+    EXPECT_EQ(pty.exitStatus(), 0);
+
+    // The commands are kept in the play directory for the next run (the
+    // answers to the question are not).
+    std::stringstream history;
+    history << std::ifstream(world_ / "quillbrook-text.history").rdbuf();
+    EXPECT_NE(history.str().find("lok"), std::string::npos);
+    EXPECT_NE(history.str().find("look"), std::string::npos);
+    EXPECT_EQ(history.str().find("yes"), std::string::npos);
+
+    Pty again(world_, 60);
+    ASSERT_TRUE(again.waitFor("> "));
+    again.send(kUp + "\r");
+    EXPECT_TRUE(again.waitFor("hitching", 2)) << visible(again.output());
+}
+
+TEST_F(TerminalFrontEnd, RoomPanelWrapsAtBlanksToTheWidth) {
+    Pty pty(world_, 60);
+    ASSERT_TRUE(pty.waitFor("> "));
+    const std::string screen = visible(pty.output());
+    std::vector<std::string> lines;
+    std::istringstream in(screen);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    // The description's lines, joined by blanks again, give it back whole:
+    // no word was cut.
+    std::string joined;
+    bool inside = false;
+    for (const auto& line : lines) {
+        if (line.rfind("I am on the main street", 0) == 0) inside = true;
+        if (!inside) continue;
+        EXPECT_LE(line.size(), 60u) << line;
+        joined += (joined.empty() ? "" : " ") + line;
+        if (line.find("outside.") != std::string::npos) break;
+    }
+    EXPECT_EQ(joined, kLongRoom) << screen;
+}
+
+} // namespace

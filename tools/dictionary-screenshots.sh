@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Pictures of the dictionary screen at 800 x 600 and 1920 x 1080: an English
+# entry (picture, glyph row, translation uncovered), a Czech-English entry and
+# an unknown word with the headwords offered for it.
+#
+#   tools/dictionary-screenshots.sh [BUILD_DIR] [OUT_DIR] [DICTIONARY_DIR]
+#
+# Runs the real program on its own Xvfb display in a fresh play directory made
+# from world/ and the generated data set, opens the dictionary with the typed
+# command and drives it with xdotool.  Needs: xvfb, xdotool, imagemagick.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$top/build}
+out=${2:-$top/screenshots}
+dict=${3:-$build/generated/Dictionary}
+program=$build/src/frontends/qt/quillbrook
+[ -x "$program" ] || { echo "no program at $program (build the quillbrook target first)" >&2; exit 1; }
+[ -d "$dict" ] || { echo "no dictionary data set at $dict" >&2; exit 1; }
+mkdir -p "$out"
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+
+# shellcheck source=tools/screen-points.sh
+source "$top/tools/screen-points.sh"
+
+# The dictionary (5355 x 6795 twips) is centred on the full-size screen.
+dict_point() { # W H XTW YTW (twips inside the dictionary)
+    point "$1" "$2" $((3330 + $3)) $((1110 + $4))
+}
+
+shoot() { # NAME
+    import -display "$DISPLAY" -window root "$out/$1.png"
+    echo "  $1.png"
+}
+
+look_up() { # W H OPTION_X WORD
+    xdotool mousemove $(dict_point "$1" "$2" "$3" 960) click 1; sleep 0.2
+    xdotool mousemove $(dict_point "$1" "$2" 2300 1230) click 1; sleep 0.2
+    xdotool type --delay 40 "$4"; xdotool key Return; sleep 0.8
+}
+
+display_number=95
+for size in 800x600 1920x1080; do
+    w=${size%x*}; h=${size#*x}
+    echo "$size"
+    play=$work/play-$size
+    bash "$top/scripts/prepare-play-dir.sh" "$play" "$dict" >/dev/null
+
+    Xvfb ":$display_number" -screen 0 "${w}x${h}x24" -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    export DISPLAY=":$display_number"
+    display_number=$((display_number + 1))
+    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+    (cd "$play" && exec "$program") >/dev/null 2>&1 &
+    program_pid=$!
+
+    sleep 3.2
+    xdotool mousemove $(point "$w" "$h" 9570 5085) click 1
+    sleep 1.4; xdotool key Return; sleep 1.0
+    xdotool type --delay 40 "dictionary"; xdotool key Return; sleep 1.0
+
+    look_up "$w" "$h" 1300 "house"
+    shoot "$size-dictionary-1-english-covered"
+    xdotool mousemove $(dict_point "$w" "$h" 2600 2700) click 1; sleep 0.3
+    shoot "$size-dictionary-2-english"
+    look_up "$w" "$h" 2500 "dům"
+    shoot "$size-dictionary-3-czech"
+    look_up "$w" "$h" 1300 "housse"
+    shoot "$size-dictionary-4-suggestions"
+
+    kill "$program_pid" 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+done
