@@ -90,6 +90,8 @@ FrmLoadSave::FrmLoadSave(Shell& shell, SaveLoadMode mode) : DialogBase(shell, 48
     subtitle_->setObjectName("lblLittleLbl");
     subtitle_->setGeometry(rectTw(480, 780, 4215, 375));
     subtitle_->setFont(metrics::screenFont("Arial", 12, true));
+    // A label's text starts at its top: the list below overlaps its lower part.
+    subtitle_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setLabelColours(subtitle_, kBrown);
 
     for (int i = 0; i < 4; ++i) {

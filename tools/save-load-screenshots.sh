@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Pictures of the save/load dialog at 800 x 600 and 1920 x 1080: save mode
+# with a slot chosen, save mode after saving ("Exit"), and load mode with the
+# pointer over an empty slot.  `import` does not capture the pointer, so the
+# world's cursor file for that place (nodrop1.cur) is drawn in at the
+# pointer's position and hot spot; the tests check the real cursor.
+#
+#   tools/save-load-screenshots.sh [BUILD_DIR] [OUT_DIR]
+#
+# Needs: xvfb, xdotool, imagemagick (all in scripts/debian-packages.txt).
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$top/build}" && pwd)
+out=${2:-$top/screenshots}
+program=$build/src/frontends/qt/quillbrook
+[ -x "$program" ] || { echo "no program at $program (build the quillbrook target first)" >&2; exit 1; }
+mkdir -p "$out"
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+
+# dialog_point W H XTW YTW: a point in twips on the 4890 x 3510 dialog, which
+# is centred in the frame at the screens' scale.
+dialog_point() {
+    python3 - "$@" <<'PY'
+import sys
+w, h, x, y = map(int, sys.argv[1:])
+s = max(1.0, min(w / (12015 / 15), h / (9015 / 15)) * 0.97)
+dw, dh = round(4890 * s / 15), round(3510 * s / 15)
+left, top = (w - dw) // 2, (h - dh) // 2
+print(left + round(x * s / 15), top + round(y * s / 15))
+PY
+}
+# shellcheck source=tools/screen-points.sh
+source "$top/tools/screen-points.sh"
+
+shoot() { # NAME
+    import -display "$DISPLAY" -window root "$out/$1.png"
+    echo "  $1.png"
+}
+
+display_number=95
+for size in 800x600 1920x1080; do
+    w=${size%x*}; h=${size#*x}
+    echo "$size"
+    play=$work/play-$size
+    bash "$top/scripts/prepare-play-dir.sh" "$play" >/dev/null
+    Xvfb ":$display_number" -screen 0 "${w}x${h}x24" -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    export DISPLAY=":$display_number"
+    display_number=$((display_number + 1))
+    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+    (cd "$play" && exec "$program") >/dev/null 2>&1 &
+    program_pid=$!
+
+    sleep 4.5
+    xdotool mousemove $(point "$w" "$h" 9570 5085) click 1
+    sleep 2.0; xdotool key Return; sleep 1.5
+    xdotool key Escape; sleep 0.4 # the tip of the day
+    xdotool type --delay 40 "east"; xdotool key Return; sleep 0.4
+    xdotool type --delay 40 "take everything"; xdotool key Return; sleep 0.4
+    xdotool key F9; sleep 0.5
+    xdotool key 2; sleep 0.3
+    xdotool mousemove $(dialog_point "$w" "$h" 1320 2960); sleep 0.3
+    shoot "$size-saveload-1-save-chosen"
+    xdotool key Return; sleep 0.4
+    xdotool mousemove $(dialog_point "$w" "$h" 3480 2960); sleep 0.3
+    shoot "$size-saveload-2-saved-exit"
+    xdotool key Escape; sleep 0.4
+    xdotool key F10; sleep 0.5
+    xdotool mousemove $(dialog_point "$w" "$h" 2400 1260); sleep 0.2
+    xdotool mousemove $(dialog_point "$w" "$h" 2500 1270); sleep 0.3
+    shoot "$size-saveload-3-load-empty-slot"
+    eval "$(xdotool getmouselocation --shell)"
+    convert "$play/Quillbrook/gfx/icons/nodrop1.cur" "$work/nodrop.png"
+    hot=$(python3 -c "import struct,sys; d=open(sys.argv[1],'rb').read(); print(*struct.unpack_from('<HH',d,10))" \
+        "$play/Quillbrook/gfx/icons/nodrop1.cur")
+    set -- $hot
+    convert "$out/$size-saveload-3-load-empty-slot.png" "$work/nodrop.png" \
+        -geometry "+$((X - $1))+$((Y - $2))" -composite "$out/$size-saveload-3-load-empty-slot.png"
+
+    kill "$program_pid" 2>/dev/null || true; wait "$program_pid" 2>/dev/null || true
+    kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true
+done
+echo "pictures in $out"
