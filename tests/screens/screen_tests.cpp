@@ -130,11 +130,11 @@ class ScreenTests : public QObject, private qb::testing::ScreenHarness {
             QCOMPARE(t.visibleItems, k == 0 ? 0 : k);
             QCOMPARE(t.backdropVisible, k > 0);
             QCOMPARE(t.backdropHeightTw, heights[k + 1]);
-            if (k > 0) {
-                const qint64 gap = t.ms - ticks[k - 1].ms;
-                QVERIFY2(gap >= 80 && gap <= 1000, qPrintable(QString::number(gap)));
-            }
+            // The pace comes from the timer's interval; wall-clock gaps on a
+            // busy machine only show the order of the ticks.
+            if (k > 0) QVERIFY(t.ms >= ticks[k - 1].ms);
         }
+        QCOMPARE(shell_->title()->tmrLoadMenu.interval(), 100);
         QVERIFY(ticks[0].ms <= 1000);
         QCOMPARE(int(ticks.size()), 5);
         QVERIFY(!shell_->title()->tmrLoadMenu.isActive());

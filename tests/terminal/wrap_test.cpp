@@ -22,6 +22,7 @@ TEST(WrapLine, BreaksAtBlanksAndCutsOnlyOverlongWords) {
         // Colour escapes take no room and are never dropped at a break.
         {"see the \033[1;33mlamp\033[0m now", 8, "see the\n\033[1;33mlamp\033[0m now"},
         {"", 10, ""},
+        {"one two three\nfour five\n", 8, "one two\nthree\nfour\nfive\n"},
         // No width (not a terminal): left alone.
         {"a b c", 0, "a b c"},
     };

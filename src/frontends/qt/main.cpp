@@ -1,16 +1,42 @@
-// Quillbrook: the program starts in its play directory (the current
-// directory, which holds Quillbrook\..., Dictionary\... and Tutorix\...) and
-// takes no options.
+// Quillbrook: the program runs in its play directory (which holds
+// Quillbrook\..., Dictionary\... and Tutorix\...) and takes no options.  The
+// current directory is used when it is one; an installed program started
+// elsewhere moves into the per-user data folder, prepared from the installed
+// world on the first start (common/play_dir.h).
 #include "app/metrics.h"
 #include "app/resources.h"
+#include "common/play_dir.h"
 #include "screens/shell.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
 
 int main(int argc, char** argv) {
+    try {
+        if (auto play = qb::choosePlayDir()) std::filesystem::current_path(*play);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quillbrook: %s\n", e.what());
+        return 2;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quillbrook");
     QApplication::setQuitOnLastWindowClosed(false);
+    // An installed game hands words to the vocabulary manager installed
+    // beside it (play.sh does the same for a build); a manager the user
+    // chose is kept.
+    if (qb::installedShareDir()) {
+        const QString words = QCoreApplication::applicationDirPath() + "/quillbrook-words";
+        if (QFileInfo(words).isExecutable()) {
+            QProcess registering;
+            registering.start(words, {"--register"});
+            registering.waitForFinished(5000);
+        }
+    }
     qb::initResources();
     qb::metrics::installFontSubstitutes();
     QApplication::setFont(qb::metrics::screenFont("MS Sans Serif", 8.25));

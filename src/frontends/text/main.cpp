@@ -1,8 +1,11 @@
 // quillbrook-text: the game over a terminal (or a pipe, or a screen reader).
 //
 //   quillbrook-text [--world DIR] [--seed N] [--strict]
+//   quillbrook-text --prepare-play-dir PLAYDIR WORLD [DICTIONARY]
 //
-// Run in (or pointed at) the folder that holds "Quillbrook\data\...".  It
+// Run in (or pointed at) the folder that holds "Quillbrook\data\..."; an
+// installed program started elsewhere uses the per-user data folder
+// (common/play_dir.h), prepared on the first start.  It
 // starts a new game, prints the room panel, then reads commands line by
 // line.  After each line it prints what the turn added to the transcript and
 // the room panel when it changed.  Lines starting with "/" are the game
@@ -18,6 +21,7 @@
 #include "common/files.h"
 #include "common/numbers.h"
 #include "common/paths.h"
+#include "common/play_dir.h"
 #include "common/record.h"
 #include "common/text.h"
 #include "dictionary/terminal_lookup.h"
@@ -46,7 +50,7 @@ using qb::text::Session;
 using qb::text::TurnReport;
 
 struct Options {
-    std::string world = ".";
+    std::optional<std::string> world;
     std::optional<std::uint32_t> seed;
     bool strict = false;
 };
@@ -158,7 +162,7 @@ class FrontEnd {
         if (name == "/quit") return handle("open quit");
         if (name == "/note" || name.rfind("/note ", 0) == 0) return note(name.substr(5));
         if (name == "/tips") {
-            std::cout << qb::text::nextTipText(session_.root()) << std::flush;
+            std::cout << terminal_.fitted(qb::text::nextTipText(session_.root())) << std::flush;
             return Outcome::Continue;
         }
         if (name == "/help" || name.rfind("/help ", 0) == 0) return helpPage(name.substr(5));
@@ -196,7 +200,8 @@ class FrontEnd {
             std::cout << "Help pages: " << qb::text::helpPageNames() << "\n" << std::flush;
             return Outcome::Continue;
         }
-        std::cout << qb::text::helpPageText(session_.root(), *page, terminal_.styled())
+        std::cout << terminal_.fitted(
+                         qb::text::helpPageText(session_.root(), *page, terminal_.styled()))
                   << "(Other pages: /help " << qb::text::helpPageNames() << ")\n"
                   << std::flush;
         return Outcome::Continue;
@@ -222,7 +227,8 @@ class FrontEnd {
             // The tip of the day at the start of a game, as the tips window
             // shows it when tips are on: once a run, not again after a load.
             if (!tipShown_)
-                std::cout << "\n" << qb::text::nextTipText(session_.root()) << std::flush;
+                std::cout << "\n"
+                          << terminal_.fitted(qb::text::nextTipText(session_.root())) << std::flush;
             tipShown_ = true;
             return Outcome::Continue;
         }
@@ -336,13 +342,25 @@ class FrontEnd {
 };
 
 int usage() {
-    std::cerr << "usage: quillbrook-text [--world DIR] [--seed N] [--strict]\n";
+    std::cerr << "usage: quillbrook-text [--world DIR] [--seed N] [--strict]\n"
+                 "       quillbrook-text --prepare-play-dir PLAYDIR WORLD [DICTIONARY]\n";
     return 2;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 4 && argc <= 5 && std::string(argv[1]) == "--prepare-play-dir") {
+        try {
+            std::optional<std::filesystem::path> dictionary;
+            if (argc == 5) dictionary = argv[4];
+            qb::preparePlayDir(argv[2], argv[3], dictionary);
+            return 0;
+        } catch (const std::exception& e) {
+            std::cerr << "quillbrook-text: " << e.what() << '\n';
+            return 2;
+        }
+    }
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -361,15 +379,24 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (!options.world) {
+        try {
+            auto play = qb::choosePlayDir();
+            options.world = play ? play->string() : std::string(".");
+        } catch (const std::exception& e) {
+            std::cerr << "quillbrook-text: " << e.what() << '\n';
+            return 2;
+        }
+    }
     Terminal terminal(isatty(STDOUT_FILENO) != 0);
-    Session session(options.world, options.seed);
+    Session session(*options.world, options.seed);
     session.setLearnerHelp(!options.strict);
     FrontEnd frontEnd(session, terminal, options.seed);
     std::unique_ptr<qb::text::LineEditor> editor;
     if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
         // Typed letters beyond ASCII, as the terminal's locale encodes them.
         std::setlocale(LC_CTYPE, "");
-        editor = std::make_unique<qb::text::LineEditor>(std::filesystem::path(options.world) /
+        editor = std::make_unique<qb::text::LineEditor>(std::filesystem::path(*options.world) /
                                                         "quillbrook-text.history");
         terminal.setEditor(editor.get());
     }

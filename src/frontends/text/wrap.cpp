@@ -76,6 +76,9 @@ std::vector<Piece> cut(const Piece& word, int width) {
 
 std::string wrapLine(std::string_view line, int width) {
     if (width <= 0) return std::string(line);
+    // Several lines: each on its own.
+    if (const auto end = line.find('\n'); end != std::string_view::npos)
+        return wrapLine(line.substr(0, end), width) + '\n' + wrapLine(line.substr(end + 1), width);
     std::string result;
     std::string current;
     int used = 0;

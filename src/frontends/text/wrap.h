@@ -1,8 +1,8 @@
 #pragma once
 // Word wrap for the terminal: a line of UTF-8 text, possibly with colour
 // escapes (ESC [ ... m, which take no room), broken at blanks into lines of
-// at most `width` columns.  A word longer than the width is cut.  Each
-// character counts as one column.
+// at most `width` columns (each of several lines on its own).  A word longer than the width is cut.
+// Each character counts as one column.
 #include <string>
 #include <string_view>
 

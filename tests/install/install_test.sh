@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Installs the build into a staging folder (DESTDIR, nothing outside it is
+# touched), validates the menu entry and the AppStream metainfo, then plays the
+# demo walkthrough with the installed quillbrook-text, HOME pointing at an
+# empty temporary folder:
+#   - the first start prepares the per-user folder, saves into slot 1 on the
+#     way and reaches the victory;
+#   - a second start (from another directory) finds the save of the first.
+#   install_test.sh BUILD_DIR WALKTHROUGH_TRANSCRIPT
+set -euo pipefail
+build=$1
+walkthrough=$2
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+DESTDIR="$tmp/stage" cmake --install "$build" --prefix /usr >"$tmp/install.log" 2>&1 ||
+    { cat "$tmp/install.log"; fail "cmake --install"; }
+root="$tmp/stage/usr"
+for program in quillbrook quillbrook-text quillbrook-words quillbrook-check quillbrook-scramble; do
+    [ -x "$root/bin/$program" ] || fail "$program is not installed"
+done
+for f in share/quillbrook/world/Quillbrook/data/rooms.dat \
+         share/applications/org.quillbrook.Quillbrook.desktop \
+         share/metainfo/org.quillbrook.Quillbrook.metainfo.xml \
+         share/icons/hicolor/scalable/apps/org.quillbrook.Quillbrook.svg \
+         share/icons/hicolor/48x48/apps/org.quillbrook.Quillbrook.png \
+         share/man/man6/quillbrook-text.6 share/man/man1/quillbrook-check.1 \
+         share/doc/quillbrook/LICENSE; do
+    [ -f "$root/$f" ] || fail "$f is not installed"
+done
+if [ -d "$build/generated/Dictionary" ]; then
+    [ -f "$root/share/quillbrook/Dictionary/irreg.dat" ] || fail "the dictionary data set is not installed"
+fi
+
+desktop-file-validate "$root/share/applications/org.quillbrook.Quillbrook.desktop" ||
+    fail "desktop-file-validate"
+appstreamcli validate --no-net "$root/share/metainfo/org.quillbrook.Quillbrook.metainfo.xml" ||
+    fail "appstreamcli validate"
+
+# The walkthrough's commands, with a save into slot 1 after the first one.
+mkdir -p "$tmp/home" "$tmp/elsewhere"
+sed -n 's/^> //p' "$walkthrough" | awk 'NR == 2 { print "/save"; print "1" } { print }' \
+    >"$tmp/commands"
+user="$tmp/home/.local/share/quillbrook"
+
+(cd "$tmp/elsewhere" && env -u XDG_DATA_HOME HOME="$tmp/home" \
+    "$root/bin/quillbrook-text" --seed 1 <"$tmp/commands" >"$tmp/first.out" 2>&1) ||
+    { tail -20 "$tmp/first.out"; fail "the first start"; }
+grep -q "Game saved." "$tmp/first.out" || fail "the first start did not save"
+grep -q "VICTORY CODE" "$tmp/first.out" || { tail -20 "$tmp/first.out"; fail "no victory"; }
+[ -f "$user/Quillbrook/data/rooms.dat" ] || fail "the per-user folder was not prepared"
+[ -z "$(ls -A "$tmp/elsewhere")" ] || fail "the first start wrote into its current directory"
+if [ -d "$root/share/quillbrook/Dictionary" ]; then
+    [ -f "$user/Dictionary/irreg.dat" ] || fail "the data set was not copied to the per-user folder"
+fi
+
+# A newer installed world file is brought over; the save stays.
+touch -d '+1 hour' "$root/share/quillbrook/world/Quillbrook/data/tips.dat"
+printf '/load\n\n/quit\nyes\n' |
+    (cd "$tmp" && env -u XDG_DATA_HOME HOME="$tmp/home" "$root/bin/quillbrook-text" --seed 1) \
+        >"$tmp/second.out" 2>&1 || { cat "$tmp/second.out"; fail "the second start"; }
+grep -q '^  1: Railway Station ( *3%)' "$tmp/second.out" || { cat "$tmp/second.out"; fail "the save of the first start is lost"; }
+[ "$user/Quillbrook/data/tips.dat" -nt "$root/share/quillbrook/world/Quillbrook/data/rooms.dat" ] ||
+    fail "a newer installed world file was not refreshed"
+echo "install test passed"
