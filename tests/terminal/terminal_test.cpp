@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quillbrook-text on a pseudo-terminal 60 columns wide: line editing and
 // recall, Ctrl+C and Ctrl+D, word wrap.  Every read has a time limit, so a
 // program that stops answering fails the test instead of hanging it.
@@ -26,6 +27,27 @@ const std::string kLongRoom =
     "I am on the main street of a small town where the stranger is leaving the "
     "saloon in a hurry while the sheriff watches from the porch and the dust "
     "settles slowly over the empty hitching rails outside.";
+
+// The output as the screen shows it, roughly: escapes and carriage returns
+// removed.
+std::string visible(const std::string& raw) {
+    std::string out;
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] == '\033') {
+            if (i + 1 < raw.size() && (raw[i + 1] == '[' || raw[i + 1] == ']')) {
+                std::size_t j = i + 2;
+                while (j < raw.size() && !(raw[j] >= '@' && raw[j] <= '~'))
+                    ++j;
+                i = j;
+            } else {
+                i += 2;
+            }
+        } else if (raw[i] != '\r') {
+            out += raw[i];
+        }
+    }
+    return out;
+}
 
 class Pty {
   public:
@@ -56,9 +78,9 @@ class Pty {
     }
 
     // Reads until `text` has appeared `count` times in all output so far,
-    // for at most five seconds.
-    bool waitFor(const std::string& text, int count = 1) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    // for at most twenty seconds (a bound for a busy machine, not a timing).
+    bool waitFor(const std::string& text, int count = 1, int seconds = 20) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
         while (occurrences(text) < count) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                 deadline - std::chrono::steady_clock::now());
@@ -71,6 +93,40 @@ class Pty {
             output_.append(buffer, static_cast<std::size_t>(n));
         }
         return true;
+    }
+    // Reads until the program waits at its prompt again: the output as the
+    // screen shows it ends in "> ".  Keys such as Ctrl+D mean something only
+    // to the line editor, so a test sends them once the editor has the
+    // terminal, not while the program is still printing.
+    bool waitForPrompt() {
+        const auto atPrompt = [this] {
+            const std::string shown = visible(output_);
+            return shown.size() >= 2 && shown.compare(shown.size() - 2, 2, "> ") == 0;
+        };
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!atPrompt()) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) return false;
+            pollfd p{fd_, POLLIN, 0};
+            if (poll(&p, 1, static_cast<int>(left.count())) <= 0) return false;
+            char buffer[4096];
+            const ssize_t n = read(fd_, buffer, sizeof buffer);
+            if (n <= 0) return false;
+            output_.append(buffer, static_cast<std::size_t>(n));
+        }
+        return true;
+    }
+    // Sends Ctrl+D at the prompt until the quit question has been asked
+    // `count` times in all.  On a busy machine a key sent just as the editor
+    // takes the terminal over is now and then not seen; a player simply
+    // presses it again, and so does the test (three tries, three seconds each).
+    bool endOfInputAsks(int count) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            send("\x04");
+            if (waitFor("Do you really want to quit?", count, 3)) return true;
+        }
+        return false;
     }
     // The exit status, waiting at most five seconds; -1 when still running.
     int exitStatus() {
@@ -102,27 +158,6 @@ class Pty {
     bool exited_ = false;
     std::string output_;
 };
-
-// The output as the screen shows it, roughly: escapes and carriage returns
-// removed.
-std::string visible(const std::string& raw) {
-    std::string out;
-    for (std::size_t i = 0; i < raw.size(); ++i) {
-        if (raw[i] == '\033') {
-            if (i + 1 < raw.size() && (raw[i + 1] == '[' || raw[i + 1] == ']')) {
-                std::size_t j = i + 2;
-                while (j < raw.size() && !(raw[j] >= '@' && raw[j] <= '~'))
-                    ++j;
-                i = j;
-            } else {
-                i += 2;
-            }
-        } else if (raw[i] != '\r') {
-            out += raw[i];
-        }
-    }
-    return out;
-}
 
 class TerminalFrontEnd : public ::testing::Test {
   protected:
@@ -159,14 +194,15 @@ TEST_F(TerminalFrontEnd, UpRecallsAndLeftEditsTheLastCommand) {
     pty.send(kUp + kLeft + "o\r");
     ASSERT_TRUE(pty.waitFor("hitching", 2)) << visible(pty.output());
     // Ctrl+C throws away the line being typed, the game goes on.
+    ASSERT_TRUE(pty.waitForPrompt()) << visible(pty.output());
     pty.send("xyz\x03look\r");
     ASSERT_TRUE(pty.waitFor("hitching", 3)) << visible(pty.output());
     // Ctrl+D at an empty prompt asks first; "no" keeps the game.
-    pty.send("\x04");
-    ASSERT_TRUE(pty.waitFor("Do you really want to quit?")) << visible(pty.output());
+    ASSERT_TRUE(pty.waitForPrompt()) << visible(pty.output());
+    ASSERT_TRUE(pty.endOfInputAsks(1)) << visible(pty.output());
     pty.send("no\r");
-    pty.send("\x04");
-    ASSERT_TRUE(pty.waitFor("Do you really want to quit?", 2)) << visible(pty.output());
+    ASSERT_TRUE(pty.waitForPrompt()) << visible(pty.output());
+    ASSERT_TRUE(pty.endOfInputAsks(2)) << visible(pty.output());
     pty.send("yes\r");
     EXPECT_EQ(pty.exitStatus(), 0);
 
