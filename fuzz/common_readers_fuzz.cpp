@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The common readers: lines, fields of the comma-and-line-end files, record
 // fields, numbers, the code page, case folding, path resolution and the
 // scrambler.  The first byte of the input picks the reader; the second, for

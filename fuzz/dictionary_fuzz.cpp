@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dictionary: the first byte of the input picks what the rest is.
 //   0: an English letter file    1: a Czech letter file
 //   2: an irregular-forms file   3: an entry's sound and grammar fields

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers shared by the libFuzzer targets: a private copy of a world or data
 // set to read and write in, and a host that only records.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The markup layout: the transcript of a history, its painted line boxes,
 // the room panel and the story screens' runs.  The input is up to twenty
 // exchanges, one a line, command and reply separated by a tab.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state file reader: any bytes are either refused with DataError or read
 // into a state that the writer writes back and the reader reads again to the
 // same state (read -> write -> read).  For the round trip the current room's

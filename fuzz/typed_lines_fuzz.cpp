@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typed lines through a whole game on the demo world: the input is a list of
 // lines (at most 40, each cut to 120 bytes, Windows-1250 bytes as typed);
 // a line of one byte 0x01 clicks the inventory picture, 0x02 saves the state

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The world loader, one file at a time: the first byte of the input picks
 // the file of the demo world to replace, the second whether a record file is
 // stored scrambled, the rest is the file.  Loading either refuses the world

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every C++ source in the repository is formatted with the
 # committed .clang-format settings; lists the files that are not.
 #   check-format.sh          check (exit 1 when a file differs)

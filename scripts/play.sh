@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Quillbrook and starts it on the demo world, in the play directory
 # play/ (made on the first run; saves are kept across runs).
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes (or refreshes) a writable play directory from the demo world:
 #   prepare-play-dir.sh PLAYDIR [GENERATED_DICTIONARY]
 # The world's own files are brought up to date every time; what belongs to

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prepares a fresh Debian 12 machine and builds everything:
 #   1. installs the Debian packages listed in scripts/debian-packages.txt that
 #      are missing (as root, or through sudo);

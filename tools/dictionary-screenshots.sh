@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pictures of the dictionary screen at 800 x 600 and 1920 x 1080: an English
 # entry (picture, glyph row, translation uncovered), a Czech-English entry and
 # an unknown word with the headwords offered for it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pictures of the map at 800 x 600 and 1920 x 1080: early in the game (three
 # rooms known) and after the demo world's walkthrough (every room known).
 #

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders every picture under assets/ to PNG for looking at them outside the program.
 #
 #   tools/render-assets.sh [output-folder] [scale]

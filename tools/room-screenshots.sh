@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pictures of the game screen in several rooms of the demo world, at 800 x 600
 # and at 1920 x 1080, to look at the room pictures where the player sees them.
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pictures of the save/load dialog at 800 x 600 and 1920 x 1080: save mode
 # with a slot chosen, save mode after saving ("Exit"), and load mode with the
 # pointer over an empty slot.  `import` does not capture the pointer, so the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the screenshot scripts.
 # point W H XTW YTW: a point given in twips on a full-size screen, in display
 # pixels for a display of W x H (the program's own scaling rule: screens fill

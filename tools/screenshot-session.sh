@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the screenshot scripts, after they have set `program` (the Qt
 # program, an absolute path) and `out` (the folder for the pictures).
 #   start_display W H NUMBER   an Xvfb display of W x H as $DISPLAY

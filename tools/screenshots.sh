@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pictures of every screen of the Qt program at 800 x 600 and 1920 x 1080.
 #
 #   tools/screenshots.sh [BUILD_DIR] [OUT_DIR]

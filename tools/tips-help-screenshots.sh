@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pictures of the tips window and the help pages at 800 x 600 and 1920 x 1080.
 #
 #   tools/tips-help-screenshots.sh [BUILD_DIR] [OUT_DIR]

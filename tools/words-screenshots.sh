@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pictures of the vocabulary manager beside the game, at 1920 x 1080 and
 # 800 x 600:
 #

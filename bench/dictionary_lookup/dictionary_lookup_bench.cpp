@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // English lookups on the full generated data set.  Point QUILLBROOK_DICT_DIR
 // at the generated "Dictionary" folder (scripts/setup.sh builds it into
 // build/generated/Dictionary):

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worst turns the before-lines can make: N before-lines that fire on
 // every pass and each add a sentence to the reply, together with
 //   same room: a line that "moves" the player to the room they are in, or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the map does each time it becomes active: read the state file and the
 // room records, and lay out the shapes; and one hit test of a pointer move.
 // Runs on the demo world with every room known (the largest map it has) and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole analysis of a ten-word command against a world at the
 // capacities: a vocabulary of 1,000 lines, a verb file of 900 lines and
 // 200 items.

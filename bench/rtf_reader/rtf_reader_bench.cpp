@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the help pages take to read: the demo world's "Jak hrát" page
 // (Czech, many \'hh escapes), a page 100 times as long, and 100,000 nested
 // groups (the deepest a hostile file is likely to try).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One whole turn (log, parse, command lines, built-in verbs, before-line
 // pass, room panel, transcript layout) on a synthetic world at the
 // capacities: 200 items, 99 rooms, 2,000 command lines, 400 before-lines,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's shared flags (the hidden control form frmControl): one
 // instance that every screen reads and writes by name.  Text flags are

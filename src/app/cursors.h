@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two cursors of the world's files: "Quillbrook\gfx\icons\point.cur", the
 // program's hand cursor (usable buttons, labels that act as buttons, known

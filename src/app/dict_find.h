@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Hands a word to the vocabulary manager Lexicard, whose program the
 // per-user setting Lexicard/set/path names.  The program is started directly

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The black frame window mdiBlack: no caption bar, covering the display, the
 // parent of every screen and dialog; and the base of those screens.

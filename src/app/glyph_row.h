@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pronunciation of a word as a row of glyph pictures (the frame frmPrn
 // with its images imgPrn): built from the core's transcription layout and

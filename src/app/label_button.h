@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A label that acts as a button: hand cursor, a click signal, and (when asked)
 // bold while the pointer is over it.

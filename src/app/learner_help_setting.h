@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The per-user switch of the help for near misses (engine/learner_help.h):
 // "Quillbrook/Options/LearnerHelp" in the user's registry store, "Off" to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Places and sizes of the screens are written in twips (1/1440 inch).  At the
 // 800 x 600 base 15 twips make one pixel; on a larger display every screen is

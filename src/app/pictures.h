@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The built-in pictures (the picture assets of the control form), looked up
 // by name and index.  Every picture is an SVG compiled into the program and

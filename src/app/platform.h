@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The parts of the machine the screens use: starting another program,
 // message boxes and ending the program.  The real implementation is chosen

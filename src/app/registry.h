@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small wrapper around the per-user settings store: application, section
 // and key to a text value.  The store is QSettings in the INI format under the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Styled paragraphs of the RTF reader as a Qt text document.
 #include "common/rtf_reader.h"

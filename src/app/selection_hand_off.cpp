@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/selection_hand_off.h"
 
 #include "app/dict_find.h"

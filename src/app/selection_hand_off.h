@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Hands the selected text of a text box to the vocabulary manager
 // (DictFind::findWord) when the selection changes.  While the player drags

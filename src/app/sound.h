@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Recordings of words: the sound output (a real one through Qt Multimedia
 // and a silent one), the bank recording an entry plays (".am.wav", ".wav",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The splash window: borderless, above other windows, centred on the display,
 // with the two one-shot timers of the start-up sequence.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one error type of the core: bad or missing world data, or a file the
 // program wrote that does not hold what it should.  It names the file and,

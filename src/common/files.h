@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading and writing the system's small text files.  Files are read whole
 // and closed at once; lines end in CR LF on writing.  On reading, a file that

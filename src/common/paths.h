@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system names its files with backslashes, relative to the working
 // directory ("Quillbrook\data\items.dat").  resolvePath turns such a name

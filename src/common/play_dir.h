@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The play directory: the folder a Quillbrook program runs in, holding
 // Quillbrook\..., Dictionary\... and Tutorix\....  One routine prepares it,

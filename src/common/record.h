@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Records: one text line of fields, each a three-letter tag, a colon, the
 // value and "/".  A field is found by searching the whole line for its tag,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A reader for the rich-text (RTF) documents of the help pages.  It takes the
 // file's bytes and gives styled paragraphs; the screens turn those into their

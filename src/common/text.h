@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text in the Central European code page (Windows-1250).  Engine text is a
 // std::string of those bytes, so a character position is a byte position;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One dictionary entry as the result history holds it.  An English match
 // fills all six fields from lines 1-6 of its record; a Czech match fills

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dictionary data set below a working directory, with its parsed files
 // kept in memory.  One object can serve every opening of the dictionary

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lookup side of the dictionary screen, without the screen: the search
 // box rules, the English and Czech lookups with word forms and irregular

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules behind the display of one entry that do not need a screen: the
 // sound field, the recording a base name resolves to, the irregular-forms

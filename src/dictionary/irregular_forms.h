@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The irregular-forms files "Dictionary\irreg.dat" and
 // "Dictionary\irregverbs.dat": a stream of fields separated by commas or

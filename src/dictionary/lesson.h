@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The vocabulary lesson that "Add to Lesson" fills: up to 999 words kept
 // while the dictionary screen is open, loaded from and written to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dictionary's letter files: "Dictionary\Eng\" + first character +
 // ".dat" (seven-line records) and "Dictionary\Cze\" + first character +

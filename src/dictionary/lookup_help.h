@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Help where the dictionary's rules find nothing: headwords one edit away
 // from an English word that has no entry ("housse" -> house), and a Czech

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dictionary prompt of the terminal front-end: one typed line is looked
 // up and every stored match printed with its translation, definition,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Phonetic transcriptions: the codes a data set writes ("'teibl", "sh0p"),
 // their conversion into glyph codes, and the row of glyph pictures the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The English direction's word forms: the cleaning of the searched word and
 // the inflection-stripping stem.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The verbs the engine answers itself when no command line of the world
 // takes a command: moving, going back, going to a known place, taking and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The refusal for a command that neither a command line nor a built-in verb
 // answered: as precise as possible about what went wrong (unknown verb,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game needs from whoever shows it: the game screen of the Qt
 // program, the terminal front-end and the tests each implement this.

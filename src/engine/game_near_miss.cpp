@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The turn's side of the help for near misses (learner_help.h): another
 // reading of a clause the rules did not understand runs instead of it when
 // the rules understand that one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Help for learners' near misses.  When the rules end a clause with a
 // not-understood reply, the turn asks for other readings of the clause and

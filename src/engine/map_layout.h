@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the map draws, as a list of shapes in twips of the map picture
 // (origin top left), and which room lies under a point.  The map screen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Command lines and before-lines: which line answers a command, and whether
 // a line's conditions hold.  The lines come decoded (model/script_records.h);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fixed texts around a game of the demo world: the opening story shown
 // before a new game and the victory text shown after it, with their markup

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tip of the day without a screen: the tips file, the settings file
 // ini.dat as the tips window reads and rewrites it, and the window's state

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The vocabulary (word-class table) and the verb table of a world, indexed
 // for the parser.  Every look-up gives exactly what a scan of the table from

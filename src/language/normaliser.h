@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The first stage of the parser: direct speech is set aside and the command
 // is cut into at most 29 words.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Noun-phrase resolution: each object of the clause becomes an item of the
 // world with a scope that says where it is.

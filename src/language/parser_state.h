@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The state of the command parser: the words of one command, its classes,
 // its sentence, its objects and their resolution, and the few values that

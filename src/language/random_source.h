@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The random numbers of the parser (item 108's draw).  The program uses a
 // generator seeded from the time of day; tests use a fixed seed or a script.

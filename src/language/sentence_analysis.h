@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sentence analysis: the classified words of one clause become a verb
 // number, resolved objects and a command code.

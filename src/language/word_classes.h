@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Word classification: every word of the command gets its class from the
 // vocabulary, unknown words are tried as abbreviations, and neighbour rules

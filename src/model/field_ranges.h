@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Numbers in world records that end up in the game's 16-bit fields: an
 // item's "loc:", and in command and before-lines "sco:", the rooms of "mit:",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four save slots: "Quillbrook\saved\saved1.sav" .. "saved4.sav", each a
 // copy of the state file up to its closing "!end".  The Qt dialog and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scrambled world files.  The four record files (items, rooms, command lines,
 // before-lines) may be stored scrambled: their header line then reads

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Changes to the game state that the command parser asks for.  The parser
 // only reads the world; the engine applies what it hands back here after

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game state file: one layout for the starting state (initial.dat), the
 // state file (quicksave.dat), the save slots and the map.

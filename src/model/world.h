@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The world model: the loaded tables of a world (read-only while a game
 // runs) and the changeable state of one game.

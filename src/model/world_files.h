@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The names of the files the game reads and writes, relative to the working
 // directory, as the system writes them.

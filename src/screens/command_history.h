@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Command recall in the game screen's input box: Up and Down walk through
 // the commands typed in this game, newest first.  CommandHistory is the

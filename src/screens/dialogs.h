@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two dialogs over the game screen: the in-game menu frmMenu and the
 // quit dialog frmQuit.  Both keep a keyboard frame on one button and stop the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dictionary screen frmDictionary: the search box with its two
 // directions, the nine entry buttons, "< Prev" / "Next >" over the result

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/game_screen.h"
 
 #include "app/control_flags.h"

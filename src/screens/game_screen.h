@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game screen frmGameEnvironment: it owns one Game, paints what the game
 // says (room panel, picture, the thirteen transcript line boxes and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help pages frmAbout (caption "About"): six rich-text pages under a row
 // of tab-like labels (credits, for students in English and in Czech, how to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The save/load dialog frmLoadSave: four slots, an action button ("Save" or
 // "Load") and "Cancel".  Saving copies the state file into the chosen slot;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The map frmMap: the rooms the player knows with their exits and the
 // connections between them, the room the player is in, and a note for every

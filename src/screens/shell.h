@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's screens and how they lead to one another: the splash, the
 // frame window and every screen and dialog on it.  A screen is created when it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The paragraph-and-emphasis markup of the story and victory texts: "!p" ends
 // a paragraph, "!i" ... "i!" is emphasis.  Markers are found by exact,

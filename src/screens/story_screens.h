@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The story screen frmBegiScreen and the victory screen frmEndScreen: a
 // background picture, the marked-up text in a story box, one button and the

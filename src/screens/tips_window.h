@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tip of the day frmTips: one tip in English with its Czech translation,
 // stepping through all tips, and the "Show tips on start-up" setting.  A

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The title screen frmIntroScreen: the background, the start menu that
 // unrolls item by item, the version label and the corner that ends the

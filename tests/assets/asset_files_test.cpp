@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture files the program and the demo world rely on: every room and
 // every alternative picture the scripts choose has its drawing, the resource
 // list compiles in every drawing there is, and the two cursor files are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Up/Down command recall in the game screen's input box, driven through real
 // widgets on the offscreen platform.
 #include "app/label_button.h"

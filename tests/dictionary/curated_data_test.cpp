@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hand-checked entries of world/Dictionary/curated.txt: well formed,
 // pictures present, transcriptions made only of codes that draw a glyph.
 #include "dictionary/transcription.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generated data set, when the test scripts point QUILLBROOK_DICT_DIR at
 // it (the "Dictionary" folder the generator built).
 #include "dictionary/dictionary_lookup.h"

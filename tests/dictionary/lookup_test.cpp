@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/dictionary_lookup.h"
 #include "dictionary/irregular_forms.h"
 #include "dictionary/word_forms.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first answer the generated data set gives for common words: a learner
 // who looks up "bed" must see "postel" first, not "základ", and "přítel"
 // must give "friend", not "amigo".  Runs on the data set that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/dictionary_lookup.h"
 #include "dictionary/lookup_help.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dictionary screen through its real widgets: lookups and the history,
 // the entry with its cover, glyphs, picture and recording, the lesson file,
 // the help where the rules find nothing, and opening and closing.

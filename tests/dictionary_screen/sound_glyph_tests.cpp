@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The glyph row and the recordings of words, as the dictionary screen and
 // the vocabulary manager use them.
 #include "app/glyph_row.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Before-lines cannot make a turn's work grow without bound: the transcript
 // is laid out once per call into the game, and texts added to one reply stop
 // at a clear cut.

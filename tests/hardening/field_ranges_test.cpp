@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 16-bit fields of the game (score, rooms, turns, item locations and
 // states, visit states): a file value they cannot hold is refused with the
 // file and line; arithmetic on them stops at the bounds.

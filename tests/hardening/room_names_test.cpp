@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Room names and the state file: every name the loader accepts is written
 // and read back without moving a field; a name that would is refused when the
 // world is loaded and reported by the world checker, with file and line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tips window and the help pages driven through real widgets on the
 // offscreen platform, on a copy of the demo world (its tips and page files).
 #include "app/control_flags.h"

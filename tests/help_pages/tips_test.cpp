@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/files.h"
 #include "engine/tips.h"
 #include "support/scratch_dir.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a staging folder (DESTDIR, nothing outside it is
 # touched), validates the menu entry and the AppStream metainfo, then plays the
 # demo walkthrough with the installed quillbrook-text, HOME pointing at an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play directory rule shared by play.sh and the installed programs.
 #include "common/play_dir.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files the program writes are replaced atomically: a child process writes
 // the state file, a save slot, ini.dat, the notes hand-back file and the
 // lesson through the program's own routines, over and over, alternating

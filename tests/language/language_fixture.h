@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small world the parser tests share: tests/fixtures/lang holds its
 // vocabulary, verb file and item file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random and hostile lines through every step of the parser.  Run under
 // AddressSanitizer and UndefinedBehaviorSanitizer (QUILLBROOK_SANITIZE) it
 // shows that no input reads or writes outside the parser's arrays.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help for near misses, case by case on the demo world.  Every case is
 // played twice from a new game, once with the help and once without
 // (strict): a reading the help runs must answer exactly as the rules answer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game screen plays with the help for near misses unless the player's
 // setting turns it off.
 #include "app/control_flags.h"

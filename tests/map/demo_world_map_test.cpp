@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The demo world's map with every room known reads well: squares apart and
 // on the parchment, passages clear of other squares, labels on the
 // parchment and off the compass rose.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map's shapes and hit tests, from room records and a state.
 #include "engine/map_layout.h"
 

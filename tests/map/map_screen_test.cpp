@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map screen driven through real widgets on the offscreen platform, on
 // a copy of the demo world.
 #include "app/control_flags.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Room notes through the state file and the notes hand-back file.
 #include "common/files.h"
 #include "common/paths.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save/load dialog through real widgets on the offscreen platform: its
 // openers, saving into a slot and loading it back from the title screen, the
 // keys, the cursors, and slots that are broken or cannot be written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a state file, copying it into a slot and checking a slot go through
 // one reader of the layout: a damaged file is refused by all of them, never
 // read with its values shifted by one and never copied into a slot that then

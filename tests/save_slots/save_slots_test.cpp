@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four save slots: their labels, saving into them and loading from them.
 // A slot that is not a whole state of the running world is refused before
 // the state file is touched.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A slot survives the program being killed while it saves: a child process
 // saves into slot 1 over and over (two games, turn about) and is killed with
 // SIGKILL at random moments (each after its first save is done); after each

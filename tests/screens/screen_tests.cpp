@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screens of the Qt program driven through real widgets and events on the
 // offscreen platform, on a copy of the small fixture world.
 #include "app/control_flags.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fresh, empty folder for one test, named after the running test so that
 // test programs run in parallel never share one.

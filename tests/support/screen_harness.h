@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every Qt Test suite of the screens needs: a recording platform, a
 // fresh play directory (a copy of a fixture world or of the demo world) as the

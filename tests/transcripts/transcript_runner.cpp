@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs one transcript file through the engine (see README.md).
 //
 //   quillbrook-transcript --source REPO --work DIR [--tally] FILE

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/files.h"
 #include "engine/game.h"
 #include "language_fixture.h"

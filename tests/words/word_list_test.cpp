@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vocabulary manager's word list, flashcard order and exports.
 #include "common/files.h"
 #include "common/text.h"

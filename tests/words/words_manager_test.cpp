@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vocabulary manager quillbrook-words: its window, the one running
 // instance, the learner's list and the hand-off from the game.
 #include "app/glyph_row.h"

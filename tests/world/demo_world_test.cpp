@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The demo world's own promises, beyond what any world must keep: the verb
 // numbers and codes the program gives a meaning to, the special items, and
 // points that add up to exactly 100.

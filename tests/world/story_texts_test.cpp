@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The opening story and the victory text keep the markup the story and
 // victory screens render, and the victory code has its fixed shape.
 #include "engine/story_texts.h"

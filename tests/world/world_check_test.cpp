@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The world checker on the demo world (clean) and on small broken worlds in
 // tests/fixtures/broken-*, each of which must be reported with the right
 // file, line and fault.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the two cursor files of the Quillbrook demo world.
 
     python3 tools/cursorgen/cursorgen.py [output-folder] [--png]

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Builds the game's English-Czech dictionary data set (the Dictionary folder).
 
 Sources, all read from their Debian packages:

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the dictionary's pictures (world/Dictionary/PicBank/*.png).
 
 Each picture is a small flat drawing made of polygons, ellipses and thick

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the dictionary data set into OUTDIR, which becomes the game's
 # "Dictionary" folder (OUTDIR/Eng, OUTDIR/Cze, OUTDIR/irreg.dat, ...).
 # Needs the Debian packages dict-freedict-eng-ces, wordnet-base and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quillbrook: the program runs in its play directory (which holds
 // Quillbrook\..., Dictionary\... and Tutorix\...) and takes no options.  The
 // current directory is used when it is one; an installed program started

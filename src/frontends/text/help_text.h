@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tip of the day and the help pages for the terminal front-end: the same
 // tips, settings file and page files as the Qt program's windows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontends/text/line_editor.h"
 
 #include <histedit.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Line editing for the terminal front-end on a real terminal, through
 // libedit: Left/Right, Home/End, Ctrl+A/E/K/U, Up/Down through the commands

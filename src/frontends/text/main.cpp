@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quillbrook-text: the game over a terminal (or a pipe, or a screen reader).
 //
 //   quillbrook-text [--world DIR] [--seed N] [--strict]

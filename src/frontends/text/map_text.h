@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The map and the room notes in the terminal: the known rooms listed with
 // their notes, and the current room's note set through the map's own

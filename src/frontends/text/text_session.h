@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game played over text: the Game, a host that records what the game asks
 // for, and a report of what each turn added.  The terminal front-end and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontends/text/victory_text.h"
 
 #include "frontends/text/text_session.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The victory screen as text: the victory story and a fresh victory code
 // (three numbers from 0 to 8 and their sum between the fixed pieces).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Word wrap for the terminal: a line of UTF-8 text, possibly with colour
 // escapes (ESC [ ... m, which take no room), broken at blanks into lines of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The loudspeaker button of an entry, drawn from the game's loudspeaker
 // picture (the English one, or the Czech layout's).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quillbrook-words: the vocabulary manager the game hands selected words to.
 //
 //   quillbrook-words WORD...      show the entries of the words (one window:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The per-user setting through which the game finds its vocabulary manager
 // (Lexicard/set/path).  Registering never overwrites a program the user

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The words of a selected text, as the vocabulary manager looks them up: runs
 // of letters and digits (with apostrophes and hyphens inside a word), the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One vocabulary manager per user and play directory.  The first start takes
 // a lock file and listens on a local socket in the user's runtime folder;

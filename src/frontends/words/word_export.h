@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The learner's words for other programs, as UTF-8 text:
 // - for Anki, tab-separated, with the header lines Anki reads ("#separator:tab",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontends/words/word_list.h"
 
 #include "common/files.h"

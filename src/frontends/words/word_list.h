@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The learner's own word list of the vocabulary manager, kept in the play
 // directory as "Quillbrook\data\mywords.dat" (Windows-1250, CR LF), with the

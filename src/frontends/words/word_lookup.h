@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Looking up the words of a selection for the vocabulary manager: the
 // English lookup of the dictionary core (word forms, irregular bases), the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontends/words/words_window.h"
 
 #include "app/glyph_row.h"

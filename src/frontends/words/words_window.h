@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The vocabulary manager's one window: a compact box that stays on top at
 // the screen's top right.  It shows the dictionary entries of a word handed

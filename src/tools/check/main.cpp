@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quillbrook-check: checks a world directory (the folder that holds
 // "Quillbrook\data") and prints every finding with its file and line.
 // Exit status: 0 when there is no error (warnings allowed), 1 when there are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The world checker: reads a world directory (the folder that holds
 // "Quillbrook\data") and reports what the file formats forbid or make

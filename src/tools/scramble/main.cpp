@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quillbrook-scramble: scrambles or unscrambles one world record file
 // (items.dat, rooms.dat, commands.dat, beforecom.dat).
 //
