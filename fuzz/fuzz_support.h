@@ -2,7 +2,7 @@
 #pragma once
 // Helpers shared by the libFuzzer targets: a private copy of a world or data
 // set to read and write in, and a host that only records.
-#include "engine/game_host.h"
+#include "engine/quiet_host.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,22 +23,7 @@ std::filesystem::path privateCopy(std::string_view source);
 std::vector<std::string> pieces(std::string_view input, char separator, std::size_t limit,
                                 std::size_t width);
 
-// A host that does nothing: the targets look at the game, not the screens.
-class QuietHost : public GameHost {
-  public:
-    void roomPanelChanged() override {}
-    void transcriptChanged() override {}
-    void clearCommandInput() override {}
-    void showPicture(const PictureChoice&) override {}
-    void openMap() override {}
-    void openQuitDialog() override {}
-    void openSaveLoadDialog(SaveLoadMode) override {}
-    void openDictionary() override {}
-    void offerTipOfTheDay() override {}
-    void startVictoryTimer() override {}
-    void criticalError(std::string_view) override { critical = true; }
-    bool critical = false;
-};
+using QuietHost = qb::QuietHost;
 
 // Stops the process with a message when a property does not hold; libFuzzer
 // records the input as a crash.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/game.h"
+#include "engine/quiet_host.h"
 
 #include "common/data_error.h"
 #include "common/files.h"
@@ -13,23 +14,6 @@ namespace qb {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A host that only remembers the critical error.
-class QuietHost : public GameHost {
-  public:
-    void roomPanelChanged() override {}
-    void transcriptChanged() override {}
-    void clearCommandInput() override {}
-    void showPicture(const PictureChoice&) override {}
-    void openMap() override {}
-    void openQuitDialog() override {}
-    void openSaveLoadDialog(SaveLoadMode) override {}
-    void openDictionary() override {}
-    void offerTipOfTheDay() override {}
-    void startVictoryTimer() override {}
-    void criticalError(std::string_view message) override { criticalMessage = message; }
-    std::string criticalMessage;
-};
 
 // One game of a world folder with the random draws seeded with 1.
 struct Session {

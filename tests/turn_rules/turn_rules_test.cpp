@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/files.h"
 #include "engine/game.h"
+#include "engine/quiet_host.h"
 #include "language_fixture.h"
 #include "model/state_changes.h"
 #include "model/world_loader.h"
@@ -16,20 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SilentHost : public GameHost {
-  public:
-    void roomPanelChanged() override {}
-    void transcriptChanged() override {}
-    void clearCommandInput() override {}
-    void showPicture(const PictureChoice&) override {}
-    void openMap() override {}
-    void openQuitDialog() override {}
-    void openSaveLoadDialog(SaveLoadMode) override {}
-    void openDictionary() override {}
-    void offerTipOfTheDay() override {}
-    void startVictoryTimer() override {}
-    void criticalError(std::string_view) override {}
-};
+using SilentHost = QuietHost;
 
 // The mini world in a scratch folder; `extraBeforeLines` go in front of the
 // before-lines' end marker.
