@@ -13,6 +13,7 @@
 #include "support/screen_harness.h"
 
 #include <QLabel>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -132,6 +133,18 @@ class DictionaryScreenTests : public QObject, public ScreenHarness {
         QTest::keyClick(d->text1(), Qt::Key_Escape);
         QVERIFY(QTest::qWaitFor([this] { return shell_->dictionary() == nullptr; }, 3000));
         QVERIFY(game->isEnabled());
+    }
+
+    // The direction options are painted brown behind pale text; a button
+    // filled from the wrong palette role shows white there.
+    void theDirectionOptionsArePaintedOnBrown() {
+        FrmDictionary* d = openFromTitle();
+        QVERIFY(d);
+        for (QRadioButton* option : {d->optEn(), d->optCz()}) {
+            const QImage picture = option->grab().toImage();
+            const QColor right = picture.pixelColor(picture.width() - 2, picture.height() / 2);
+            QCOMPARE(right.name(), QString("#a28264"));
+        }
     }
 
     void entriesOfEveryDirection_data() {
