@@ -13,7 +13,6 @@
 #include "support/screen_harness.h"
 
 #include <QLabel>
-#include <QRadioButton>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
