@@ -68,6 +68,11 @@ QString noteToBox(const std::string& cp1250) {
     return text;
 }
 
+constexpr const char* kNoteKeptOpen =
+    "The map stays open so that your note is not lost. Close the map again to leave "
+    "without saving the note.";
+constexpr const char* kNoteLeftBehind = "The note is not saved.";
+
 } // namespace
 
 QCursor pointCursor() {
@@ -296,7 +301,8 @@ void FrmMap::activated() {
         closeMap();
         return;
     }
-    showRoom(data_->state.currentRoom);
+    // A note that could not be written is still the player's text in the box.
+    if (!unsavedNote_) showRoom(data_->state.currentRoom);
 }
 
 void FrmMap::showRoom(int room) {
@@ -313,6 +319,7 @@ void FrmMap::showRoom(int room) {
 void FrmMap::notesTextChanged() {
     notesChanged = true;
     if (settingText_) return;
+    closeRefused_ = false;
     // At most kMaxNoteLength characters, a line break counting as two.
     const std::string text = boxToNote(txtNotes_->toPlainText());
     const std::string clipped = clipNote(text);
@@ -323,15 +330,21 @@ void FrmMap::notesTextChanged() {
     settingText_ = false;
 }
 
-bool FrmMap::storeAndWrite() {
+bool FrmMap::storeAndWrite(const char* afterFailure) {
     if (!data_) return false;
     storeNote(*data_, selectedRoom, boxToNote(txtNotes_->toPlainText()));
     try {
         writeMapData(*data_);
     } catch (const DataError& e) {
-        platform().showMessage(MessageIcon::Error, screenText(e.what()));
+        // The note stays in the box (activation keeps it there) until a
+        // write succeeds or the player leaves the map knowingly.
+        unsavedNote_ = true;
+        QString message = screenText(e.what());
+        if (afterFailure) message += QChar('\n') + QString::fromUtf8(afterFailure);
+        platform().showMessage(MessageIcon::Error, message);
         return false;
     }
+    unsavedNote_ = false;
     notesChanged = false;
     frmControl().chkNotes = true;
     return true;
@@ -340,7 +353,19 @@ bool FrmMap::storeAndWrite() {
 void FrmMap::closeMap() {
     if (closing_) return;
     closing_ = true;
-    if (notesChanged) storeAndWrite();
+    if (notesChanged && data_) {
+        // A note that cannot be written keeps the map open once, with the
+        // note in its box; closing again leaves without it.
+        if (!closeRefused_) {
+            if (!storeAndWrite(kNoteKeptOpen)) {
+                closeRefused_ = true;
+                closing_ = false;
+                return;
+            }
+        } else {
+            storeAndWrite(kNoteLeftBehind);
+        }
+    }
     FrmGameEnvironment* game = shell_.game();
     shell_.destroy(this);
     if (game) {
@@ -371,7 +396,8 @@ bool FrmMap::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     case QEvent::FocusOut:
-        if (watched == txtNotes_ && notesChanged && !closing_) storeAndWrite();
+        // After a refused close the player has been told; nothing is typed yet.
+        if (watched == txtNotes_ && notesChanged && !closing_ && !closeRefused_) storeAndWrite();
         break;
     case QEvent::MouseMove:
         if (watched == txtNotes_->viewport()) lblBack_->setBold(false);
