@@ -2,6 +2,7 @@
 #include "screens/map_screen.h"
 
 #include "app/control_flags.h"
+#include "app/cursors.h"
 #include "app/label_button.h"
 #include "app/metrics.h"
 #include "app/pictures.h"
@@ -74,22 +75,6 @@ constexpr const char* kNoteKeptOpen =
 constexpr const char* kNoteLeftBehind = "The note is not saved.";
 
 } // namespace
-
-QCursor pointCursor() {
-    auto path = resolvePath(std::filesystem::current_path(), "Quillbrook\\gfx\\icons\\point.cur");
-    if (path) {
-        auto bytes = readFileBytes(*path);
-        QPixmap image(QString::fromStdString(path->string()), "ICO");
-        if (bytes && bytes->size() > 13 && !image.isNull()) {
-            auto word = [&](std::size_t at) {
-                return int(static_cast<unsigned char>((*bytes)[at])) |
-                       (int(static_cast<unsigned char>((*bytes)[at + 1])) << 8);
-            };
-            return QCursor(image, word(10), word(12));
-        }
-    }
-    return QCursor(Qt::PointingHandCursor);
-}
 
 // ---------------------------------------------------------------- map picture
 
@@ -189,7 +174,7 @@ FrmMap::FrmMap(Shell& shell)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kDarkGrey);
     setPalette(pal);
-    pointCursor_ = pointCursor();
+    pointCursor_ = cursors::point();
     buildControls();
     // Loading: the game screen's focus timer stops; the screen is centred.
     stopGameFocusTimer();

@@ -110,9 +110,4 @@ class FrmMap : public Screen {
     LabelButton* corner_ = nullptr;
 };
 
-// The pointing cursor of "Quillbrook\gfx\icons\point.cur" below the working
-// directory (its hot spot read from the file), or the system's pointing hand
-// when the file is missing or unreadable.
-QCursor pointCursor();
-
 } // namespace qb
