@@ -11,7 +11,7 @@
 # command and drives it with xdotool.  Needs: xvfb, xdotool, imagemagick.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$top/build}
+build=$(cd "${1:-$top/build}" && pwd)
 out=${2:-$top/screenshots}
 dict=${3:-$build/generated/Dictionary}
 program=$build/src/frontends/qt/quillbrook
@@ -58,6 +58,8 @@ for size in 800x600 1920x1080; do
     sleep 3.2
     xdotool mousemove $(point "$w" "$h" 9570 5085) click 1
     sleep 1.4; xdotool key Return; sleep 1.0
+    # A fresh play directory shows the tip of the day over the game first.
+    xdotool key Escape; sleep 0.5
     xdotool type --delay 40 "dictionary"; xdotool key Return; sleep 1.0
 
     look_up "$w" "$h" 1300 "house"

@@ -13,7 +13,7 @@
 # without a lantern. Needs: xvfb, xdotool, imagemagick.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$top/build}
+build=$(cd "${1:-$top/build}" && pwd)
 out=${2:-$top/screenshots/rooms}
 shift $(( $# < 2 ? $# : 2 ))
 rooms=("$@")

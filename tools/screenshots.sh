@@ -12,7 +12,7 @@
 # Needs: xvfb, xdotool, imagemagick (all in scripts/debian-packages.txt).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$top/build}
+build=$(cd "${1:-$top/build}" && pwd)
 out=${2:-$top/screenshots}
 program=$build/src/frontends/qt/quillbrook
 [ -x "$program" ] || { echo "no program at $program (build the quillbrook target first)" >&2; exit 1; }

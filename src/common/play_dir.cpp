@@ -93,24 +93,34 @@ std::optional<fs::path> userDataDir() {
     return std::nullopt;
 }
 
-std::optional<fs::path> installedShareDir() {
+fs::path runningProgram() {
     std::error_code ec;
-    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return std::nullopt;
+    fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path() : program;
+}
+
+std::optional<fs::path> installedShareDir(const fs::path& program) {
+    if (program.empty()) return std::nullopt;
     const fs::path share = program.parent_path().parent_path() / "share" / "quillbrook";
     if (!isPlayDir(share / "world")) return std::nullopt;
     return share;
 }
 
-std::optional<fs::path> choosePlayDir() {
+std::optional<fs::path> choosePlayDir(const fs::path& program) {
     std::error_code ec;
     const fs::path here = fs::current_path(ec);
     if (!ec && isPlayDir(here)) return here;
-    auto share = installedShareDir();
+    auto share = installedShareDir(program);
     auto user = userDataDir();
     if (!share || !user) return std::nullopt;
     preparePlayDir(*user, *share / "world", *share / "Dictionary");
     return user;
+}
+
+std::optional<fs::path> enterPlayDir(const fs::path& program) {
+    auto play = choosePlayDir(program);
+    if (play) fs::current_path(*play);
+    return play;
 }
 
 } // namespace qb

@@ -32,14 +32,35 @@ bool isPlayDir(const std::filesystem::path& dir);
 // $HOME/.local/share/quillbrook; nothing when neither variable is usable.
 std::optional<std::filesystem::path> userDataDir();
 
-// The installed share folder (PROGRAM/../share/quillbrook, PROGRAM being the
-// running program's real path) when it holds a world; nothing otherwise.
-std::optional<std::filesystem::path> installedShareDir();
+// The running program's real path (through /proc/self/exe); empty when it
+// cannot be told.
+std::filesystem::path runningProgram();
+
+// The installed share folder (PROGRAM/../../share/quillbrook, PROGRAM being a
+// program's real path, by default the running one's) when it holds a world;
+// nothing otherwise.
+std::optional<std::filesystem::path>
+installedShareDir(const std::filesystem::path& program = runningProgram());
 
 // Chooses the directory a program runs in: the current directory when it
 // already is a play directory; otherwise the per-user data folder, prepared
-// from the installed world and data set.  Nothing when neither applies (a
-// program run from a build tree outside a play directory).
-std::optional<std::filesystem::path> choosePlayDir();
+// from the world and data set installed beside PROGRAM.  Nothing when neither
+// applies (a program run from a build tree outside a play directory).
+// Throws std::filesystem::filesystem_error when preparing fails.
+std::optional<std::filesystem::path>
+choosePlayDir(const std::filesystem::path& program = runningProgram());
+
+// For the programs that run in their play directory (quillbrook,
+// quillbrook-words): moves into the directory choosePlayDir() chooses and
+// answers it; nothing when nothing was chosen and the current directory stays
+// (such a program then says noPlayDirNote on standard error).  Throws
+// std::filesystem::filesystem_error when the per-user folder could not be
+// prepared or entered.
+std::optional<std::filesystem::path>
+enterPlayDir(const std::filesystem::path& program = runningProgram());
+
+inline constexpr const char* noPlayDirNote =
+    "the current directory holds no Quillbrook/data folder and no installed world was found "
+    "beside the program; the current directory is used as it is";
 
 } // namespace qb

@@ -123,9 +123,12 @@ void FrmDictionary::buildControls() {
         o->setGeometry(place);
         o->setFont(metrics::screenFont("Arial", 8.25, true));
         o->setAutoFillBackground(true);
+        // A button fills its background with the Button role, not Window.
         QPalette pal = o->palette();
         pal.setColor(QPalette::Window, kOptionBack);
+        pal.setColor(QPalette::Button, kOptionBack);
         pal.setColor(QPalette::WindowText, kBeige);
+        pal.setColor(QPalette::ButtonText, kBeige);
         o->setPalette(pal);
         return o;
     };

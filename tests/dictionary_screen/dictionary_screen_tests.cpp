@@ -134,6 +134,18 @@ class DictionaryScreenTests : public QObject, public ScreenHarness {
         QVERIFY(game->isEnabled());
     }
 
+    // The direction options are painted brown behind pale text; a button
+    // filled from the wrong palette role shows white there.
+    void theDirectionOptionsArePaintedOnBrown() {
+        FrmDictionary* d = openFromTitle();
+        QVERIFY(d);
+        for (QRadioButton* option : {d->optEn(), d->optCz()}) {
+            const QImage picture = option->grab().toImage();
+            const QColor right = picture.pixelColor(picture.width() - 2, picture.height() / 2);
+            QCOMPARE(right.name(), QString("#a28264"));
+        }
+    }
+
     void entriesOfEveryDirection_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("czech");

@@ -6,7 +6,9 @@
 # empty temporary folder:
 #   - the first start prepares the per-user folder, saves into slot 1 on the
 #     way and reaches the victory;
-#   - a second start (from another directory) finds the save of the first.
+#   - a second start (from another directory) finds the save of the first;
+#   - the installed quillbrook (offscreen) and quillbrook-words started by
+#     hand in empty folders play in the same per-user folder.
 #   install_test.sh BUILD_DIR WALKTHROUGH_TRANSCRIPT
 set -euo pipefail
 build=$1
@@ -64,4 +66,39 @@ printf '/load\n\n/quit\nyes\n' |
 grep -q '^  1: Railway Station ( *3%)' "$tmp/second.out" || { cat "$tmp/second.out"; fail "the save of the first start is lost"; }
 [ "$user/Quillbrook/data/tips.dat" -nt "$root/share/quillbrook/world/Quillbrook/data/rooms.dat" ] ||
     fail "a newer installed world file was not refreshed"
+
+# The Qt programs started by hand from empty folders: the game starts (still
+# running after its splash) in the per-user folder of a fresh HOME, which it
+# prepares; the vocabulary manager finds the same folder: a second start
+# elsewhere reaches the first one's window, which looks words up in the
+# installed data set.
+qt_env=(env -u XDG_DATA_HOME -u XDG_CONFIG_HOME QT_QPA_PLATFORM=offscreen
+        XDG_RUNTIME_DIR="$tmp/run")
+mkdir -p "$tmp/home2" "$tmp/run" "$tmp/a" "$tmp/b" "$tmp/c"
+chmod 700 "$tmp/run"
+user2="$tmp/home2/.local/share/quillbrook"
+rc=0
+(cd "$tmp/a" && "${qt_env[@]}" HOME="$tmp/home2" timeout 6 "$root/bin/quillbrook") \
+    >"$tmp/game.out" 2>&1 || rc=$?
+[ "$rc" = 124 ] || { cat "$tmp/game.out"; fail "the installed quillbrook ended ($rc) instead of running"; }
+[ -f "$user2/Quillbrook/data/rooms.dat" ] || fail "quillbrook did not prepare the per-user folder"
+[ -z "$(ls -A "$tmp/a")" ] || fail "quillbrook wrote into its current directory"
+
+(cd "$tmp/b" && exec "${qt_env[@]}" HOME="$tmp/home2" "$root/bin/quillbrook-words" went) \
+    >"$tmp/words.out" 2>&1 &
+words_pid=$!
+shown=""
+for _ in $(seq 50); do
+    shown=$(cd "$tmp/c" && "${qt_env[@]}" HOME="$tmp/home2" "$root/bin/quillbrook-words" --shown 2>&1) &&
+        break
+    shown=""
+    sleep 0.2
+done
+(cd "$tmp/c" && "${qt_env[@]}" HOME="$tmp/home2" "$root/bin/quillbrook-words" --quit) >/dev/null 2>&1 || true
+wait "$words_pid" || true
+[ -n "$shown" ] || { cat "$tmp/words.out"; fail "quillbrook-words started elsewhere does not reach the running one"; }
+if [ -d "$root/share/quillbrook/Dictionary" ]; then
+    grep -q '^go ' <<<"$shown" || { echo "$shown"; fail "quillbrook-words does not look up in the per-user folder"; }
+fi
+[ -z "$(ls -A "$tmp/b")$(ls -A "$tmp/c")" ] || fail "quillbrook-words wrote into its current directory"
 echo "install test passed"

@@ -107,4 +107,42 @@ TEST(PlayDir, ABuiltProgramHasNoInstalledShare) {
     EXPECT_EQ(qb::installedShareDir(), std::nullopt);
 }
 
+// A program installed into TMP/usr/bin, started in TMP/elsewhere: with a
+// world beside it, it moves into the per-user folder; without one it stays;
+// a per-user folder that cannot be made is an error and it stays.
+TEST(PlayDir, EnteringThePlayDirectory) {
+    TempDir tmp;
+    const fs::path program = tmp.path / "usr/bin/quillbrook";
+    const fs::path elsewhere = tmp.path / "elsewhere";
+    fs::create_directories(elsewhere);
+    write(tmp.path / "usr/share/quillbrook/world/Quillbrook/data/rooms.dat", "rooms");
+    write(tmp.path / "not-a-folder", "");
+    const char* oldXdg = std::getenv("XDG_DATA_HOME");
+    const std::string xdg = oldXdg ? oldXdg : "";
+    const fs::path oldDir = fs::current_path();
+
+    setenv("XDG_DATA_HOME", (tmp.path / "data").c_str(), 1);
+    fs::current_path(elsewhere);
+    EXPECT_EQ(qb::enterPlayDir(tmp.path / "other/bin/quillbrook"), std::nullopt);
+    EXPECT_EQ(fs::current_path(), elsewhere);
+    EXPECT_FALSE(fs::exists(tmp.path / "data"));
+
+    const fs::path user = tmp.path / "data/quillbrook";
+    EXPECT_EQ(qb::enterPlayDir(program), user);
+    EXPECT_EQ(fs::current_path(), user);
+    EXPECT_EQ(read(user / "Quillbrook/data/rooms.dat"), "rooms");
+    EXPECT_TRUE(fs::is_empty(elsewhere));
+
+    fs::current_path(elsewhere);
+    setenv("XDG_DATA_HOME", (tmp.path / "not-a-folder").c_str(), 1);
+    EXPECT_THROW(qb::enterPlayDir(program), fs::filesystem_error);
+    EXPECT_EQ(fs::current_path(), elsewhere);
+
+    fs::current_path(oldDir);
+    if (oldXdg)
+        setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+}
+
 } // namespace

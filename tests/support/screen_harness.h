@@ -10,6 +10,7 @@
 // slots of those names.
 #include "app/control_flags.h"
 #include "app/frame_window.h"
+#include "app/label_button.h"
 #include "app/metrics.h"
 #include "app/platform.h"
 #include "app/registry.h"

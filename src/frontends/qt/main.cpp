@@ -15,11 +15,10 @@
 
 #include <cstdio>
 #include <exception>
-#include <filesystem>
 
 int main(int argc, char** argv) {
     try {
-        if (auto play = qb::choosePlayDir()) std::filesystem::current_path(*play);
+        if (!qb::enterPlayDir()) std::fprintf(stderr, "quillbrook: %s\n", qb::noPlayDirNote);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "quillbrook: %s\n", e.what());
         return 2;

@@ -12,11 +12,14 @@
 //   quillbrook-words --shown      print what the running manager shows
 //   quillbrook-words --quit       close the running manager
 //
-// The play directory is the current directory, as for the game: the
-// dictionary data set is its "Dictionary" folder, the word list is kept in
-// its "Quillbrook\data" folder.
+// The play directory is chosen as the game chooses it: the current directory
+// when it holds Quillbrook\data (the game starts the manager there),
+// otherwise the per-user data folder of an installed game.  The dictionary
+// data set is its "Dictionary" folder, the word list is kept in its
+// "Quillbrook\data" folder.
 #include "app/metrics.h"
 #include "app/resources.h"
+#include "common/play_dir.h"
 #include "frontends/words/registration.h"
 #include "frontends/words/single_instance.h"
 #include "frontends/words/words_window.h"
@@ -27,6 +30,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <exception>
 #include <memory>
 
 namespace {
@@ -70,6 +74,13 @@ int main(int argc, char** argv) {
         const QStringList args = QCoreApplication::arguments().mid(1);
         if (args == QStringList{"--register"}) return registerCommand();
         if (args == QStringList{"--unregister"}) return unregisterCommand();
+        try {
+            if (!qb::enterPlayDir())
+                std::fprintf(stderr, "quillbrook-words: %s\n", qb::noPlayDirNote);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "quillbrook-words: %s\n", e.what());
+            return 2;
+        }
         instance = std::make_unique<qb::words::SingleInstance>(QDir::currentPath());
         if (args == QStringList{"--shown"} || args == QStringList{"--quit"}) {
             if (instance->becomePrimary()) {
