@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The common readers: lines, fields of the comma-and-line-end files, record
-// fields, numbers, the code page, case folding, path resolution and the
-// scrambler.  The first byte of the input picks the reader; the second, for
-// the field reader, is the sequence of reads.
+// fields, numbers, the code page, case folding, path resolution, the
+// scrambler and the rich-text reader of the help pages.  The first byte of the input picks the
+// reader; the second, for the field reader, is the sequence of reads.
 #include "common/data_error.h"
 #include "common/files.h"
 #include "common/numbers.h"
 #include "common/paths.h"
 #include "common/record.h"
+#include "common/rtf_reader.h"
 #include "common/text.h"
 #include "fuzz/fuzz_support.h"
 #include "model/scramble.h"
@@ -87,12 +88,66 @@ void scramble(std::string_view line) {
     descrambleLine(line);
 }
 
+// Well-formed UTF-8: no stray or missing continuation bytes, no overlong
+// forms, no surrogates, nothing above U+10FFFF.
+bool validUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        int extra = -1;
+        if (lead < 0x80)
+            extra = 0;
+        else if (lead >= 0xC2 && lead < 0xE0)
+            extra = 1;
+        else if (lead >= 0xE0 && lead < 0xF0)
+            extra = 2;
+        else if (lead >= 0xF0 && lead < 0xF5)
+            extra = 3;
+        if (extra < 0 || i + extra >= text.size()) return false;
+        std::uint32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
+        for (int k = 1; k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        if ((extra == 2 && code < 0x800) || (extra == 3 && (code < 0x10000 || code > 0x10FFFF)))
+            return false;
+        if (code >= 0xD800 && code <= 0xDFFF) return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+// Any bytes give a document whose styles stay in their ranges, whose text
+// is UTF-8 and whose size follows the input's (one pass, bounded memory).
+void rtf(std::string_view bytes) {
+    const RtfDocument document = readRtf(bytes);
+    fuzz::require(document.paragraphs.size() <= bytes.size() + 1,
+                  "the rich text gave more paragraphs than it has bytes");
+    std::size_t textBytes = 0;
+    for (const RtfParagraph& paragraph : document.paragraphs) {
+        fuzz::require(
+            paragraph.spaceBefore >= 0 && paragraph.spaceBefore <= kRtfMaxParagraphSpace &&
+                paragraph.spaceAfter >= 0 && paragraph.spaceAfter <= kRtfMaxParagraphSpace,
+            "a paragraph's spacing is outside its range");
+        for (const RtfRun& run : paragraph.runs) {
+            fuzz::require(run.style.halfPoints >= kRtfMinHalfPoints &&
+                              run.style.halfPoints <= kRtfMaxHalfPoints,
+                          "a font size is outside its range");
+            fuzz::require(validUtf8(run.text), "the rich text gave a run that is not UTF-8");
+            textBytes += run.text.size();
+        }
+    }
+    fuzz::require(textBytes <= 3 * bytes.size(),
+                  "the rich text gave more text than its bytes hold");
+    fuzz::require(validUtf8(document.plainText()), "the plain text is not UTF-8");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return 0;
     const std::string_view rest(reinterpret_cast<const char*>(data) + 2, size - 2);
-    switch (data[0] % 6) {
+    switch (data[0] % 7) {
     case 0:
         lines(rest);
         break;
@@ -110,8 +165,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 4:
         path(rest);
         break;
-    default:
+    case 5:
         scramble(rest);
+        break;
+    default:
+        rtf(rest);
         break;
     }
     return 0;

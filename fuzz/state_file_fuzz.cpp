@@ -4,14 +4,28 @@
 // same state (read -> write -> read).  For the round trip the current room's
 // name is taken from the input's first line (unless the loader would refuse
 // it), so that names the writer cannot write back show up too.
+//
+// The same bytes as the state file are then copied into save slot 1 (through
+// the files, as the save/load dialog does): a file the reader refuses, or
+// one without the "!end" that closes its layout, is refused by the copy and
+// leaves the slot as it was; any other is copied into a slot that reads
+// back to the same state, can be loaded into a world of its counts, and
+// copies onto itself unchanged.
 #include "common/data_error.h"
+#include "common/files.h"
+#include "common/paths.h"
 #include "fuzz/fuzz_support.h"
+#include "model/save_slots.h"
 #include "model/state_file.h"
+#include "model/world_files.h"
 
 #include <algorithm>
+#include <fstream>
+#include <optional>
 #include <string>
 
 using namespace qb;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -58,14 +72,64 @@ std::string firstDifference(const GameState& a, const GameState& b) {
     return "the counts";
 }
 
+void writeRaw(const fs::path& file, std::string_view bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The slot copy agrees with the reader of the state file.
+void slotCopy(const std::string& text) {
+    static const fs::path root = fuzz::privateCopy("tests/fixtures/mini-world");
+    static const std::string kept = "kept slot\r\n";
+    const fs::path slot = systemPath(root, slotFileName(1));
+    writeRaw(systemPath(root, files::kStateFile), text);
+    writeRaw(slot, kept);
+
+    std::optional<StateLayout> layout;
+    try {
+        layout = readStateLayout(text, "quicksave.dat");
+    } catch (const DataError&) {
+    }
+    bool copied = true;
+    try {
+        saveStateToSlot(root, 1);
+    } catch (const DataError& error) {
+        copied = false;
+        fuzz::require(error.file() == files::kStateFile, "a refused copy names another file");
+    }
+    const auto inSlot = readFileBytes(slot);
+    fuzz::require(inSlot.has_value(), "the slot is gone after a copy");
+    if (!layout || !layout->closed) {
+        fuzz::require(!copied, "the slot copy took a state file the reader refuses");
+        fuzz::require(*inSlot == kept, "a refused copy changed the slot");
+        return;
+    }
+    fuzz::require(copied, "the slot copy refused a state file the reader takes");
+    GameState again;
+    try {
+        again = parseStateFile(*inSlot, "saved1.sav");
+    } catch (const DataError& error) {
+        fuzz::fail(std::string("a copied slot does not read back: ") + error.what());
+    }
+    if (!(again == layout->state))
+        fuzz::fail("a copied slot reads back as another state: " +
+                   firstDifference(layout->state, again));
+    fuzz::require(stateFileLines(*inSlot, "saved1.sav") == layout->lines,
+                  "copying a copied slot changes it");
+    if (layout->state.currentRoom >= 1 && layout->state.currentRoom <= layout->state.roomCount) {
+        try {
+            checkSlotLoadable(root, 1, worldFor(layout->state, "Room"));
+        } catch (const DataError& error) {
+            fuzz::fail(std::string("a copied slot cannot be loaded: ") + error.what());
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    try {
-        parseStateFile(text, "quicksave.dat");
-    } catch (const DataError&) {
-    }
+    slotCopy(text);
     // The round trip: the first line of the input is the current room's
     // name (a record field ends at the first "/"), the rest the state.
     const std::size_t firstEnd = text.find('\n');

@@ -1,11 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Typed lines through a whole game on the demo world: the input is a list of
-// lines (at most 40, each cut to 120 bytes, Windows-1250 bytes as typed);
-// a line of one byte 0x01 clicks the inventory picture, 0x02 saves the state
-// file and reloads the notes as the map hand-over does, 0x03 opens the
-// victory screen.  Every input starts a new game.  The game must never fail
-// and never break its own bounds.
+// Typed lines through a whole game on the demo world.  The demo world is
+// loaded once per process, and the walkthrough of the demo world is played
+// once to keep saved games along the way (written to the state file and
+// loaded back as the save/load dialog does), so that an input can start deep
+// in the story without replaying it.
+//
+// The input: the first byte picks the starting point (0 a new game, n the
+// saved game after n parts of the walkthrough, counted modulo the number of
+// points), the rest is a list of lines (at most 16, each cut to 120 bytes,
+// Windows-1250 bytes as typed); a line of one byte 0x01 clicks the
+// inventory picture, 0x02 saves the state file and reloads the notes as the
+// map hand-over does, 0x03 opens the victory screen.  The game must never
+// fail and never break its own bounds.
 #include "common/data_error.h"
+#include "common/files.h"
 #include "common/paths.h"
 #include "engine/game.h"
 #include "fuzz/fuzz_support.h"
@@ -16,14 +24,17 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace qb;
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t kMaxLines = 40;
+constexpr std::size_t kMaxLines = 16;
 constexpr std::size_t kMaxLineBytes = 120;
+// Walkthrough commands between two saved starting points.
+constexpr std::size_t kCommandsPerPoint = 8;
 
 void checkBounds(const Game& game) {
     const GameState& s = game.state();
@@ -33,18 +44,56 @@ void checkBounds(const Game& game) {
                   "the player is in a room that has no record");
 }
 
+// The typed lines of the demo walkthrough (its "> " lines).
+std::vector<std::string> walkthroughCommands() {
+    const auto text = readFileBytes(fs::path(QUILLBROOK_SOURCE_DIR) / "tests" / "transcripts" /
+                                    "demo_walkthrough.transcript");
+    if (!text) fuzz::fail("the demo walkthrough cannot be read");
+    std::vector<std::string> commands;
+    for (const std::string& line : splitLines(*text))
+        if (line.rfind("> ", 0) == 0) commands.push_back(line.substr(2));
+    return commands;
+}
+
+// The starting points: the new game, then the world as loaded from the
+// state file saved after every kCommandsPerPoint walkthrough commands.
+struct StartingPoints {
+    fs::path root = fuzz::privateCopy("world");
+    std::vector<World> saved;
+    StartingPoints() {
+        saved.push_back(loadWorld(root, LoadMode::NewGame));
+        QuietHost host;
+        Game game(saved.front(), host, std::make_unique<SeededRandom>(1));
+        game.start();
+        const std::vector<std::string> commands = walkthroughCommands();
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            game.submitCommand(commands[i]);
+            if ((i + 1) % kCommandsPerPoint != 0 && i + 1 != commands.size()) continue;
+            game.saveState();
+            saved.push_back(loadWorld(root, LoadMode::SavedGame));
+        }
+        if (game.stopped()) fuzz::fail("the demo walkthrough stopped the game");
+        fs::remove(systemPath(root, files::kStateFile));
+    }
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const fs::path root = fuzz::privateCopy("world");
-    static const World demo = loadWorld(root, LoadMode::NewGame);
+    static const StartingPoints points;
     static int runs = 0;
-    if (++runs % 200 == 0) fs::remove(systemPath(root, files::kLog));
+    if (++runs % 200 == 0) fs::remove(systemPath(points.root, files::kLog));
+    if (size == 0) return 0;
 
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
-    fuzz::QuietHost host;
-    Game game(demo, host, std::make_unique<SeededRandom>(static_cast<std::uint32_t>(size)));
-    game.start();
+    const std::size_t point = data[0] % points.saved.size();
+    const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
+    QuietHost host;
+    Game game(points.saved[point], host,
+              std::make_unique<SeededRandom>(static_cast<std::uint32_t>(size)));
+    if (point == 0)
+        game.start();
+    else
+        game.refreshAfterLoad();
     for (const std::string& line : fuzz::pieces(input, '\n', kMaxLines, kMaxLineBytes)) {
         if (game.stopped()) break;
         if (line == "\x01") {

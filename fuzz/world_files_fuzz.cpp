@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The world loader, one file at a time: the first byte of the input picks
-// the file of the demo world to replace, the second whether a record file is
-// stored scrambled, the rest is the file.  Loading either refuses the world
-// with DataError or gives a world that a game can start in and play a few
-// commands on.
+// the file of a small world (the mini world of the test fixtures) to
+// replace, the second whether a record file is stored scrambled, the rest is
+// the file.  Loading either refuses the world with DataError or gives a
+// world that a game can start in and play a few commands on.  The small
+// world keeps one load short (the demo world's command file alone takes
+// most of a load); the demo world's files are among the seeds.
 #include "common/data_error.h"
 #include "common/files.h"
 #include "common/paths.h"
@@ -48,19 +50,21 @@ void writeRaw(const fs::path& file, std::string_view bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-// The file as the scrambler would store it: "encrypted", then every line
-// scrambled (lines end in CR LF).
+// The file as the scrambler would store it: the header line replaced by
+// "encrypted", then every later line scrambled (lines end in CR LF).
 std::string scrambled(std::string_view plain) {
-    std::vector<std::string> lines{"encrypted"};
-    for (const std::string& line : splitLines(plain))
-        lines.push_back(scrambleLine(line));
+    std::vector<std::string> lines = splitLines(plain);
+    if (lines.empty()) return "encrypted\r\n";
+    lines[0] = "encrypted";
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        lines[i] = scrambleLine(lines[i]);
     return joinLines(lines);
 }
 
 struct Setup {
     fs::path root;
     std::map<std::string, std::string> original; // system name -> bytes
-    Setup() : root(fuzz::privateCopy("world")) {
+    Setup() : root(fuzz::privateCopy("tests/fixtures/mini-world")) {
         // The state file of a saved game starts as the starting state.
         const fs::path initial = systemPath(root, files::kInitialState);
         fs::copy_file(initial, systemPath(root, files::kStateFile),

@@ -5,19 +5,42 @@
 # for SECONDS (default 60; the typed-line target runs half as long again),
 # starting from the committed seed corpora in fuzz/corpus/<target>.
 #
-#   bash scripts/fuzz.sh [SECONDS]
+#   bash scripts/fuzz.sh [SECONDS] [TARGET...]
 #
+# With TARGETs (state_file, world_files, typed_lines, dictionary, markup,
+# common_readers) only those are built and run, so that two runs can share
+# the cores.
 # Inputs the run finds new go to build-fuzz/corpus/<target> (the committed
 # seeds are only read); a crash, a leak, a timeout or a failed property is
 # written to build-fuzz/findings/<target>/ and makes the script fail.  The
 # report gives every target's executions and executions per second.
 # QUILLBROOK_FUZZ_SKIP_BUILD=1 runs the targets already built in the build
-# folder (QUILLBROOK_FUZZ_BUILD_DIR) as they are.
+# folder (QUILLBROOK_FUZZ_BUILD_DIR) as they are.  The targets keep their
+# private copies of worlds below TMPDIR, which is /dev/shm when no TMPDIR
+# is set and that exists (the state and slot writers flush every file to
+# disk; in memory the state-file target runs about ten times as fast).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
+[ $# -gt 0 ] && shift
 build=${QUILLBROOK_FUZZ_BUILD_DIR:-$top/build-fuzz}
-targets=(state_file world_files typed_lines dictionary markup common_readers)
+all=(state_file world_files typed_lines dictionary markup common_readers)
+targets=("${all[@]}")
+if [ $# -gt 0 ]; then
+    targets=("$@")
+    for t in "${targets[@]}"; do
+        case " ${all[*]} " in
+        *" $t "*) ;;
+        *)
+            echo "fuzz: no target $t (one of: ${all[*]})" >&2
+            exit 2
+            ;;
+        esac
+    done
+fi
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    export TMPDIR=/dev/shm
+fi
 
 if ! command -v clang++ >/dev/null; then
     echo "fuzz: clang++ is not installed" >&2

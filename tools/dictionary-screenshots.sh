@@ -11,27 +11,15 @@
 # command and drives it with xdotool.  Needs: xvfb, xdotool, imagemagick.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:-$top/build}" && pwd)
-out=${2:-$top/screenshots}
+# shellcheck source=tools/screenshot-session.sh
+source "$top/tools/screenshot-session.sh"
+session_begin "${1:-$top/build}" "${2:-$top/screenshots}"
 dict=${3:-$build/generated/Dictionary}
-program=$build/src/frontends/qt/quillbrook
-[ -x "$program" ] || { echo "no program at $program (build the quillbrook target first)" >&2; exit 1; }
 [ -d "$dict" ] || { echo "no dictionary data set at $dict" >&2; exit 1; }
-mkdir -p "$out"
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-
-# shellcheck source=tools/screen-points.sh
-source "$top/tools/screen-points.sh"
 
 # The dictionary (5355 x 6795 twips) is centred on the full-size screen.
 dict_point() { # W H XTW YTW (twips inside the dictionary)
     point "$1" "$2" $((3330 + $3)) $((1110 + $4))
-}
-
-shoot() { # NAME
-    import -display "$DISPLAY" -window root "$out/$1.png"
-    echo "  $1.png"
 }
 
 look_up() { # W H OPTION_X WORD
@@ -40,20 +28,14 @@ look_up() { # W H OPTION_X WORD
     xdotool type --delay 40 "$4"; xdotool key Return; sleep 0.8
 }
 
-display_number=95
 for size in 800x600 1920x1080; do
     w=${size%x*}; h=${size#*x}
     echo "$size"
     play=$work/play-$size
     bash "$top/scripts/prepare-play-dir.sh" "$play" "$dict" >/dev/null
 
-    Xvfb ":$display_number" -screen 0 "${w}x${h}x24" -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=":$display_number"
-    display_number=$((display_number + 1))
-    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-    (cd "$play" && exec "$program") >/dev/null 2>&1 &
-    program_pid=$!
+    start_display "$w" "$h"
+    run_program "$play"
 
     sleep 3.2
     xdotool mousemove $(point "$w" "$h" 9570 5085) click 1
@@ -71,8 +53,5 @@ for size in 800x600 1920x1080; do
     look_up "$w" "$h" 1300 "housse"
     shoot "$size-dictionary-4-suggestions"
 
-    kill "$program_pid" 2>/dev/null || true
-    wait "$program_pid" 2>/dev/null || true
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
+    stop_all
 done

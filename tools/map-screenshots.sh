@@ -12,28 +12,9 @@
 # Needs: xvfb, xdotool, imagemagick.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:-$top/build}" && pwd)
-out=${2:-$top/screenshots/map}
-program=$build/src/frontends/qt/quillbrook
-text=$build/src/frontends/text/quillbrook-text
-for p in "$program" "$text"; do
-    [ -x "$p" ] || { echo "no program at $p (build it first)" >&2; exit 1; }
-done
-for tool in Xvfb xdotool import xdpyinfo; do
-    command -v "$tool" >/dev/null || { echo "map-screenshots: $tool is missing" >&2; exit 1; }
-done
-mkdir -p "$out"
-work=$(mktemp -d)
-xvfb_pid=; program_pid=
-stop_all() {
-    [ -n "$program_pid" ] && { kill "$program_pid" 2>/dev/null || true; wait "$program_pid" 2>/dev/null || true; }
-    [ -n "$xvfb_pid" ] && { kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; }
-    program_pid=; xvfb_pid=
-}
-trap 'stop_all; rm -rf "$work"' EXIT
-
-# shellcheck source=tools/screen-points.sh
-source "$top/tools/screen-points.sh"
+# shellcheck source=tools/screenshot-session.sh
+source "$top/tools/screenshot-session.sh"
+session_begin "${1:-$top/build}" "${2:-$top/screenshots/map}"
 
 # A play directory whose starting state is what COMMANDS leave behind.
 prepare_state() { # NAME COMMANDS-FILE
@@ -53,30 +34,20 @@ sed -i '2a /note The suitcase had my hat and gloves.' "$work/walk.txt"
 prepare_state early "$work/early.txt"
 prepare_state walkthrough "$work/walk.txt"
 
-display_number=97
 for size in 800x600 1920x1080; do
     w=${size%x*}; h=${size#*x}
-    Xvfb ":$display_number" -screen 0 "${w}x${h}x24" -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=":$display_number"
-    display_number=$((display_number + 1))
-    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+    start_display "$w" "$h"
     for state in early walkthrough; do
-        (cd "$work/$state" && exec "$program") >/dev/null 2>&1 &
-        program_pid=$!
+        run_program "$work/$state"
         sleep 3.4
         xdotool mousemove $(point "$w" "$h" 9570 5085) click 1
         sleep 1.6; xdotool key Return
-        sleep 1.2; xdotool key F5
+        sleep 1.2; xdotool key Escape # the tip of the day
+        sleep 0.4; xdotool key F5
         sleep 1.0
-        import -display "$DISPLAY" -window root "$out/$size-map-$state.png"
-        echo "  $size-map-$state.png"
-        kill "$program_pid" 2>/dev/null || true
-        wait "$program_pid" 2>/dev/null || true
-        program_pid=
+        shoot "$size-map-$state"
+        stop_program
     done
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=
+    stop_all
 done
 echo "pictures in $out"

@@ -13,37 +13,16 @@
 # without a lantern. Needs: xvfb, xdotool, imagemagick.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:-$top/build}" && pwd)
-out=${2:-$top/screenshots/rooms}
+# shellcheck source=tools/screenshot-session.sh
+source "$top/tools/screenshot-session.sh"
+session_begin "${1:-$top/build}" "${2:-$top/screenshots/rooms}"
 shift $(( $# < 2 ? $# : 2 ))
 rooms=("$@")
 [ ${#rooms[@]} -gt 0 ] || rooms=(2 4 6 14 21 22 25 17)
-program=$build/src/frontends/qt/quillbrook
-[ -x "$program" ] || { echo "no program at $program (build the quillbrook target first)" >&2; exit 1; }
-for tool in Xvfb xdotool import xdpyinfo; do
-    command -v "$tool" >/dev/null || { echo "room-screenshots: $tool is missing" >&2; exit 1; }
-done
-mkdir -p "$out"
-work=$(mktemp -d)
-xvfb_pid=; program_pid=
-stop_all() {
-    [ -n "$program_pid" ] && { kill "$program_pid" 2>/dev/null || true; wait "$program_pid" 2>/dev/null || true; }
-    [ -n "$xvfb_pid" ] && { kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; }
-    program_pid=; xvfb_pid=
-}
-trap 'stop_all; rm -rf "$work"' EXIT
 
-# shellcheck source=tools/screen-points.sh
-source "$top/tools/screen-points.sh"
-
-display_number=95
 for size in 800x600 1920x1080; do
     w=${size%x*}; h=${size#*x}
-    Xvfb ":$display_number" -screen 0 "${w}x${h}x24" -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=":$display_number"
-    display_number=$((display_number + 1))
-    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+    start_display "$w" "$h"
     for room in "${rooms[@]}"; do
         play=$work/play-$size-$room
         bash "$top/scripts/prepare-play-dir.sh" "$play" >/dev/null
@@ -55,22 +34,17 @@ lines = open(path, 'rb').read().split(b'\r\n')
 lines[2] = b' %d' % room
 open(path, 'wb').write(b'\r\n'.join(lines))
 PY
-        (cd "$play" && exec "$program") >/dev/null 2>&1 &
-        program_pid=$!
+        run_program "$play"
         sleep 3.4
         xdotool mousemove $(point "$w" "$h" 9570 5085) click 1
         sleep 1.6; xdotool key Return
-        sleep 1.2; xdotool type --delay 40 "look"; xdotool key Return
+        sleep 1.2; xdotool key Escape # the tip of the day
+        sleep 0.4; xdotool type --delay 40 "look"; xdotool key Return
         sleep 0.8
         name=$(printf '%s-room-%02d' "$size" "$room")
-        import -display "$DISPLAY" -window root "$out/$name.png"
-        echo "  $name.png"
-        kill "$program_pid" 2>/dev/null || true
-        wait "$program_pid" 2>/dev/null || true
-        program_pid=
+        shoot "$name"
+        stop_program
     done
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=
+    stop_all
 done
 echo "pictures in $out"

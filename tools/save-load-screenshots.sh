@@ -11,13 +11,9 @@
 # Needs: xvfb, xdotool, imagemagick (all in scripts/debian-packages.txt).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:-$top/build}" && pwd)
-out=${2:-$top/screenshots}
-program=$build/src/frontends/qt/quillbrook
-[ -x "$program" ] || { echo "no program at $program (build the quillbrook target first)" >&2; exit 1; }
-mkdir -p "$out"
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+# shellcheck source=tools/screenshot-session.sh
+source "$top/tools/screenshot-session.sh"
+session_begin "${1:-$top/build}" "${2:-$top/screenshots}"
 
 # dialog_point W H XTW YTW: a point in twips on the 4890 x 3510 dialog, which
 # is centred in the frame at the screens' scale.
@@ -31,27 +27,13 @@ left, top = (w - dw) // 2, (h - dh) // 2
 print(left + round(x * s / 15), top + round(y * s / 15))
 PY
 }
-# shellcheck source=tools/screen-points.sh
-source "$top/tools/screen-points.sh"
-
-shoot() { # NAME
-    import -display "$DISPLAY" -window root "$out/$1.png"
-    echo "  $1.png"
-}
-
-display_number=95
 for size in 800x600 1920x1080; do
     w=${size%x*}; h=${size#*x}
     echo "$size"
     play=$work/play-$size
     bash "$top/scripts/prepare-play-dir.sh" "$play" >/dev/null
-    Xvfb ":$display_number" -screen 0 "${w}x${h}x24" -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=":$display_number"
-    display_number=$((display_number + 1))
-    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-    (cd "$play" && exec "$program") >/dev/null 2>&1 &
-    program_pid=$!
+    start_display "$w" "$h"
+    run_program "$play"
 
     sleep 4.5
     xdotool mousemove $(point "$w" "$h" 9570 5085) click 1
@@ -79,7 +61,6 @@ for size in 800x600 1920x1080; do
     convert "$out/$size-saveload-3-load-empty-slot.png" "$work/nodrop.png" \
         -geometry "+$((X - $1))+$((Y - $2))" -composite "$out/$size-saveload-3-load-empty-slot.png"
 
-    kill "$program_pid" 2>/dev/null || true; wait "$program_pid" 2>/dev/null || true
-    kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true
+    stop_all
 done
 echo "pictures in $out"

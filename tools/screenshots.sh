@@ -12,29 +12,17 @@
 # Needs: xvfb, xdotool, imagemagick (all in scripts/debian-packages.txt).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:-$top/build}" && pwd)
-out=${2:-$top/screenshots}
-program=$build/src/frontends/qt/quillbrook
-[ -x "$program" ] || { echo "no program at $program (build the quillbrook target first)" >&2; exit 1; }
-mkdir -p "$out"
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-
-# shellcheck source=tools/screen-points.sh
-source "$top/tools/screen-points.sh"
-
 # shellcheck source=tools/screenshot-session.sh
 source "$top/tools/screenshot-session.sh"
+session_begin "${1:-$top/build}" "${2:-$top/screenshots}"
 
-display_number=91
 for size in 800x600 1920x1080; do
     w=${size%x*}; h=${size#*x}
     echo "$size"
     play=$work/play-$size
     bash "$top/scripts/prepare-play-dir.sh" "$play" >/dev/null
 
-    start_display "$w" "$h" $display_number
-    display_number=$((display_number + 1))
+    start_display "$w" "$h"
     run_program "$play"
     sleep 0.6; shoot "$size-1-splash"
     sleep 2.6; shoot "$size-2-title"
@@ -71,8 +59,7 @@ lines = open(p, 'rb').read().split(b'\r\n')
 lines.insert(1, b'con:0/ret:3/')
 open(p, 'wb').write(b'\r\n'.join(lines))
 PY
-    start_display "$w" "$h" $display_number
-    display_number=$((display_number + 1))
+    start_display "$w" "$h"
     run_program "$vplay"
     sleep 3.2
     xdotool mousemove $(point "$w" "$h" 9570 5085) click 1

@@ -13,23 +13,12 @@
 # Needs: xvfb, xdotool, imagemagick.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:-$top/build}" && pwd)
-out=${2:-$top/screenshots}
-game=$build/src/frontends/qt/quillbrook
+# shellcheck source=tools/screenshot-session.sh
+source "$top/tools/screenshot-session.sh"
+session_begin "${1:-$top/build}" "${2:-$top/screenshots}"
 words=$build/src/frontends/words/quillbrook-words
-for p in "$game" "$words"; do
-    [ -x "$p" ] || { echo "no program at $p (build it first)" >&2; exit 1; }
-done
-mkdir -p "$out"
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+[ -x "$words" ] || { echo "no program at $words (build it first)" >&2; exit 1; }
 
-# shellcheck source=tools/screen-points.sh
-source "$top/tools/screen-points.sh"
-
-shoot() { import -display "$DISPLAY" -window root "$out/$1.png"; echo "  $1.png"; }
-
-display_number=97
 for size in 1920x1080 800x600; do
     echo "$size"
     export XDG_CONFIG_HOME=$work/config-$size XDG_RUNTIME_DIR=$work/run-$size
@@ -44,14 +33,9 @@ for size in 1920x1080 800x600; do
         >"$play/Tutorix/Lessons/My Quillbrook Vcb.txt"
 
     w=${size%x*} h=${size#*x}
-    Xvfb ":$display_number" -screen 0 "${w}x${h}x24" -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=":$display_number"
-    display_number=$((display_number + 1))
-    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+    start_display "$w" "$h"
 
-    (cd "$play" && exec "$game") >/dev/null 2>&1 &
-    game_pid=$!
+    run_program "$play"
     sleep 3.2
     xdotool mousemove $(point "$w" "$h" 9570 5085) click 1
     sleep 1.4; xdotool key Return; sleep 1.0
@@ -95,9 +79,6 @@ for size in 1920x1080 800x600; do
     xdotool key space; sleep 0.4
     shoot "$size-words-3-flashcard"
     (cd "$play" && "$words" --quit) || true
-    kill "$game_pid" 2>/dev/null || true
-    wait "$game_pid" 2>/dev/null || true
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
+    stop_all
 done
 echo "pictures in $out"

@@ -3,6 +3,7 @@
 // capacities: a vocabulary of 1,000 lines, a verb file of 900 lines and
 // 200 items.
 #include "language/parser.h"
+#include "model/world_loader.h"
 
 #include <benchmark/benchmark.h>
 
@@ -60,6 +61,7 @@ qb::World makeWorld() {
     }
     world.state.itemCount = 200;
     world.state.currentRoom = 1;
+    qb::decodeRecords(world);
     return world;
 }
 

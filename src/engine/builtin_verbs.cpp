@@ -38,7 +38,7 @@ std::string takeAll(World& world) {
     std::vector<std::string> names;
     for (int item = 1; item <= s.itemCount; ++item) {
         if (s.itemLocation[item] != s.currentRoom || !world.item(item).getMarker) continue;
-        names.push_back(nameItem(world.itemRecord(item)).objectName);
+        names.push_back(world.item(item).names.objectName);
         s.itemLocation[item] = kCarried;
         s.itemUnseen[item] = kFamiliar;
     }
@@ -51,7 +51,7 @@ std::string dropAll(World& world) {
     std::vector<std::string> names;
     for (int item = 1; item <= s.itemCount; ++item) {
         if (s.itemLocation[item] != kCarried) continue;
-        names.push_back(nameItem(world.itemRecord(item)).objectName);
+        names.push_back(world.item(item).names.objectName);
         s.itemLocation[item] = s.currentRoom;
         s.itemUnseen[item] = kFamiliar;
     }
@@ -73,7 +73,7 @@ std::optional<std::string> goToPlace(BuiltInContext& c) {
     if (!room) return {};
     GameState& s = c.world.state;
     const bool known = *room >= 0 && *room < kRoomKnownCells && s.roomKnown[*room] != kNeverVisited;
-    const std::string name = nameItem(c.world.itemRecord(item)).objectName;
+    const std::string name = c.world.item(item).names.objectName;
     if (*room != s.currentRoom && known) {
         moveTo(c, *room);
         c.hooks.enterRoom();
@@ -135,7 +135,7 @@ std::optional<std::string> oneObjectVerb(BuiltInContext& c) {
     if (p.objectFound[1] != 1 || p.objectItems[1] <= 0 || p.objectCount != 1) return {};
     const int item = p.objectItems[1];
     const std::string& scope = p.objectScope[1];
-    const std::string name = nameItem(c.world.itemRecord(item)).objectName;
+    const std::string name = c.world.item(item).names.objectName;
     switch (p.verbNumber) {
     case verbs::kTake:
         return take(c, item, scope, name);
@@ -247,9 +247,9 @@ std::string showInventory(World& world) {
     std::vector<int> wornItems;
     for (int item = kFirstInventoryItem; item <= s.itemCount; ++item) {
         if (s.itemLocation[item] == kCarried)
-            carried.push_back(nameItem(world.itemRecord(item)).indefiniteName);
+            carried.push_back(world.item(item).names.indefiniteName);
         else if (s.itemLocation[item] == kWorn) {
-            worn.push_back(nameItem(world.itemRecord(item)).indefiniteName);
+            worn.push_back(world.item(item).names.indefiniteName);
             wornItems.push_back(item);
         }
     }

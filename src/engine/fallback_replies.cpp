@@ -42,9 +42,9 @@ std::string chooseFallbackReply(World& world, ParserState& p) {
     const bool clear1 = p.objectAmbiguous[1] == 0;
     const bool clear2 = p.objectAmbiguous[2] == 0;
     const bool twoObjects = p.objectCount == 2;
-    const std::string& record1 = world.itemRecord(item1);
-    const std::string& record2 = world.itemRecord(item2);
-    auto name = [&world](int item) { return nameItem(world.itemRecord(item)).objectName; };
+    const Item& first = world.item(item1);
+    const Item& second = world.item(item2);
+    auto name = [&world](int item) { return world.item(item).names.objectName; };
     auto in = [](const std::string& scope, std::initializer_list<const char*> names) {
         for (const char* n : names)
             if (scope == n) return true;
@@ -65,7 +65,7 @@ std::string chooseFallbackReply(World& world, ParserState& p) {
             reply = "I can't.";
         else
             reply = "I can't, because " + name(item1) +
-                    (hasMarker(record1, "plu:1") ? " aren't here." : " isn't here.");
+                    (first.plural ? " aren't here." : " isn't here.");
     }
     if (v == 410 && in(scope1, {kScopeHere, kScopeInventory}))
         reply = "Use " + name(item1) + " how? To do what? Please be more specific.";
@@ -78,17 +78,17 @@ std::string chooseFallbackReply(World& world, ParserState& p) {
     if (v == kVerbUnknown && p.objectCount == 1 && item1 > 0)
         reply = "Sorry, I don't understand that. Maybe if you try different words...";
     if (v >= 401 && v <= 499 && item1 > 0 &&
-        world.state.itemLocation[item1] == world.state.currentRoom && hasMarker(record1, "get:1") &&
+        world.state.itemLocation[item1] == world.state.currentRoom && first.getMarker &&
         scope1 == kScopeHere && clear1)
         reply = "First, I will have to pick " + name(item1) + " up, I think.";
-    if (item2 > 0 && twoObjects && scope2 == kScopeHere && clear2 && hasMarker(record2, "get:1"))
+    if (item2 > 0 && twoObjects && scope2 == kScopeHere && clear2 && second.getMarker)
         reply = "First, I will have to pick " + name(item2) + " up, I think.";
-    if (v >= 601 && v <= 699 && !hasMarker(record1, "wer:1") && clear1 &&
+    if (v >= 601 && v <= 699 && !first.wearMarker && clear1 &&
         in(scope1, {kScopeHere, kScopeInventory}))
         reply = "I can't put " + name(item1) + " on, sorry!";
-    if (v >= 701 && v <= 799 && hasMarker(record1, "wer:1") && clear1 && scope1 != kScopeWorn)
+    if (v >= 701 && v <= 799 && first.wearMarker && clear1 && scope1 != kScopeWorn)
         reply = "I can't take " + name(item1) + " off. I am not wearing " +
-                (hasMarker(record1, "plu:1") ? "them." : "it.");
+                (first.plural ? "them." : "it.");
     if (p.objectAmbiguous[1] == 1 && in(scope1, {kScopeInventory, kScopeHere, kScopeWorn}))
         reply = whichOne(1);
     if (twoObjects && p.objectAmbiguous[2] == 1 &&

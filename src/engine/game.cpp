@@ -16,6 +16,7 @@
 #include "model/world_loader.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace qb {
 
@@ -33,6 +34,14 @@ std::string echoWithSpeech(const std::string& sentence, const std::string& speec
     if (at == std::string::npos) return sentence;
     const std::size_t after = at + std::string_view(kDirectSpeechPlaceholder).size();
     return sentence.substr(0, at) + " \"" + speech + "\"" + sentence.substr(after);
+}
+
+// Texts of several before-lines that fire in one pass are sentences of one
+// paragraph: a blank keeps "I need a hat." and the next sentence apart.
+void joinSentences(std::string& text, const std::optional<std::string>& addition) {
+    if (!addition || addition->empty()) return;
+    if (!text.empty() && text.back() != ' ' && addition->front() != ' ') text += ' ';
+    text += *addition;
 }
 
 } // namespace
@@ -428,8 +437,8 @@ void Game::applyRoomEffects(const ScriptActions& a) {
         else
             showPicture({PictureChoice::Kind::Room, world_.state.currentRoom});
     }
-    if (a.extraRoomText) e.extraRoomText += *a.extraRoomText;
-    if (a.addedRoomText) e.addedRoomText += *a.addedRoomText;
+    joinSentences(e.extraRoomText, a.extraRoomText);
+    joinSentences(e.addedRoomText, a.addedRoomText);
 }
 
 // "mit:", "mmi:" and "mal:".  The scans start at cell 0, which belongs to no

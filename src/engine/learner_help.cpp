@@ -176,7 +176,7 @@ std::string readBack(const World& world, const Lexicon& lexicon,
                      const std::vector<std::string>& words) {
     if (words.empty() || isDeterminer(lexicon, words.front())) return joinWords(words);
     const int item = itemInReach(world, words.back());
-    if (item > 0 && startsWithNoCase(nameItem(world.itemRecords[item]).definiteName, "the "))
+    if (item > 0 && startsWithNoCase(world.item(item).names.definiteName, "the "))
         return "the " + joinWords(words);
     return joinWords(words);
 }

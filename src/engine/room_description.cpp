@@ -17,31 +17,10 @@ const std::array<const char*, 14>& directionWords() {
     return words;
 }
 
-ItemNames nameItem(std::string_view record) {
-    ItemNames names;
-    names.indefiniteName = fieldText(record, "nm1:");
-    if (auto definite = fieldValue(record, "nm2:")) {
-        names.definiteName = *definite;
-    } else {
-        std::string_view base = names.indefiniteName;
-        for (std::string_view article : {"a ", "an ", "some "}) {
-            if (startsWithNoCase(base, article)) {
-                base.remove_prefix(article.size());
-                break;
-            }
-        }
-        names.definiteName = "the " + std::string(base);
-    }
-    names.objectName = fieldText(record, "nm3:");
-    if (names.objectName == "the..") names.objectName = names.definiteName;
-    return names;
-}
-
 void firstSightScore(World& world, int item) {
-    const std::string& record = world.itemRecord(item);
-    if (hasMarker(record, "ifs:1")) world.state.score = addWithinField(world.state.score, 1);
-    if (hasMarker(record, "ifs:2")) world.state.score = addWithinField(world.state.score, 2);
-    if (hasMarker(record, "ifs:3")) world.state.score = addWithinField(world.state.score, 3);
+    const auto& points = world.item(item).firstSightPoints;
+    for (int n = 1; n <= 3; ++n)
+        if (points[n - 1]) world.state.score = addWithinField(world.state.score, n);
     world.state.itemUnseen.at(item) = kNamed;
 }
 
@@ -103,12 +82,12 @@ static std::string itemsSentence(World& world) {
 
     std::vector<std::string> names;
     for (int item : seen)
-        names.push_back(nameItem(world.itemRecord(item)).definiteName);
+        names.push_back(world.item(item).names.definiteName);
     sentence += joinHighlighted(names, " and ");
     if (!seen.empty() && !noticed.empty()) sentence += ". I also notice ";
     names.clear();
     for (int item : noticed) {
-        names.push_back(nameItem(world.itemRecord(item)).indefiniteName);
+        names.push_back(world.item(item).names.indefiniteName);
         if (s.itemUnseen[item] == kNeverMentioned) firstSightScore(world, item);
     }
     sentence += joinHighlighted(names, " and ");
@@ -118,43 +97,31 @@ static std::string itemsSentence(World& world) {
 RoomView describeRoom(World& world, const RoomEffects& effects) {
     GameState& s = world.state;
     // Room n is slot n - 1; a slot that does not exist or is empty ends the game.
-    const int slot = s.currentRoom - 1;
-    if (slot < 0 || slot >= static_cast<int>(world.roomRecords.size()) ||
-        world.roomRecords[slot].empty())
-        throw CriticalError();
+    const Room* room = world.roomInSlot(s.currentRoom);
+    if (room == nullptr || room->text.empty()) throw CriticalError();
     if (s.roomKnown[s.currentRoom] == kNeverVisited) s.roomKnown[s.currentRoom] = kVisited;
-    const std::string& record = world.roomRecords[slot];
 
     RoomView view;
-    // The default description runs from character 11 to the next "/".
-    if (record.size() > 10) {
-        const std::size_t end = record.find('/', 10);
-        view.roomText = record.substr(10, end == std::string::npos ? std::string::npos : end - 10);
-    }
-    if (s.roomKnown[s.currentRoom] == kVisitedAndLeft)
-        if (auto again = fieldValue(record, "rbt:")) view.roomText = *again;
-    if (effects.roomTextVariant >= 1 && effects.roomTextVariant <= 4) {
-        const std::string tag = "at" + std::to_string(effects.roomTextVariant) + ":";
-        if (auto variant = fieldValue(record, tag)) view.roomText = *variant;
-    }
+    view.roomText = room->description;
+    if (s.roomKnown[s.currentRoom] == kVisitedAndLeft && room->againDescription)
+        view.roomText = *room->againDescription;
+    if (effects.roomTextVariant >= 1 && effects.roomTextVariant <= 4)
+        if (const auto& variant = room->variantDescriptions[effects.roomTextVariant - 1])
+            view.roomText = *variant;
 
-    view.exitDigits = fieldText(record, "exs:");
-    if (effects.roomExitVariant >= 1 && effects.roomExitVariant <= 4) {
-        static const char* const tags[] = {"", "ae1:", "ae2:", "ae3:", "ae1:"};
-        if (auto variant = fieldValue(record, tags[effects.roomExitVariant]))
-            view.exitDigits = *variant;
-    }
-    for (int d = 1; d <= 12; ++d) {
-        const std::size_t at = static_cast<std::size_t>(d - 1) * 2;
-        view.exits[d] = at < view.exitDigits.size()
-                            ? parseNumber(std::string_view(view.exitDigits).substr(at, 2))
-                            : 0;
-    }
+    const RoomExits* exits = &room->exits;
+    // Variant 4 asks for the first set of other exits again.
+    if (effects.roomExitVariant >= 1 && effects.roomExitVariant <= 4)
+        if (const auto& variant = room->exitVariants[(effects.roomExitVariant - 1) % 3])
+            exits = &*variant;
+    view.exitDigits = exits->digits;
+    for (int d = 1; d <= 12; ++d)
+        view.exits[d] = exits->rooms[d];
     view.exits[kDirectionBack] = 0;
-    view.roomGroup = fieldNumber(record, "rgr:", 0);
+    view.roomGroup = room->group;
 
     view.exitsSentence = exitsSentence(view, world.previousRoom);
-    view.showExits = fieldNumber(record, "shw:", 0);
+    view.showExits = room->showExits;
     view.itemsSentence = itemsSentence(world);
 
     std::string& text = view.panelText;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The room panel's text and the names of items.
+// The room panel's text.
 //
 // The panel is rebuilt from scratch after every turn: the room's description
 // (the default, the one for a room visited and left, or a variant chosen by
@@ -40,14 +40,6 @@ struct RoomView {
     std::string itemsSentence;
     std::string panelText; // the whole marked-up panel
 };
-
-// The names of an item.
-struct ItemNames {
-    std::string indefiniteName; // "nm1:"
-    std::string definiteName;   // "nm2:", or "the " + nm1 without its article
-    std::string objectName;     // "nm3:", "the.." standing for the definite name
-};
-ItemNames nameItem(std::string_view record);
 
 // Adds the item's first-sight points ("ifs:1", "ifs:2", "ifs:3", each on its
 // own) to the score and makes its mention state 0.

@@ -13,9 +13,8 @@ std::optional<int> itemLocationOf(const World& world, int item) {
 }
 
 int currentRoomGroup(const World& world) {
-    const int slot = world.state.currentRoom - 1;
-    if (slot < 0 || slot >= static_cast<int>(world.roomRecords.size())) return 0;
-    return fieldNumber(world.roomRecords[slot], "rgr:", 0);
+    const Room* room = world.roomInSlot(world.state.currentRoom);
+    return room ? room->group : 0;
 }
 
 // --- Patterns ----------------------------------------------------------------

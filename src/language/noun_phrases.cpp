@@ -240,7 +240,7 @@ void resolveObjects(ParserState& s, const World& world, const Lexicon& lexicon) 
             s.candidateValid[c] = 1;
             s.canonicalWord.clear();
             const std::string& record = recordOf(world, s.candidateItems[c]);
-            const std::string name = fieldText(record, "nm1:");
+            const std::string& name = world.item(s.candidateItems[c]).names.indefiniteName;
             for (int p = start; p <= head; ++p) {
                 if (!equalsNoCase(s.sentenceClasses[p], kClassAdjective)) continue;
                 const std::string& adjective = s.sentenceWords[p];

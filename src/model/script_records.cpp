@@ -235,6 +235,26 @@ BeforeLine decodeBeforeLine(std::string line) {
     return decoded;
 }
 
+ItemNames nameItem(std::string_view record) {
+    ItemNames names;
+    names.indefiniteName = fieldText(record, "nm1:");
+    if (auto definite = fieldValue(record, "nm2:")) {
+        names.definiteName = *definite;
+    } else {
+        std::string_view base = names.indefiniteName;
+        for (std::string_view article : {"a ", "an ", "some "}) {
+            if (startsWithNoCase(base, article)) {
+                base.remove_prefix(article.size());
+                break;
+            }
+        }
+        names.definiteName = "the " + std::string(base);
+    }
+    names.objectName = fieldText(record, "nm3:");
+    if (names.objectName == "the..") names.objectName = names.definiteName;
+    return names;
+}
+
 Item decodeItem(std::string_view record) {
     Item item;
     item.getMarker = hasMarker(record, "get:1");
@@ -244,7 +264,44 @@ Item decodeItem(std::string_view record) {
     item.plural = hasMarker(record, "plu:1");
     if (containsNoCase(record, "gtl:")) item.placeRoom = fieldNumber(record, "gtl:", 0);
     item.examineText = fieldValue(record, "exm:");
+    item.names = nameItem(record);
+    for (int points = 1; points <= 3; ++points)
+        item.firstSightPoints[points - 1] = hasMarker(record, "ifs:" + std::to_string(points));
     return item;
+}
+
+RoomExits decodeExits(std::string digits) {
+    RoomExits exits;
+    for (int d = 1; d <= 12; ++d) {
+        const std::size_t at = static_cast<std::size_t>(d - 1) * 2;
+        if (at < digits.size())
+            exits.rooms[d] = parseNumber(std::string_view(digits).substr(at, 2));
+    }
+    exits.digits = std::move(digits);
+    return exits;
+}
+
+Room decodeRoom(std::string record) {
+    Room room;
+    const std::string_view text = record;
+    if (text.size() >= 5) room.number = parseNumber(text.substr(3, 2));
+    if (text.size() > 10) {
+        const std::size_t end = text.find('/', 10);
+        room.description =
+            std::string(text.substr(10, end == std::string_view::npos ? end : end - 10));
+    }
+    room.againDescription = fieldValue(text, "rbt:");
+    for (int n = 1; n <= 4; ++n)
+        room.variantDescriptions[n - 1] = fieldValue(text, "at" + std::to_string(n) + ":");
+    room.exits = decodeExits(fieldText(text, "exs:"));
+    for (int n = 1; n <= 3; ++n)
+        if (auto digits = fieldValue(text, "ae" + std::to_string(n) + ":"))
+            room.exitVariants[n - 1] = decodeExits(std::move(*digits));
+    room.group = fieldNumber(text, "rgr:", 0);
+    room.showExits = fieldNumber(text, "shw:", 0);
+    room.name = fieldText(text, "nme:");
+    room.text = std::move(record);
+    return room;
 }
 
 } // namespace qb

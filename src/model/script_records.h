@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The script lines of a world decoded once, when the world is loaded.
+// The records of a world decoded once, when the world is loaded: the script
+// lines, the items and the rooms.
 //
 // A command line is a pattern list up to the first "/" (patterns separated
 // by ":"; a pattern is a command code, or one whose object groups are the
@@ -14,6 +15,7 @@
 // field's value counts (the worlds rely on that in places), and the picture
 // of "ap:" is looked for two-digit forms first ("ap:12" before "ap:1").
 // The raw line stays beside its decoding for what must stay text.
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -143,6 +145,14 @@ struct BeforeLine {
     ScriptActions actions;
 };
 
+// The names of an item.
+struct ItemNames {
+    std::string indefiniteName; // "nm1:"
+    std::string definiteName;   // "nm2:", or "the " + nm1 without its article
+    std::string objectName;     // "nm3:", "the.." standing for the definite name
+};
+ItemNames nameItem(std::string_view record);
+
 // The fields of an item record the turn reads again and again.  Two rules
 // read "get:" and "wer:": the marker anywhere in the record ("get:1" also in
 // "get:12"), and the exact value.
@@ -154,6 +164,34 @@ struct Item {
     bool plural = false;          // "plu:1"
     std::optional<int> placeRoom; // "gtl:": the room "go to" it leads to
     std::optional<std::string> examineText; // "exm:"
+    ItemNames names;
+    // "ifs:1", "ifs:2", "ifs:3", each looked for on its own: the points of
+    // the first sighting are the sum of those present.
+    std::array<bool, 3> firstSightPoints{};
+};
+
+// A set of exits: 24 digits, two for each of the directions 1..12, each the
+// room that way (0 for none; missing digits read as no exit).
+struct RoomExits {
+    std::string digits;
+    std::array<int, 13> rooms{}; // 1..12
+};
+RoomExits decodeExits(std::string digits);
+
+// The fields of a room record the room panel and the conditions read.
+struct Room {
+    std::string text; // the record as written; empty for a blank slot
+    // Characters 4 and 5 read as a number: the room the record says it is
+    // (nothing when the record is shorter).
+    std::optional<int> number;
+    std::string description;                     // from character 11 to the next "/"
+    std::optional<std::string> againDescription; // "rbt:": visited and left
+    std::array<std::optional<std::string>, 4> variantDescriptions; // "at1:".."at4:"
+    RoomExits exits;                                               // "exs:"
+    std::array<std::optional<RoomExits>, 3> exitVariants;          // "ae1:".."ae3:"
+    int group = 0;                                                 // "rgr:"
+    int showExits = 0;                                             // "shw:"
+    std::string name;                                              // "nme:"
 };
 
 // The verb groups of a command code or pattern: verb 1-3, first object
@@ -169,5 +207,6 @@ ScriptActions decodeActions(std::string_view line);
 CommandLine decodeCommandLine(std::string line);
 BeforeLine decodeBeforeLine(std::string line);
 Item decodeItem(std::string_view record);
+Room decodeRoom(std::string record);
 
 } // namespace qb

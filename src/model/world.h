@@ -83,6 +83,7 @@ struct World {
     std::vector<Item> items;
     std::vector<CommandLine> commands;
     std::vector<BeforeLine> befores;
+    std::vector<Room> rooms; // rooms[n - 1] belongs to roomRecords[n - 1]
 
     GameState state;
     std::array<int, kItemCells> itemHidden{};
@@ -93,6 +94,9 @@ struct World {
     const std::string& itemRecord(int item) const;
     // The decoded record of item n; an item without a record has no traits.
     const Item& item(int n) const;
+    // The decoded record in slot n - 1, where the room panel and the
+    // conditions look for room n; nullptr when there is no such slot.
+    const Room* roomInSlot(int room) const;
     // The slot of the first record whose characters 4 and 5, read as a
     // number, equal `room` (searching slots 0..roomCount), or -1.
     int findRoomSlot(int room) const;

@@ -168,16 +168,25 @@ void decodeRecords(World& world) {
     world.befores.clear();
     for (const std::string& line : world.beforeLines)
         world.befores.push_back(decodeBeforeLine(line));
+    world.rooms.clear();
+    for (const std::string& record : world.roomRecords)
+        world.rooms.push_back(decodeRoom(record));
 }
 
 bool recordsDecoded(const World& world) {
     return world.items.size() == world.itemRecords.size() &&
            world.commands.size() == world.commandLines.size() &&
-           world.befores.size() == world.beforeLines.size();
+           world.befores.size() == world.beforeLines.size() &&
+           world.rooms.size() == world.roomRecords.size();
+}
+
+const Room* World::roomInSlot(int room) const {
+    if (room < 1 || room > static_cast<int>(rooms.size())) return nullptr;
+    return &rooms[room - 1];
 }
 
 const Item& World::item(int n) const {
-    static const Item none;
+    static const Item none = decodeItem("");
     if (n < 1 || n >= static_cast<int>(items.size())) return none;
     return items[n];
 }

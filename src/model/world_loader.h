@@ -24,7 +24,7 @@ enum class LoadMode {
 // file does not hold its layout.
 World loadWorld(const std::filesystem::path& root, LoadMode mode = LoadMode::NewGame);
 
-// Decodes the item records, command lines and before-lines into the
+// Decodes the item and room records, command lines and before-lines into the
 // world's typed records (loadWorld does it; worlds put together by hand
 // call it themselves).
 void decodeRecords(World& world);

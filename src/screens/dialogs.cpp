@@ -88,14 +88,8 @@ void FrmMenu::drawFrames() {
 
 void FrmMenu::resume() {
     items_[0]->setText("Resumed");
-    FrmGameEnvironment* game = shell_.game();
     acting_ = true;
-    shell_.destroy(this);
-    if (game) {
-        game->setEnabled(true);
-        shell_.activate(game);
-        game->startFocusTimer();
-    }
+    if (FrmGameEnvironment* game = shell_.closeOverGame(this)) game->startFocusTimer();
 }
 
 void FrmMenu::perform(int n) {
@@ -233,12 +227,7 @@ void FrmQuit::answerNo() {
     focusedButton = 2;
     drawFrames();
     acting_ = true;
-    FrmGameEnvironment* game = shell_.game();
-    shell_.destroy(this);
-    if (game) {
-        game->setEnabled(true);
-        shell_.activate(game);
-    }
+    shell_.closeOverGame(this);
 }
 
 void FrmQuit::keyPressEvent(QKeyEvent* event) {

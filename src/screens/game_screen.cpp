@@ -467,6 +467,7 @@ void FrmGameEnvironment::submitCommand() {
     startFocusTimer();
     const std::string typed = fromUtf8(txtEnterCommand_->text().toStdString());
     recall_->record(txtEnterCommand_->text());
+    game_->setLearnerHelp(learnerHelpWanted()); // the player may switch it on the help pages
     game_->submitCommand(typed);
     // The turn may have moved the player out of room 1.
     scheduleFocusTick();

@@ -11,6 +11,7 @@
 #include "common/rtf_reader.h"
 #include "common/text.h"
 #include "screens/game_screen.h"
+#include "screens/learner_help_box.h"
 #include "screens/shell.h"
 
 #include <QKeyEvent>
@@ -154,6 +155,10 @@ FrmAbout::FrmAbout(Shell& shell)
     lblBack_->setBoldOnHover(true);
     setLabelColours(lblBack_, kBeige);
     connect(lblBack_, &LabelButton::clicked, this, &FrmAbout::closePages);
+
+    // Under the page, left of "Close": the switch of the help with near misses.
+    learnerHelp_ = new LearnerHelpBox(this);
+    learnerHelp_->move(metrics::px(600), metrics::px(kPageBottom + (kBackHeight - 300) / 2));
 
     lblClose_ = new LabelButton(QString(), this);
     lblClose_->setObjectName("lblClose");

@@ -16,6 +16,7 @@ namespace qb {
 class Shell;
 class PictureBox;
 class LabelButton;
+class LearnerHelpBox;
 
 class FrmAbout : public Screen {
     Q_OBJECT
@@ -30,6 +31,7 @@ class FrmAbout : public Screen {
     QWidget* tabLine(int i) const { return lines_.at(i); }
     LabelButton* lblBack() const { return lblBack_; }
     LabelButton* lblClose() const { return lblClose_; }
+    LearnerHelpBox* learnerHelpBox() const { return learnerHelp_; }
     int selectedPage() const { return selected_; }
 
     // Shows page i (0..5) and gives its tab the selected look.
@@ -51,6 +53,7 @@ class FrmAbout : public Screen {
     std::array<QWidget*, kPages> lines_{};
     LabelButton* lblBack_;
     LabelButton* lblClose_;
+    LearnerHelpBox* learnerHelp_;
     int selected_ = 0;
 };
 

@@ -288,12 +288,7 @@ void FrmLoadSave::load() {
 void FrmLoadSave::cancel() {
     frmControl().lblHidden.clear();
     acting_ = true;
-    FrmGameEnvironment* game = shell_.game();
-    shell_.destroy(this);
-    if (game) {
-        game->setEnabled(true);
-        shell_.activate(game);
-    }
+    shell_.closeOverGame(this);
 }
 
 void FrmLoadSave::keyPressEvent(QKeyEvent* event) {

@@ -2,6 +2,7 @@
 #include "screens/map_screen.h"
 
 #include "app/control_flags.h"
+#include "app/cursors.h"
 #include "app/label_button.h"
 #include "app/metrics.h"
 #include "app/pictures.h"
@@ -68,23 +69,12 @@ QString noteToBox(const std::string& cp1250) {
     return text;
 }
 
-} // namespace
+constexpr const char* kNoteKeptOpen =
+    "The map stays open so that your note is not lost. Close the map again to leave "
+    "without saving the note.";
+constexpr const char* kNoteLeftBehind = "The note is not saved.";
 
-QCursor pointCursor() {
-    auto path = resolvePath(std::filesystem::current_path(), "Quillbrook\\gfx\\icons\\point.cur");
-    if (path) {
-        auto bytes = readFileBytes(*path);
-        QPixmap image(QString::fromStdString(path->string()), "ICO");
-        if (bytes && bytes->size() > 13 && !image.isNull()) {
-            auto word = [&](std::size_t at) {
-                return int(static_cast<unsigned char>((*bytes)[at])) |
-                       (int(static_cast<unsigned char>((*bytes)[at + 1])) << 8);
-            };
-            return QCursor(image, word(10), word(12));
-        }
-    }
-    return QCursor(Qt::PointingHandCursor);
-}
+} // namespace
 
 // ---------------------------------------------------------------- map picture
 
@@ -184,7 +174,7 @@ FrmMap::FrmMap(Shell& shell)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kDarkGrey);
     setPalette(pal);
-    pointCursor_ = pointCursor();
+    pointCursor_ = cursors::point();
     buildControls();
     // Loading: the game screen's focus timer stops; the screen is centred.
     stopGameFocusTimer();
@@ -296,7 +286,8 @@ void FrmMap::activated() {
         closeMap();
         return;
     }
-    showRoom(data_->state.currentRoom);
+    // A note that could not be written is still the player's text in the box.
+    if (!unsavedNote_) showRoom(data_->state.currentRoom);
 }
 
 void FrmMap::showRoom(int room) {
@@ -313,6 +304,7 @@ void FrmMap::showRoom(int room) {
 void FrmMap::notesTextChanged() {
     notesChanged = true;
     if (settingText_) return;
+    closeRefused_ = false;
     // At most kMaxNoteLength characters, a line break counting as two.
     const std::string text = boxToNote(txtNotes_->toPlainText());
     const std::string clipped = clipNote(text);
@@ -323,15 +315,21 @@ void FrmMap::notesTextChanged() {
     settingText_ = false;
 }
 
-bool FrmMap::storeAndWrite() {
+bool FrmMap::storeAndWrite(const char* afterFailure) {
     if (!data_) return false;
     storeNote(*data_, selectedRoom, boxToNote(txtNotes_->toPlainText()));
     try {
         writeMapData(*data_);
     } catch (const DataError& e) {
-        platform().showMessage(MessageIcon::Error, screenText(e.what()));
+        // The note stays in the box (activation keeps it there) until a
+        // write succeeds or the player leaves the map knowingly.
+        unsavedNote_ = true;
+        QString message = screenText(e.what());
+        if (afterFailure) message += QChar('\n') + QString::fromUtf8(afterFailure);
+        platform().showMessage(MessageIcon::Error, message);
         return false;
     }
+    unsavedNote_ = false;
     notesChanged = false;
     frmControl().chkNotes = true;
     return true;
@@ -340,7 +338,19 @@ bool FrmMap::storeAndWrite() {
 void FrmMap::closeMap() {
     if (closing_) return;
     closing_ = true;
-    if (notesChanged) storeAndWrite();
+    if (notesChanged && data_) {
+        // A note that cannot be written keeps the map open once, with the
+        // note in its box; closing again leaves without it.
+        if (!closeRefused_) {
+            if (!storeAndWrite(kNoteKeptOpen)) {
+                closeRefused_ = true;
+                closing_ = false;
+                return;
+            }
+        } else {
+            storeAndWrite(kNoteLeftBehind);
+        }
+    }
     FrmGameEnvironment* game = shell_.game();
     shell_.destroy(this);
     if (game) {
@@ -371,7 +381,8 @@ bool FrmMap::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     case QEvent::FocusOut:
-        if (watched == txtNotes_ && notesChanged && !closing_) storeAndWrite();
+        // After a refused close the player has been told; nothing is typed yet.
+        if (watched == txtNotes_ && notesChanged && !closing_ && !closeRefused_) storeAndWrite();
         break;
     case QEvent::MouseMove:
         if (watched == txtNotes_->viewport()) lblBack_->setBold(false);

@@ -88,13 +88,16 @@ class FrmMap : public Screen {
     void notesTextChanged();
     // Stores the box as the note of selectedRoom and writes both files;
     // false (after a message) when they cannot be written.
-    bool storeAndWrite();
+    // `afterFailure` is added to the message.
+    bool storeAndWrite(const char* afterFailure = nullptr);
     void stopGameFocusTimer();
 
     Shell& shell_;
     std::unique_ptr<MapData> data_;
     std::unique_ptr<MapLayout> layout_;
     bool closing_ = false;
+    bool unsavedNote_ = false;  // the last write failed
+    bool closeRefused_ = false; // closing was refused for it, and nothing typed since
     bool settingText_ = false;
     QCursor pointCursor_;
 
@@ -106,10 +109,5 @@ class FrmMap : public Screen {
     LabelButton* lblBack_ = nullptr;
     LabelButton* corner_ = nullptr;
 };
-
-// The pointing cursor of "Quillbrook\gfx\icons\point.cur" below the working
-// directory (its hot spot read from the file), or the system's pointing hand
-// when the file is missing or unreadable.
-QCursor pointCursor();
 
 } // namespace qb

@@ -182,6 +182,16 @@ void Shell::activate(Screen* screen) {
     emit screenActivated(screen);
 }
 
+FrmGameEnvironment* Shell::closeOverGame(Screen* window) {
+    FrmGameEnvironment* game = game_;
+    destroy(window);
+    if (game) {
+        game->setEnabled(true);
+        activate(game);
+    }
+    return game;
+}
+
 void Shell::destroy(Screen* screen) {
     if (!screen) return;
     screen->hide();

@@ -82,6 +82,9 @@ class Shell : public QObject {
     void activate(Screen* screen);
     // Hides the screen at once and deletes it once the current event is done.
     void destroy(Screen* screen);
+    // Destroys a window opened over the game and gives the game screen back
+    // the keyboard; returns the game screen (null when there is none).
+    FrmGameEnvironment* closeOverGame(Screen* window);
     // The end of the program (title screen's Exit, corner and Escape).
     void endProgram();
 

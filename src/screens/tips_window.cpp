@@ -175,13 +175,8 @@ void FrmTips::saveShowTips() {
 }
 
 void FrmTips::closeTips() {
-    FrmGameEnvironment* game = shell_.game();
     acting_ = true;
-    shell_.destroy(this);
-    if (game) {
-        game->setEnabled(true);
-        shell_.activate(game);
-    }
+    shell_.closeOverGame(this);
 }
 
 bool FrmTips::handleKey(int key) {

@@ -2,6 +2,7 @@
 #include "engine/fallback_replies.h"
 
 #include "common/files.h"
+#include "model/world_loader.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,7 @@ World fallbackWorld() {
     world.state.itemLocation[4] = 2;
     world.state.itemLocation[5] = 1;
     world.state.itemLocation[kActionCounterItem] = 0;
+    decodeRecords(world);
     return world;
 }
 

@@ -3,6 +3,7 @@
 
 #include "common/data_error.h"
 #include "common/record.h"
+#include "model/world_loader.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@ World makeWorld(std::vector<std::string> rooms, std::vector<std::string> items =
         world.state.itemUnseen[i] = kNeverMentioned;
         world.itemHidden[i] = hasMarker(world.itemRecords[i], "hid:1") ? 1 : 0;
     }
+    decodeRecords(world);
     return world;
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/script_conditions.h"
+#include "model/world_loader.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@ World conditionWorld() {
     world.state.itemLocation[8] = 4;
     world.state.roomKnown[1] = kVisitedAndLeft;
     world.state.roomKnown[3] = kVisited;
+    decodeRecords(world);
     return world;
 }
 

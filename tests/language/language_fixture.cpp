@@ -25,6 +25,7 @@ World loadLanguageWorld() {
         world.state.itemLocation[item] = fieldNumber(world.itemRecords[item], "loc:", 0);
         world.state.itemUnseen[item] = kNeverMentioned;
     }
+    decodeRecords(world);
     return world;
 }
 

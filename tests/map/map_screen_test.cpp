@@ -201,6 +201,50 @@ class MapScreenTests : public QObject, private ScreenHarness {
         QVERIFY(game->isEnabled());
     }
 
+    // A note whose files cannot be written is not lost on closing: the map
+    // stays open with the note in its box (also when it becomes active again,
+    // as after the message); closing again either writes it, once writing
+    // works again, or leaves without it after saying so.
+    void aNoteThatCannotBeWrittenKeepsTheMapOpen_data() {
+        QTest::addColumn<bool>("writableAgain");
+        QTest::newRow("written on the second close") << true;
+        QTest::newRow("left on the second close") << false;
+    }
+    void aNoteThatCannotBeWrittenKeepsTheMapOpen() {
+        QFETCH(bool, writableAgain);
+        FrmGameEnvironment* game = walkToTheWell();
+        QVERIFY(game);
+        QTest::keyClick(game->txtEnterCommand(), Qt::Key_F5);
+        FrmMap* map = shell_->map();
+        QVERIFY(map && map->loaded());
+        // The hand-back file cannot be replaced while a folder has its name.
+        fs::create_directory(dataFile("quicksavenotes.dat"));
+        map->txtNotes()->setFocus();
+        QTest::keyClicks(map->txtNotes(), "ask Pete");
+
+        QTest::keyClick(map->txtNotes(), Qt::Key_Escape);
+        QCOMPARE(shell_->map(), map);
+        QCOMPARE(platform_.messages.size(), std::size_t(1));
+        QVERIFY(platform_.messages[0].second.contains("quicksavenotes.dat"));
+        QVERIFY(platform_.messages[0].second.contains("stays open"));
+        map->activated();
+        QCOMPARE(map->txtNotes()->toPlainText(), QString("ask Pete"));
+        QVERIFY(!game->isEnabled());
+
+        if (writableAgain) fs::remove(dataFile("quicksavenotes.dat"));
+        QTest::mouseClick(map->lblBack(), Qt::LeftButton);
+        QVERIFY(!shell_->map());
+        QVERIFY(game->isEnabled());
+        if (writableAgain) {
+            QCOMPARE(platform_.messages.size(), std::size_t(1));
+            QCOMPARE(game->game()->state().roomNotes[6], std::string("ask Pete"));
+        } else {
+            QCOMPARE(platform_.messages.size(), std::size_t(2));
+            QVERIFY(platform_.messages[1].second.contains("not saved"));
+            QCOMPARE(game->game()->state().roomNotes[6], std::string());
+        }
+    }
+
   private:
     // A new game of the demo world, from the station to the town well by
     // way of the saloon.

@@ -90,5 +90,44 @@ TEST(ScriptRecords, ItemMarkersAndExactValues) {
     EXPECT_FALSE(plain.getMarker || plain.takeable || plain.placeRoom || plain.examineText);
 }
 
+TEST(ScriptRecords, RoomFieldsAsThePanelReadsThem) {
+    // The description runs from character 11 to the next "/"; a tag inside
+    // another field's value is found first ("rgr:7" in the "at2:" text).
+    const Room room = decodeRoom("rm:04/dsc:A yard./nme:Yard/rbt:The yard again./"
+                                 "at2:A sign says rgr:7./exs:0102000000000000000000/"
+                                 "ae3:000009/rgr:2/shw:1/");
+    ASSERT_TRUE(room.number);
+    EXPECT_EQ(*room.number, 4);
+    EXPECT_EQ(room.description, "A yard.");
+    EXPECT_EQ(room.againDescription.value_or("-"), "The yard again.");
+    EXPECT_FALSE(room.variantDescriptions[0]);
+    EXPECT_EQ(room.variantDescriptions[1].value_or("-"), "A sign says rgr:7.");
+    EXPECT_EQ(room.group, 7);
+    EXPECT_EQ(room.showExits, 1);
+    EXPECT_EQ(room.name, "Yard");
+    EXPECT_EQ(room.exits.rooms[1], 1);
+    EXPECT_EQ(room.exits.rooms[2], 2);
+    EXPECT_EQ(room.exits.rooms[12], 0);
+    EXPECT_FALSE(room.exitVariants[0] || room.exitVariants[1]);
+    ASSERT_TRUE(room.exitVariants[2]);
+    EXPECT_EQ(room.exitVariants[2]->rooms[3], 9); // short digits: the rest are no exits
+    EXPECT_EQ(room.exitVariants[2]->rooms[4], 0);
+
+    // Too short for a number or a description.
+    const Room stub = decodeRoom("rm:1");
+    EXPECT_FALSE(stub.number);
+    EXPECT_EQ(stub.description, "");
+    EXPECT_EQ(stub.exits.digits, "");
+}
+
+TEST(ScriptRecords, ItemNamesAndFirstSightPoints) {
+    const Item hat = decodeItem("itm:03/nm1:an old hat/nm3:the../ifs:3/ifs:12/");
+    EXPECT_EQ(hat.names.indefiniteName, "an old hat");
+    EXPECT_EQ(hat.names.definiteName, "the old hat");
+    EXPECT_EQ(hat.names.objectName, "the old hat");
+    // Each marker on its own: "ifs:1" stands in "ifs:12", "ifs:2" does not.
+    EXPECT_EQ(hat.firstSightPoints, (std::array<bool, 3>{true, false, true}));
+}
+
 } // namespace
 } // namespace qb

@@ -171,8 +171,9 @@ class Checker {
                   std::string("\"") + tag + "\" must be 24 digits (twelve two-digit rooms)");
             return;
         }
+        const RoomExits exits = decodeExits(*value);
         for (int d = 0; d < 12; ++d) {
-            int target = std::stoi(value->substr(d * 2, 2));
+            const int target = exits.rooms[d + 1];
             if (target != 0 && !roomExists(target))
                 error(files::kRooms, line,
                       std::string("\"") + tag + "\" leads " + kDirectionNames[d] + " to room " +
@@ -215,9 +216,7 @@ class Checker {
             if (auto name = fieldValue(rec, "nme:"))
                 if (auto problem = stateFileNameProblem(*name))
                     error(files::kRooms, line, *problem);
-            const std::size_t descEnd = rec.find('/', 10);
-            const std::string desc =
-                rec.substr(10, descEnd == std::string::npos ? std::string::npos : descEnd - 10);
+            const std::string desc = decodeRoom(rec).description;
             if (trim(desc).empty()) warning(files::kRooms, line, "the room has no description");
             checkTextValues(rec, files::kRooms, line, kRoomTextTags, kRoomTags, desc,
                             "the description");
