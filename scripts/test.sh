@@ -12,11 +12,7 @@ build=${QUILLBROOK_BUILD_DIR:-$top/build}
 export QUILLBROOK_DICT_DIR="$build/generated/Dictionary"
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
-# A test that fails is run once more before the run counts it as failed:
-# the pseudo-terminal test of the terminal front-end now and then misses a
-# Ctrl+D on a heavily loaded machine (its cause is not yet found); every
-# failure is still printed.
-ctest --output-on-failure -j"$(nproc 2>/dev/null || echo 2)" --timeout 600 --repeat until-pass:2
+ctest --output-on-failure -j"$(nproc 2>/dev/null || echo 2)" --timeout 600
 fuzz_seconds=${QUILLBROOK_FUZZ_SECONDS:-10}
 if [ "$fuzz_seconds" -gt 0 ] && command -v clang++ >/dev/null; then
     bash "$top/scripts/fuzz.sh" "$fuzz_seconds"

@@ -117,16 +117,11 @@ class Pty {
         }
         return true;
     }
-    // Sends Ctrl+D at the prompt until the quit question has been asked
-    // `count` times in all.  On a busy machine a key sent just as the editor
-    // takes the terminal over is now and then not seen; a player simply
-    // presses it again, and so does the test (three tries, three seconds each).
+    // Sends one Ctrl+D and reads until the quit question has been asked
+    // `count` times in all.
     bool endOfInputAsks(int count) {
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            send("\x04");
-            if (waitFor("Do you really want to quit?", count, 3)) return true;
-        }
-        return false;
+        send("\x04");
+        return waitFor("Do you really want to quit?", count);
     }
     // The exit status, waiting at most five seconds; -1 when still running.
     int exitStatus() {
@@ -193,10 +188,12 @@ TEST_F(TerminalFrontEnd, UpRecallsAndLeftEditsTheLastCommand) {
     // Up brings "lok" back; Left moves before the "k", "o" goes in there.
     pty.send(kUp + kLeft + "o\r");
     ASSERT_TRUE(pty.waitFor("hitching", 2)) << visible(pty.output());
-    // Ctrl+C throws away the line being typed, the game goes on.
+    // Ctrl+C throws away the line being typed (here a recalled and extended
+    // one) and the prompt starts afresh: Ctrl+R then searches from the newest
+    // command again and finds "look".
     ASSERT_TRUE(pty.waitForPrompt()) << visible(pty.output());
-    pty.send("xyz\x03look\r");
-    ASSERT_TRUE(pty.waitFor("hitching", 3)) << visible(pty.output());
+    pty.send(kUp + kUp + "xyz\x03" + "\x12" + "loo\r");
+    ASSERT_TRUE(pty.waitFor("I look around.", 2)) << visible(pty.output());
     // Ctrl+D at an empty prompt asks first; "no" keeps the game.
     ASSERT_TRUE(pty.waitForPrompt()) << visible(pty.output());
     ASSERT_TRUE(pty.endOfInputAsks(1)) << visible(pty.output());
@@ -218,6 +215,20 @@ TEST_F(TerminalFrontEnd, UpRecallsAndLeftEditsTheLastCommand) {
     ASSERT_TRUE(again.waitFor("> "));
     again.send(kUp + "\r");
     EXPECT_TRUE(again.waitFor("hitching", 2)) << visible(again.output());
+}
+
+// A Ctrl+D pressed before the program is ready (the terminal still in its
+// own line mode, where Ctrl+D is its end of file) is the player's Ctrl+D all
+// the same: the question comes, the game is not left without it.
+TEST_F(TerminalFrontEnd, CtrlDTypedAheadStillAsks) {
+    Pty pty(world_, 60);
+    ASSERT_TRUE(pty.started());
+    pty.send("\x04");
+    ASSERT_TRUE(pty.waitFor("Do you really want to quit?")) << visible(pty.output());
+    pty.send("no\r");
+    ASSERT_TRUE(pty.waitForPrompt()) << visible(pty.output());
+    pty.send("look\r");
+    EXPECT_TRUE(pty.waitFor("hitching", 2)) << visible(pty.output());
 }
 
 TEST_F(TerminalFrontEnd, RoomPanelWrapsAtBlanksToTheWidth) {

@@ -4,7 +4,10 @@
 // libedit: Left/Right, Home/End, Ctrl+A/E/K/U, Up/Down through the commands
 // typed before, Ctrl+R to search them; Ctrl+C clears the line being typed,
 // Ctrl+D on an empty line ends the input.  The commands are kept in a file
-// between runs.  Only for a terminal: piped input is read plainly.
+// between runs.  Only for a terminal: piped input is read plainly.  From
+// construction to destruction the terminal is in the editor's mode (no echo
+// of its own, Ctrl+C, Ctrl+D and Ctrl+Z are keys, not signals or end of file),
+// also while the game answers, so keys typed ahead reach the editor.
 #include <termios.h>
 
 #include <filesystem>
