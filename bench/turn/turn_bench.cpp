@@ -5,6 +5,7 @@
 // 1,000 vocabulary lines and 900 verb lines.
 #include "common/files.h"
 #include "engine/game.h"
+#include "engine/room_description.h"
 #include "frontends/text/text_session.h"
 #include "model/world_loader.h"
 
@@ -187,6 +188,20 @@ void BM_TurnTwoClausesAndMove(benchmark::State& state) {
     runTurns(state, {"north and examine the blue thing34", "south"});
 }
 BENCHMARK(BM_TurnTwoClausesAndMove)->Unit(benchmark::kMicrosecond);
+
+// The room panel of a room with six items and four ways out, as every turn
+// builds it.
+void BM_DescribeRoom(benchmark::State& state) {
+    qb::World world = qb::loadWorld(benchWorld());
+    world.state.currentRoom = 2;
+    world.previousRoom = 1;
+    const qb::RoomEffects effects;
+    for (auto _ : state) {
+        qb::RoomView view = qb::describeRoom(world, effects);
+        benchmark::DoNotOptimize(view);
+    }
+}
+BENCHMARK(BM_DescribeRoom)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

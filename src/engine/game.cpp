@@ -248,29 +248,6 @@ void Game::recordExchange() {
 
 void Game::openScreen(ScreenRequest screen) {
     result_.screens.push_back(screen);
-    switch (screen) {
-    case ScreenRequest::Map:
-        host_.openMap();
-        break;
-    case ScreenRequest::Quit:
-        host_.openQuitDialog();
-        break;
-    case ScreenRequest::Save:
-        host_.openSaveLoadDialog(SaveLoadMode::Save);
-        break;
-    case ScreenRequest::Load:
-        host_.openSaveLoadDialog(SaveLoadMode::Load);
-        break;
-    case ScreenRequest::Dictionary:
-        host_.openDictionary();
-        break;
-    case ScreenRequest::TipOfTheDay:
-        host_.offerTipOfTheDay();
-        break;
-    case ScreenRequest::VictoryTimer:
-        host_.startVictoryTimer();
-        break;
-    }
 }
 
 void Game::runBeforePasses() {
@@ -332,12 +309,12 @@ std::vector<StyledParagraph> Game::roomPanel() const {
 
 void Game::describeRoom() {
     turn_.room = qb::describeRoom(world_, turn_.effects);
-    host_.roomPanelChanged();
+    result_.roomPanelRebuilt = true;
 }
 
 void Game::showPicture(const PictureChoice& picture) {
     turn_.picture = picture;
-    host_.showPicture(picture);
+    result_.pictures.push_back(picture);
 }
 
 void Game::showRoomPicture() {
@@ -358,12 +335,12 @@ void Game::layoutTranscript() {
     transcript_ = qb::layoutTranscript(world_.state.historyCommands, world_.state.historyReplies);
     transcriptStale_ = false;
     clearInputBox();
-    host_.transcriptChanged();
+    ++result_.transcriptLayouts;
 }
 
 void Game::clearInputBox() {
     turn_.inputBox.clear();
-    host_.clearCommandInput();
+    result_.inputCleared = true;
 }
 
 void Game::appendToReply(std::string_view text) {

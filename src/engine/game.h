@@ -4,8 +4,9 @@
 //
 // The host (game screen, terminal front-end, tests) owns one Game for every
 // new or loaded game, feeds it the player's input and paints what it reads
-// back: the transcript lines, the room panel and the picture choice.  The
-// engine asks the host for what only a screen can do through GameHost.
+// back: the transcript lines, the room panel and the picture choice.  Each
+// call returns a TurnResult: what it added and what the host is to do now;
+// GameHost only hears of a critical error.
 //
 // Text going in and out is Windows-1250 (std::string of its bytes): convert
 // with fromUtf8/toUtf8 (common/text.h) at the screen or terminal edge.
@@ -39,7 +40,13 @@ inline constexpr const char* kDarken = "5";          // dark room and the dark p
 inline constexpr const char* kLighten = "6";         // command lines: light and the room picture
 } // namespace returns
 
-// The screens the game asked for during one call.
+// The screens the game asked for during one call.  The state file has
+// already been written where the screen reads it.  Quit, save, load and the
+// map disable the game screen while they are open; the dictionary does not.
+// TipOfTheDay: the game has just started and the world wants the tip of the
+// day shown (the host decides whether it was already shown in this session).
+// VictoryTimer: the game is won; the host stops pulling the focus into the
+// input box and opens the victory screen two seconds later.
 enum class ScreenRequest { Map, Quit, Save, Load, Dictionary, TipOfTheDay, VictoryTimer };
 
 // One exchange of the transcript as the history stores it: the command echo
@@ -65,6 +72,16 @@ struct TurnResult {
     std::vector<std::string> logLines;
     // The room panel text differs from the one before the call.
     bool roomPanelChanged = false;
+    // The room panel was rebuilt (perhaps to the same text): repaint it and
+    // scroll it to its top.
+    bool roomPanelRebuilt = false;
+    // How often the transcript was laid out (Game::transcriptLines(), the
+    // scroll position back at the top): repaint it when not 0.
+    int transcriptLayouts = 0;
+    // The command input box is to be emptied.
+    bool inputCleared = false;
+    // The pictures shown, in order: the last is what the picture box shows.
+    std::vector<PictureChoice> pictures;
 };
 
 // The values of the turn loop that are not saved with a game.

@@ -11,16 +11,6 @@ namespace qb {
 
 class QuietHost : public GameHost {
   public:
-    void roomPanelChanged() override {}
-    void transcriptChanged() override {}
-    void clearCommandInput() override {}
-    void showPicture(const PictureChoice&) override {}
-    void openMap() override {}
-    void openQuitDialog() override {}
-    void openSaveLoadDialog(SaveLoadMode) override {}
-    void openDictionary() override {}
-    void offerTipOfTheDay() override {}
-    void startVictoryTimer() override {}
     void criticalError(std::string_view message) override {
         critical = true;
         criticalMessage = message;

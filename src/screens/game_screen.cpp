@@ -122,7 +122,7 @@ FrmGameEnvironment::FrmGameEnvironment(Shell& shell)
     tmrEndScreen_.setSingleShot(true);
     connect(&tmrEndScreen_, &QTimer::timeout, this, &FrmGameEnvironment::endScreenTick);
 
-    // Steps 2 to 10: the world files and the starting (or saved) state.
+    // The world files and the starting (or saved) state.
     LoadMode mode = LoadMode::NewGame;
     if (flagIs(frmControl().lblHidden, "Loading...")) {
         frmControl().lblHidden.clear();
@@ -140,8 +140,9 @@ FrmGameEnvironment::FrmGameEnvironment(Shell& shell)
         platform().endProgram(1);
         return;
     }
-    // Step 11: before-lines, room panel, picture, transcript, focus timer.
-    game_->start();
+    // The opening before-line pass, room panel, picture and transcript; then
+    // the focus timer.
+    show(game_->start());
     if (game_->stopped()) return;
     startFocusTimer();
 }
@@ -275,8 +276,17 @@ int FrmGameEnvironment::currentRoom() const {
 
 // ------------------------------------------------------------ painting
 
-void FrmGameEnvironment::roomPanelChanged() {
-    if (!game_) return;
+void FrmGameEnvironment::show(const TurnResult& result) {
+    if (!game_ || stopped_) return;
+    if (result.roomPanelRebuilt) paintRoomPanel();
+    if (!result.pictures.empty()) showPicture(result.pictures.back());
+    if (result.transcriptLayouts > 0) paintTranscriptAndScrollBar();
+    if (result.inputCleared) txtEnterCommand_->clear();
+    for (ScreenRequest screen : result.screens)
+        openScreen(screen);
+}
+
+void FrmGameEnvironment::paintRoomPanel() {
     txtRoomDesc_->clear();
     QTextCursor cursor(txtRoomDesc_->document());
     bool first = true;
@@ -291,8 +301,7 @@ void FrmGameEnvironment::roomPanelChanged() {
     txtRoomDesc_->verticalScrollBar()->setValue(0);
 }
 
-void FrmGameEnvironment::transcriptChanged() {
-    if (!game_) return;
+void FrmGameEnvironment::paintTranscriptAndScrollBar() {
     const TranscriptLayout& layout = game_->transcript();
     painting_ = true;
     vslResult_->setVisible(layout.scrollBarVisible());
@@ -331,10 +340,6 @@ void FrmGameEnvironment::scrollTo(int value) {
     paintTranscript();
 }
 
-void FrmGameEnvironment::clearCommandInput() {
-    txtEnterCommand_->clear();
-}
-
 void FrmGameEnvironment::showPicture(const PictureChoice& picture) {
     switch (picture.kind) {
     case PictureChoice::Kind::Room:
@@ -351,34 +356,37 @@ void FrmGameEnvironment::showPicture(const PictureChoice& picture) {
 
 // ------------------------------------------------------------ what the game asks for
 
-void FrmGameEnvironment::openMap() {
-    QTimer::singleShot(0, this, [this] { shell_.openMap(); });
-}
-
-void FrmGameEnvironment::openQuitDialog() {
-    QTimer::singleShot(0, this, [this] {
-        setEnabled(false);
-        shell_.openQuit();
-    });
-}
-
-void FrmGameEnvironment::openSaveLoadDialog(SaveLoadMode mode) {
-    QTimer::singleShot(0, this, [this, mode] {
-        if (shell_.openSaveLoad(mode)) setEnabled(false);
-    });
-}
-
-void FrmGameEnvironment::openDictionary() {
-    QTimer::singleShot(0, this, [this] { shell_.openDictionary(); });
-}
-
-void FrmGameEnvironment::offerTipOfTheDay() {
-    // The tips timer, started on activation, shows the tip of the day.
-}
-
-void FrmGameEnvironment::startVictoryTimer() {
-    stopFocusTimer();
-    tmrEndScreen_.start();
+void FrmGameEnvironment::openScreen(ScreenRequest screen) {
+    switch (screen) {
+    case ScreenRequest::Map:
+        QTimer::singleShot(0, this, [this] { shell_.openMap(); });
+        break;
+    case ScreenRequest::Quit:
+        QTimer::singleShot(0, this, [this] {
+            setEnabled(false);
+            shell_.openQuit();
+        });
+        break;
+    case ScreenRequest::Save:
+    case ScreenRequest::Load: {
+        const SaveLoadMode mode =
+            screen == ScreenRequest::Save ? SaveLoadMode::Save : SaveLoadMode::Load;
+        QTimer::singleShot(0, this, [this, mode] {
+            if (shell_.openSaveLoad(mode)) setEnabled(false);
+        });
+        break;
+    }
+    case ScreenRequest::Dictionary:
+        QTimer::singleShot(0, this, [this] { shell_.openDictionary(); });
+        break;
+    case ScreenRequest::TipOfTheDay:
+        // The tips timer, started on activation, shows the tip of the day.
+        break;
+    case ScreenRequest::VictoryTimer:
+        stopFocusTimer();
+        tmrEndScreen_.start();
+        break;
+    }
 }
 
 void FrmGameEnvironment::criticalError(std::string_view) {
@@ -448,7 +456,7 @@ void FrmGameEnvironment::afterLoadTick() {
     frmControl().lblLoaded = "no";
     tmrAfterload_.stop();
     txtEnterCommand_->setText("refresh");
-    if (game_) game_->refreshAfterLoad();
+    if (game_) show(game_->refreshAfterLoad());
 }
 
 void FrmGameEnvironment::endScreenTick() {
@@ -468,7 +476,7 @@ void FrmGameEnvironment::submitCommand() {
     const std::string typed = fromUtf8(txtEnterCommand_->text().toStdString());
     recall_->record(txtEnterCommand_->text());
     game_->setLearnerHelp(learnerHelpWanted()); // the player may switch it on the help pages
-    game_->submitCommand(typed);
+    show(game_->submitCommand(typed));
     // The turn may have moved the player out of room 1.
     scheduleFocusTick();
 }
@@ -568,7 +576,7 @@ void FrmGameEnvironment::menuPicture() {
 
 void FrmGameEnvironment::inventoryPicture() {
     if (!game_ || stopped_) return;
-    game_->clickInventory();
+    show(game_->clickInventory());
     startFocusTimer();
 }
 

@@ -78,16 +78,6 @@ class FrmGameEnvironment : public Screen, public GameHost {
     void submitCommand();
 
     // GameHost
-    void roomPanelChanged() override;
-    void transcriptChanged() override;
-    void clearCommandInput() override;
-    void showPicture(const PictureChoice& picture) override;
-    void openMap() override;
-    void openQuitDialog() override;
-    void openSaveLoadDialog(SaveLoadMode mode) override;
-    void openDictionary() override;
-    void offerTipOfTheDay() override;
-    void startVictoryTimer() override;
     void criticalError(std::string_view message) override;
 
   protected:
@@ -105,6 +95,12 @@ class FrmGameEnvironment : public Screen, public GameHost {
     void tipsTick();
     void afterLoadTick();
     void endScreenTick();
+    // Carries out what a call into the game changed and asked for.
+    void show(const TurnResult& result);
+    void paintRoomPanel();
+    void paintTranscriptAndScrollBar();
+    void showPicture(const PictureChoice& picture);
+    void openScreen(ScreenRequest screen);
     void paintTranscript();
     void scrollTo(int value);
 

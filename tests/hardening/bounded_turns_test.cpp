@@ -28,28 +28,17 @@ fs::path worldWithBeforeLines(const std::vector<std::string>& lines) {
     return root;
 }
 
-class CountingHost : public qb::text::RecordingHost {
-  public:
-    void transcriptChanged() override { ++layouts; }
-    int layouts = 0;
-};
-
 TEST(BoundedTurns, TheTranscriptIsLaidOutOncePerCall) {
     const fs::path root = worldWithBeforeLines(
         {"txt:The wind blows./", "txt:A dog barks./", "txt:The sign creaks./"});
-    CountingHost host;
+    qb::text::RecordingHost host;
     qb::Game game(qb::loadWorld(root), host, std::make_unique<qb::SeededRandom>(1));
-    game.start();
-    EXPECT_EQ(host.layouts, 1);
+    EXPECT_EQ(game.start().transcriptLayouts, 1);
     for (const char* line : {"look", "", "look and look", "inventory"}) {
         SCOPED_TRACE(line);
-        host.layouts = 0;
-        game.submitCommand(line);
-        EXPECT_EQ(host.layouts, 1);
+        EXPECT_EQ(game.submitCommand(line).transcriptLayouts, 1);
     }
-    host.layouts = 0;
-    game.clickInventory();
-    EXPECT_EQ(host.layouts, 1);
+    EXPECT_EQ(game.clickInventory().transcriptLayouts, 1);
     // What was laid out holds everything the before-lines added.
     const auto& lines = game.transcript().lines;
     std::string all;

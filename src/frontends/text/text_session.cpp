@@ -24,8 +24,24 @@ std::string describePicture(const PictureChoice& picture) {
     return {};
 }
 
-void RecordingHost::showPicture(const PictureChoice& picture) {
-    events.push_back("picture " + describePicture(picture));
+std::string describeScreen(ScreenRequest screen) {
+    switch (screen) {
+    case ScreenRequest::Map:
+        return "open map";
+    case ScreenRequest::Quit:
+        return "open quit";
+    case ScreenRequest::Save:
+        return "open save";
+    case ScreenRequest::Load:
+        return "open load";
+    case ScreenRequest::Dictionary:
+        return "open dictionary";
+    case ScreenRequest::TipOfTheDay:
+        return "offer tip";
+    case ScreenRequest::VictoryTimer:
+        return "victory timer";
+    }
+    return {};
 }
 
 std::vector<std::string> plainParagraphs(std::string_view text, bool keepHidden) {
@@ -81,9 +97,14 @@ static void appendResult(TurnResult& into, TurnResult&& more) {
         into.exchanges.push_back(std::move(exchange));
     for (auto screen : more.screens)
         into.screens.push_back(screen);
+    for (const auto& picture : more.pictures)
+        into.pictures.push_back(picture);
     for (auto& line : more.logLines)
         into.logLines.push_back(std::move(line));
     into.roomPanelChanged = into.roomPanelChanged || more.roomPanelChanged;
+    into.roomPanelRebuilt = into.roomPanelRebuilt || more.roomPanelRebuilt;
+    into.transcriptLayouts += more.transcriptLayouts;
+    into.inputCleared = into.inputCleared || more.inputCleared;
 }
 
 template <class F> TurnReport Session::observe(F&& call) {
@@ -105,7 +126,12 @@ template <class F> TurnReport Session::observe(F&& call) {
         report.raw.push_back(exchange.reply);
     }
     report.roomChanged = result.roomPanelChanged;
-    report.events = host_->events;
+    for (const PictureChoice& picture : result.pictures)
+        report.events.push_back("picture " + describePicture(picture));
+    for (ScreenRequest screen : result.screens)
+        report.events.push_back(describeScreen(screen));
+    for (const std::string& event : host_->events)
+        report.events.push_back(event);
     report.logLines = result.logLines;
     return report;
 }

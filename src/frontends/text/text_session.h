@@ -16,25 +16,9 @@
 
 namespace qb::text {
 
-// Records every request of the game as a short line:
-//   "picture room 2", "picture alternative 12", "picture dark", "open map",
-//   "open quit", "open save", "open load", "open dictionary", "offer tip",
-//   "victory timer", "critical error Critical error has occured."
-// Repaint notices only set flags.
+// Records the critical error as "critical error " + its message.
 class RecordingHost : public GameHost {
   public:
-    void roomPanelChanged() override { roomPanelChanged_ = true; }
-    void transcriptChanged() override { transcriptChanged_ = true; }
-    void clearCommandInput() override {}
-    void showPicture(const PictureChoice& picture) override;
-    void openMap() override { events.push_back("open map"); }
-    void openQuitDialog() override { events.push_back("open quit"); }
-    void openSaveLoadDialog(SaveLoadMode mode) override {
-        events.push_back(mode == SaveLoadMode::Save ? "open save" : "open load");
-    }
-    void openDictionary() override { events.push_back("open dictionary"); }
-    void offerTipOfTheDay() override { events.push_back("offer tip"); }
-    void startVictoryTimer() override { events.push_back("victory timer"); }
     void criticalError(std::string_view message) override {
         events.push_back("critical error " + std::string(message));
         criticalMessage = std::string(message);
@@ -42,11 +26,13 @@ class RecordingHost : public GameHost {
 
     std::vector<std::string> events;
     std::string criticalMessage;
-    bool roomPanelChanged_ = false;
-    bool transcriptChanged_ = false;
 };
 
+// "room 2", "alternative 12", "dark".
 std::string describePicture(const PictureChoice& picture);
+// "open map", "open quit", "open save", "open load", "open dictionary",
+// "offer tip", "victory timer".
+std::string describeScreen(ScreenRequest screen);
 
 // What one call into the game added.
 struct TurnReport {
@@ -57,7 +43,10 @@ struct TurnReport {
     // The same exchanges as stored: "> command" and the reply with markup.
     std::vector<std::string> raw;
     bool roomChanged = false;
-    std::vector<std::string> events;   // RecordingHost::events of this call
+    // What the call asked of the screen, as short lines: "picture " and
+    // each picture shown, then each screen asked for (describeScreen), then
+    // the critical error (RecordingHost).
+    std::vector<std::string> events;
     std::vector<std::string> logLines; // lines appended to the log
 };
 
