@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,6 +73,14 @@ class Pty {
         if (fd_ >= 0) close(fd_);
     }
     bool started() const { return pid_ > 0; }
+
+    // The window's new width; the kernel tells the program (SIGWINCH).
+    void resize(int columns) {
+        winsize size{};
+        size.ws_col = static_cast<unsigned short>(columns);
+        size.ws_row = 40;
+        ASSERT_EQ(ioctl(fd_, TIOCSWINSZ, &size), 0);
+    }
 
     void send(const std::string& keys) {
         ASSERT_EQ(write(fd_, keys.data(), keys.size()), ssize_t(keys.size()));
@@ -231,26 +240,32 @@ TEST_F(TerminalFrontEnd, CtrlDTypedAheadStillAsks) {
     EXPECT_TRUE(pty.waitFor("hitching", 2)) << visible(pty.output());
 }
 
-TEST_F(TerminalFrontEnd, RoomPanelWrapsAtBlanksToTheWidth) {
-    Pty pty(world_, 60);
-    ASSERT_TRUE(pty.waitFor("> "));
-    const std::string screen = visible(pty.output());
-    std::vector<std::string> lines;
-    std::istringstream in(screen);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    // The description's lines, joined by blanks again, give it back whole:
-    // no word was cut.
+// The last room description on the screen, its lines joined by blanks
+// again; every line of it must fit in `width` columns.
+std::string lastDescription(const std::string& screen, std::size_t width) {
+    std::istringstream in(screen.substr(screen.rfind("I am on the main street")));
     std::string joined;
-    bool inside = false;
-    for (const auto& line : lines) {
-        if (line.rfind("I am on the main street", 0) == 0) inside = true;
-        if (!inside) continue;
-        EXPECT_LE(line.size(), 60u) << line;
+    for (std::string line; std::getline(in, line);) {
+        EXPECT_LE(line.size(), width) << line;
         joined += (joined.empty() ? "" : " ") + line;
         if (line.find("outside.") != std::string::npos) break;
     }
-    EXPECT_EQ(joined, kLongRoom) << screen;
+    return joined;
+}
+
+TEST_F(TerminalFrontEnd, RoomPanelWrapsAtBlanksToTheWidth) {
+    Pty pty(world_, 60);
+    ASSERT_TRUE(pty.waitFor("> "));
+    // The description, joined again, comes back whole: no word was cut.
+    EXPECT_EQ(lastDescription(visible(pty.output()), 60), kLongRoom) << visible(pty.output());
+
+    // The window made narrower: the next panel follows the new width.
+    ASSERT_TRUE(pty.waitForPrompt()) << visible(pty.output());
+    pty.resize(40);
+    pty.send("look\r");
+    ASSERT_TRUE(pty.waitFor("hitching", 2)) << visible(pty.output());
+    ASSERT_TRUE(pty.waitForPrompt()) << visible(pty.output());
+    EXPECT_EQ(lastDescription(visible(pty.output()), 40), kLongRoom) << visible(pty.output());
 }
 
 } // namespace
