@@ -2,7 +2,6 @@
 #include "engine/builtin_verbs.h"
 
 #include "common/numbers.h"
-#include "common/record.h"
 #include "common/text.h"
 #include "engine/fallback_replies.h"
 

@@ -4,7 +4,6 @@
 #include "common/files.h"
 #include "common/numbers.h"
 #include "common/paths.h"
-#include "common/record.h"
 #include "common/text.h"
 #include "engine/room_description.h"
 #include "model/world_files.h"

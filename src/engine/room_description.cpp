@@ -3,7 +3,6 @@
 
 #include "common/data_error.h"
 #include "common/numbers.h"
-#include "common/record.h"
 #include "common/text.h"
 
 #include <vector>

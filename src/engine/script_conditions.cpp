@@ -2,7 +2,6 @@
 #include "engine/script_conditions.h"
 
 #include "common/numbers.h"
-#include "common/record.h"
 #include "common/text.h"
 
 namespace qb {
