@@ -2,6 +2,7 @@
 // The turn's side of the help for near misses (learner_help.h): another
 // reading of a clause the rules did not understand runs instead of it when
 // the rules understand that one.
+#include "common/numbers.h"
 #include "engine/game.h"
 #include "engine/learner_help.h"
 
@@ -28,6 +29,10 @@ void Game::helpNearMiss(const std::string& clause, bool afterConjunction) {
         turn_ = turn;
     };
     for (const NearMiss& miss : misses) {
+        // A reading replaces the clause: when a line of the world answered
+        // the clause (the verb-less hint), the clause does not count as an
+        // action as well.
+        if (turn.lineMatched) world_.actionCounter() = addWithinField(world_.actionCounter(), -1);
         const bool borrowed = parseClause(miss.clause, afterConjunction);
         parser_.pendingInput = parser.pendingInput; // the rest of the line stays as typed
         if (!parser_.directSpeech.empty()) {

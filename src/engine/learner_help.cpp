@@ -271,6 +271,29 @@ std::optional<NearMiss> takeWithoutPlace(const std::vector<std::string>& words, 
     return std::nullopt;
 }
 
+// 5. An answer without a verb: "the password is red coyote", "it is red
+// coyote" -> "say red coyote".
+std::optional<NearMiss> answerWithoutVerb(const std::vector<std::string>& words,
+                                          const Lexicon& lexicon) {
+    std::size_t at = 0;
+    if (at < words.size() && isDeterminer(lexicon, words[at])) ++at;
+    const bool named = at < words.size() && (words[at] == "password" || words[at] == "answer");
+    if (named) {
+        ++at;
+    } else if (at == 0 && words.size() > 1 && words[0] == "it") {
+        ++at;
+        if (words[at] != "is") return std::nullopt;
+    } else if (at == 0 && !words.empty() && words[0] == "it's") {
+        ++at;
+    } else {
+        return std::nullopt;
+    }
+    if (at < words.size() && words[at] == "is") ++at;
+    if (at >= words.size()) return std::nullopt;
+    const std::string clause = "say " + joinWords(words, at);
+    return NearMiss{clause, clause};
+}
+
 } // namespace
 
 bool isNotUnderstoodReply(std::string_view reply) {
@@ -312,6 +335,7 @@ std::vector<NearMiss> nearMisses(std::string_view clause, bool afterConjunction,
     if (afterConjunction) add(singularAfterAnd(words, vocabulary, lexicon));
     add(personFirst(words, world, lexicon));
     add(takeWithoutPlace(words, world, lexicon));
+    add(answerWithoutVerb(words, lexicon));
     return found;
 }
 

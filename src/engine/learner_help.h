@@ -10,7 +10,9 @@
 //      ("take hat and gloves": "gloves" -> "glove");
 //   3. "give / show / offer PERSON THING" -> "... THING to PERSON" when the
 //      first noun names a person in the room;
-//   4. "take THING from / out of / off PLACE" -> "take THING".
+//   4. "take THING from / out of / off PLACE" -> "take THING";
+//   5. an answer without a verb, "the password is WORDS" or "it is WORDS"
+//      -> "say WORDS".
 // Everything the rules understand stays as it is.  The text is Windows-1250.
 #include "language/lexicon.h"
 #include "language/parser_state.h"

@@ -36,8 +36,10 @@ if [ -d "$build/generated/Dictionary" ]; then
     [ -f "$root/share/quillbrook/Dictionary/irreg.dat" ] || fail "the dictionary data set is not installed"
 fi
 
-desktop-file-validate "$root/share/applications/org.quillbrook.Quillbrook.desktop" ||
-    fail "desktop-file-validate"
+entry="$root/share/applications/org.quillbrook.Quillbrook.desktop"
+desktop-file-validate "$entry" || fail "desktop-file-validate"
+# The menu entry names the installed game by its full path.
+grep -qx 'Exec=/usr/bin/quillbrook' "$entry" || { grep Exec "$entry"; fail "the menu entry's Exec line"; }
 appstreamcli validate --no-net "$root/share/metainfo/org.quillbrook.Quillbrook.metainfo.xml" ||
     fail "appstreamcli validate"
 

@@ -82,6 +82,42 @@ TEST_P(NearMisses, HelpRunsOnlyAReadingTheRulesUnderstand) {
     }
 }
 
+// The walk to the gang's guard, who asks for the password.
+const std::vector<const char*> kToTheGuard = {"open suitcase",
+                                              "take the hat and the gloves",
+                                              "wear hat",
+                                              "put the gloves on",
+                                              "east",
+                                              "north",
+                                              "talk to joe",
+                                              "look under the table",
+                                              "take note",
+                                              "play dice",
+                                              "throw dice",
+                                              "south",
+                                              "east",
+                                              "south",
+                                              "show the note to the sheriff",
+                                              "take canteen",
+                                              "north",
+                                              "fill canteen",
+                                              "north",
+                                              "ring bell",
+                                              "south",
+                                              "go to the store",
+                                              "west",
+                                              "south",
+                                              "buy rope",
+                                              "go to the well",
+                                              "east",
+                                              "east",
+                                              "east",
+                                              "east",
+                                              "tie the rope to the dead tree",
+                                              "climb down",
+                                              "west",
+                                              "talk to the guard"};
+
 const Case kCases[] = {
     // One wrong letter in a word of four letters or more.
     {"ChangedLetter", {}, "examine suitcese", "examine suitcase", "examine suitcase"},
@@ -121,6 +157,11 @@ const Case kCases[] = {
     // Taking a thing out of a place.
     {"TakeOutOf", {}, "take newspaper out of bench", "take the newspaper", "take newspaper"},
     {"TakeOffAPlaceTheRulesRefuse", {}, "grab newspaper off bench", nullptr, nullptr},
+    // An answer without a verb is said.
+    {"PasswordIs", kToTheGuard, "The password is red coyote", "say red coyote", "say red coyote"},
+    {"ItIs", kToTheGuard, "it is red coyote", "say red coyote", "say red coyote"},
+    {"NothingAfterIs", kToTheGuard, "the password is", nullptr, nullptr},
+    {"OtherWordsWithoutAVerb", kToTheGuard, "red coyote", nullptr, nullptr},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, NearMisses, ::testing::ValuesIn(kCases),
