@@ -2,6 +2,11 @@
 // The dictionary: the first byte of the input picks what the rest is.
 //   0: an English letter file    1: a Czech letter file
 //   2: an irregular-forms file   3: an entry's sound and grammar fields
+//   5: a sequence of steps on the small test data set, one a byte: the
+//      byte modulo 5 picks an English lookup, a Czech lookup, an entry
+//      button, "< Prev" or "Next >", the byte divided by 5 the word (from
+//      a few words of the data set and a few it lacks) or the button; any
+//      short series of clicks is a few bytes away from any other.
 //   else: a sequence of lookups on the small test data set, one a line:
 //         "e<word>" English search, "c<word>" Czech search, "b<n>" entry
 //         button n, "<" older results, ">" newer results.
@@ -16,6 +21,7 @@
 #include "dictionary/word_forms.h"
 #include "fuzz/fuzz_support.h"
 
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -53,10 +59,24 @@ void entryFields(std::string_view bytes) {
     wordStem(text);
 }
 
-void lookups(std::string_view steps) {
+std::shared_ptr<DictionaryFiles> testDataSet() {
     static const auto files =
         std::make_shared<DictionaryFiles>(fuzz::privateCopy("tests/fixtures/dict"));
-    DictionaryLookup lookup(files);
+    return files;
+}
+
+// After every step: the selection stays inside the history, and the
+// selected entry can be read.
+void checkSelection(const DictionaryLookup& lookup) {
+    fuzz::require(lookup.selectedEntry() >= 0 &&
+                      lookup.selectedEntry() < DictionaryLookup::historySize,
+                  "the selection is outside the result history");
+    const DictEntry shown = lookup.selected();
+    (void)shown;
+}
+
+void lookups(std::string_view steps) {
+    DictionaryLookup lookup(testDataSet());
     for (const std::string& step : fuzz::pieces(steps, '\n', 60, 40)) {
         if (step.empty()) continue;
         std::string word = step.substr(1);
@@ -79,11 +99,47 @@ void lookups(std::string_view steps) {
         default:
             continue;
         }
-        fuzz::require(lookup.selectedEntry() >= 0 &&
-                          lookup.selectedEntry() < DictionaryLookup::historySize,
-                      "the selection is outside the result history");
-        const DictEntry shown = lookup.selected();
-        (void)shown;
+        checkSelection(lookup);
+    }
+}
+
+void clicks(std::string_view steps) {
+    // Words of the test data set (several entries, forms, one entry) and
+    // words it does not hold; Czech in Windows-1250.
+    static const char* const english[] = {"house", "set", "run", "table", "flies",
+                                          "cats",  "tea", "qqq", "",      "go"};
+    static const char* const czech[] = {"d\xF9m",
+                                        "\xE8"
+                                        "aj",
+                                        "d\xEDt\xEC",
+                                        "moucha",
+                                        "dum",
+                                        "zzz"};
+    DictionaryLookup lookup(testDataSet());
+    for (const char byte : steps.substr(0, 80)) {
+        const auto b = static_cast<unsigned char>(byte);
+        const unsigned arg = b / 5;
+        std::string word;
+        switch (b % 5) {
+        case 0:
+            word = english[arg % std::size(english)];
+            lookup.search(word, DictDirection::English);
+            break;
+        case 1:
+            word = czech[arg % std::size(czech)];
+            lookup.search(word, DictDirection::CzechEnglish);
+            break;
+        case 2:
+            lookup.selectButton(static_cast<int>(arg % 10));
+            break;
+        case 3:
+            lookup.showOlder();
+            break;
+        default:
+            lookup.showNewer();
+            break;
+        }
+        checkSelection(lookup);
     }
 }
 
@@ -107,6 +163,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     case 3:
         entryFields(rest);
+        break;
+    case 5:
+        clicks(rest);
         break;
     default:
         lookups(rest);
