@@ -117,7 +117,7 @@ void FrmMenu::perform(int n) {
     case 6:
         acting_ = true;
         if (shell_.openHelpPages()) {
-            frmControl().lblFromWhere = "Game";
+            shell_.navigation().setHelpOpener(HelpOpener::Game);
             if (game) game->setEnabled(false);
             shell_.destroy(this);
         }

@@ -89,17 +89,17 @@ FrmDictionary::FrmDictionary(Shell& shell)
     buildControls();
 
     // Loaded: the opener is disabled until the dictionary closes.
-    const std::string& opener = frmControl().lblOpWin;
-    if (flagIs(opener, "GameEnvironment")) {
+    const FullScreen opener = shell_.navigation().activeScreen();
+    if (opener == FullScreen::Game) {
         if (auto* game = shell_.game()) {
             game->stopFocusTimer();
             game->setEnabled(false);
         }
-    } else if (flagIs(opener, "IntroScreen")) {
+    } else if (opener == FullScreen::Title) {
         if (auto* title = shell_.title()) title->setEnabled(false);
-    } else if (flagIs(opener, "BegiScreen")) {
+    } else if (opener == FullScreen::Story) {
         if (auto* story = shell_.story()) story->setEnabled(false);
-    } else if (flagIs(opener, "EndScreen")) {
+    } else if (opener == FullScreen::Victory) {
         if (auto* victory = shell_.victory()) victory->setEnabled(false);
     }
     lesson_.load(root_);
@@ -598,15 +598,15 @@ void FrmDictionary::writeLesson() {
 
 void FrmDictionary::closeScreen() {
     if (closed_) return;
-    const std::string& opener = frmControl().lblOpWin;
+    const FullScreen opener = shell_.navigation().activeScreen();
     Screen* back = nullptr;
-    if (flagIs(opener, "IntroScreen"))
+    if (opener == FullScreen::Title)
         back = shell_.title();
-    else if (flagIs(opener, "GameEnvironment"))
+    else if (opener == FullScreen::Game)
         back = shell_.game();
-    else if (flagIs(opener, "EndScreen"))
+    else if (opener == FullScreen::Victory)
         back = shell_.victory();
-    else if (flagIs(opener, "BegiScreen"))
+    else if (opener == FullScreen::Story)
         back = shell_.story();
     else
         return; // no known opener: the screen stays open

@@ -105,7 +105,7 @@ FrmGameEnvironment::FrmGameEnvironment(Shell& shell)
     : Screen(shell.frame(), metrics::kScreenWidthTw, metrics::kScreenHeightTw), shell_(shell) {
     setObjectName("frmGameEnvironment");
     // Loading, step 1: the flag, the background and the line boxes.
-    frmControl().lblIntro = "2";
+    shell_.navigation().setStartUp(StartUp::GameLoaded);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(64, 0, 0));
@@ -124,8 +124,8 @@ FrmGameEnvironment::FrmGameEnvironment(Shell& shell)
 
     // The world files and the starting (or saved) state.
     LoadMode mode = LoadMode::NewGame;
-    if (flagIs(frmControl().lblHidden, "Loading...")) {
-        frmControl().lblHidden.clear();
+    if (shell_.navigation().pendingLoad() == PendingLoad::ReadStateFile) {
+        shell_.navigation().setPendingLoad(PendingLoad::None);
         mode = LoadMode::SavedGame;
     }
     try {
@@ -424,11 +424,12 @@ void FrmGameEnvironment::focusTick() {
 
 void FrmGameEnvironment::activated() {
     if (stopped_) return;
-    frmControl().lblOpWin = "GameEnvironment";
+    shell_.navigation().setActiveScreen(FullScreen::Game);
     startFocusTimer();
     txtRoomDesc_->setEnabled(true);
     txtResult_->setEnabled(true);
-    if ((game_ && game_->world().tipsAtStart) || flagIs(frmControl().lblHidden, "Load"))
+    if ((game_ && game_->world().tipsAtStart) ||
+        shell_.navigation().pendingLoad() == PendingLoad::AskForSlot)
         tmrTips_.start();
     if (frmControl().chkNotes && game_) {
         game_->reloadNotes();
@@ -439,21 +440,21 @@ void FrmGameEnvironment::activated() {
 void FrmGameEnvironment::tipsTick() {
     tmrTips_.stop();
     if (game_ && game_->world().tipsAtStart && !frmControl().chkTipShown) shell_.openTips();
-    if (flagIs(frmControl().lblHidden, "Load")) {
+    if (shell_.navigation().pendingLoad() == PendingLoad::AskForSlot) {
         // The load dialog the title screen asked for; its Cancel leaves the
         // player in this new game.
         if (shell_.openSaveLoad(SaveLoadMode::Load)) {
             setEnabled(false);
         } else {
-            frmControl().lblHidden.clear();
+            shell_.navigation().setPendingLoad(PendingLoad::None);
             startFocusTimer();
         }
     }
 }
 
 void FrmGameEnvironment::afterLoadTick() {
-    if (!flagIs(frmControl().lblLoaded, "yes")) return;
-    frmControl().lblLoaded = "no";
+    if (!shell_.navigation().refreshPending()) return;
+    shell_.navigation().setRefreshPending(false);
     tmrAfterload_.stop();
     txtEnterCommand_->setText("refresh");
     if (game_) show(game_->refreshAfterLoad());
@@ -463,7 +464,7 @@ void FrmGameEnvironment::endScreenTick() {
     tmrEndScreen_.stop();
     shell_.loadVictory();
     setEnabled(false);
-    frmControl().lblOpWin = "EndScreen";
+    shell_.navigation().setActiveScreen(FullScreen::Victory);
     if (game_) game_->victoryScreenOpened();
     shell_.destroy(this);
 }

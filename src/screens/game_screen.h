@@ -30,8 +30,8 @@ class CommandRecall;
 class FrmGameEnvironment : public Screen, public GameHost {
     Q_OBJECT
   public:
-    // Loads the world (a new game, or the saved one when lblHidden reads
-    // "Loading...") and starts it.  Bad world data shows a message naming the
+    // Loads the world (a new game, or the saved one while a load waits for
+    // the state file to be read) and starts it.  Bad world data shows a message naming the
     // file and line and ends the program.
     explicit FrmGameEnvironment(Shell& shell);
     ~FrmGameEnvironment() override;

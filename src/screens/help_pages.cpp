@@ -203,11 +203,11 @@ void FrmAbout::showPage(int i) {
 
 void FrmAbout::closePages() {
     // Read before this screen goes: where it was opened from.
-    const bool toTitle = frmControl().lblFromWhere == "Intro";
-    const bool toGame = frmControl().lblOpWin == "GameEnvironment";
+    const bool toTitle = shell_.navigation().helpOpener() == HelpOpener::Title;
+    const bool toGame = shell_.navigation().activeScreen() == FullScreen::Game;
     shell_.destroy(this);
     if (toTitle) {
-        frmControl().lblIntro = "0";
+        shell_.navigation().setStartUp(StartUp::AtTitle);
         shell_.returnToTitle();
     }
     if (toGame) {

@@ -270,7 +270,7 @@ void FrmLoadSave::load() {
 
     acting_ = true;
     if (game) shell_.destroy(game);
-    frmControl().lblHidden = "Loading...";
+    shell_.navigation().setPendingLoad(PendingLoad::ReadStateFile);
     FrmGameEnvironment* fresh = shell_.loadGame();
     if (fresh && fresh->game()) {
         QTextEdit* transcript = fresh->txtResult();
@@ -281,12 +281,12 @@ void FrmLoadSave::load() {
         }
         fresh->startAfterLoadTimer();
     }
-    frmControl().lblLoaded = "yes";
+    shell_.navigation().setRefreshPending(true);
     shell_.destroy(this);
 }
 
 void FrmLoadSave::cancel() {
-    frmControl().lblHidden.clear();
+    shell_.navigation().setPendingLoad(PendingLoad::None);
     acting_ = true;
     shell_.closeOverGame(this);
 }

@@ -81,7 +81,7 @@ void Shell::splashTimer1() {
     // 2. The data pack, the frame window and the title screen (loaded, not
     // yet shown).
     splash_->timer1.stop();
-    frmControl().lblIntro = "1";
+    navigation_.setStartUp(StartUp::Running);
     auto pack = resolvePath(std::filesystem::current_path(), "Tutorix\\Data\\DataPack.dat");
     std::error_code ec;
     frmControl().tutorixPresent = pack && std::filesystem::is_regular_file(*pack, ec);

@@ -5,6 +5,7 @@
 // is opened and destroyed when it is left; screens talk only through the
 // shared flags, files and the operations here.
 #include "engine/game_host.h"
+#include "screens/navigation.h"
 
 #include <QObject>
 #include <QPointer>
@@ -36,6 +37,8 @@ class Shell : public QObject {
     void start();
 
     MdiBlack* frame() const { return frame_; }
+    // Where the program stands between its screens (navigation.h).
+    Navigation& navigation() { return navigation_; }
     FrmSplash* splash() const;
     FrmIntroScreen* title() const;
     FrmBegiScreen* story() const;
@@ -54,8 +57,8 @@ class Shell : public QObject {
     FrmIntroScreen* returnToTitle();
     // Creates the story screen (it shows itself after its timer).
     FrmBegiScreen* loadStory();
-    // Creates and shows a game screen for a new game (or, with lblHidden
-    // "Loading...", for the saved one).
+    // Creates and shows a game screen for a new game (or, while a load
+    // waits for the state file to be read, for the saved one).
     FrmGameEnvironment* loadGame();
     // Creates the victory screen (it shows itself after its timer).
     FrmEndScreen* loadVictory();
@@ -71,7 +74,7 @@ class Shell : public QObject {
     // The tips window; F4 and the menu's "Tips" discard an open one first
     // and show the close label as "Back to Game".
     bool openTips(bool backToGame = false);
-    // The help pages (the opener sets lblFromWhere).
+    // The help pages (the opener sets the navigation's help opener).
     bool openHelpPages();
     // The dictionary screen (opened afresh, or brought to the front while it
     // is open).
@@ -96,6 +99,7 @@ class Shell : public QObject {
     void splashTimer1();
     void splashTimer2();
 
+    Navigation navigation_;
     MdiBlack* frame_ = nullptr;
     QPointer<FrmSplash> splash_;
     QPointer<FrmIntroScreen> title_;

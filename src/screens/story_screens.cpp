@@ -121,7 +121,7 @@ void StoryScreenBase::render() {
 }
 
 void StoryScreenBase::returnToTitle() {
-    frmControl().lblIntro = "0";
+    shell_.navigation().setStartUp(StartUp::AtTitle);
     shell_.returnToTitle();
     shell_.destroy(this);
 }
@@ -153,7 +153,7 @@ FrmBegiScreen::FrmBegiScreen(Shell& shell)
 }
 
 void FrmBegiScreen::activated() {
-    frmControl().lblOpWin = "BegiScreen";
+    shell_.navigation().setActiveScreen(FullScreen::Story);
 }
 
 void FrmBegiScreen::keyPressEvent(QKeyEvent* event) {
@@ -181,7 +181,7 @@ FrmEndScreen::FrmEndScreen(Shell& shell)
 }
 
 void FrmEndScreen::activated() {
-    frmControl().lblOpWin = "EndScreen";
+    shell_.navigation().setActiveScreen(FullScreen::Victory);
 }
 
 } // namespace qb

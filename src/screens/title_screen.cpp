@@ -84,7 +84,8 @@ FrmIntroScreen::FrmIntroScreen(Shell& shell)
     connect(&tmrLoadMenu, &QTimer::timeout, this, &FrmIntroScreen::menuTick);
 
     // 2. During the start-up sequence the splash's second timer takes over.
-    if (flagNumber(frmControl().lblIntro) == 1 && shell_.splash()) shell_.splash()->timer2.start();
+    if (shell_.navigation().startUp() == StartUp::Running && shell_.splash())
+        shell_.splash()->timer2.start();
 
     // 3.
     setBackdropHeight(850);
@@ -93,7 +94,7 @@ FrmIntroScreen::FrmIntroScreen(Shell& shell)
 }
 
 void FrmIntroScreen::activated() {
-    frmControl().lblOpWin = "IntroScreen";
+    shell_.navigation().setActiveScreen(FullScreen::Title);
 }
 
 void FrmIntroScreen::setBackdropHeight(int twips) {
@@ -157,7 +158,7 @@ void FrmIntroScreen::startNewGame() {
 void FrmIntroScreen::loadSavedGame() {
     // The game starts as a new game and, once it is up, brings up the load
     // dialog over it (that dialog is prepared by the save/load screen).
-    frmControl().lblHidden = "Load";
+    shell_.navigation().setPendingLoad(PendingLoad::AskForSlot);
     FrmGameEnvironment* game = shell_.loadGame();
     if (game) game->stopFocusTimer();
     shell_.destroy(this);
@@ -166,7 +167,7 @@ void FrmIntroScreen::loadSavedGame() {
 void FrmIntroScreen::aboutTheGame() {
     // The help pages take over the screen; without them the title stays.
     if (!shell_.openHelpPages()) return;
-    frmControl().lblFromWhere = "Intro";
+    shell_.navigation().setHelpOpener(HelpOpener::Title);
     shell_.destroy(this);
 }
 

@@ -142,7 +142,7 @@ class ScreenHarness {
 
     // The frame and the title screen without the splash's two seconds.
     FrmIntroScreen* titleShown() {
-        frmControl().lblIntro = "0";
+        shell_->navigation().setStartUp(StartUp::AtTitle);
         shell_->frame()->coverDisplay();
         shell_->frame()->show();
         FrmIntroScreen* title = shell_->returnToTitle();
