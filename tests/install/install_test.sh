@@ -35,6 +35,8 @@ done
 if [ -d "$build/generated/Dictionary" ]; then
     [ -f "$root/share/quillbrook/Dictionary/irreg.dat" ] || fail "the dictionary data set is not installed"
 fi
+stray=$(find "$root/share/quillbrook" -name '.*')
+[ -z "$stray" ] || fail "hidden files installed: $stray"
 
 entry="$root/share/applications/org.quillbrook.Quillbrook.desktop"
 desktop-file-validate "$entry" || fail "desktop-file-validate"

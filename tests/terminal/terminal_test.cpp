@@ -9,6 +9,7 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -132,6 +133,15 @@ class Pty {
         send("\x04");
         return waitFor("Do you really want to quit?", count);
     }
+    // The terminal's settings as the program left them (read through the
+    // pseudo-terminal's other side).
+    termios modes() const {
+        termios t{};
+        tcgetattr(fd_, &t);
+        return t;
+    }
+    void signal(int number) { kill(pid_, number); }
+
     // The exit status, waiting at most five seconds; -1 when still running.
     int exitStatus() {
         for (int i = 0; i < 500; ++i) {
@@ -238,6 +248,20 @@ TEST_F(TerminalFrontEnd, CtrlDTypedAheadStillAsks) {
     ASSERT_TRUE(pty.waitForPrompt()) << visible(pty.output());
     pty.send("look\r");
     EXPECT_TRUE(pty.waitFor("hitching", 2)) << visible(pty.output());
+}
+
+// While the game runs the terminal is in the editor's mode; a program ended
+// by a signal gives the player the terminal's own settings back (echo, line
+// mode, Ctrl+C as the interrupt key), not the editor's.
+TEST_F(TerminalFrontEnd, EndedBySignalTheTerminalIsRestored) {
+    Pty pty(world_, 60);
+    ASSERT_TRUE(pty.waitForPrompt()) << visible(pty.output());
+    const termios before = pty.modes();
+    EXPECT_EQ(before.c_lflag & (ECHO | ICANON), 0u);
+    pty.signal(SIGTERM);
+    EXPECT_NE(pty.exitStatus(), 0);
+    const termios after = pty.modes();
+    EXPECT_EQ(after.c_lflag & (ECHO | ICANON | ISIG), tcflag_t(ECHO | ICANON | ISIG));
 }
 
 // The last room description on the screen, its lines joined by blanks

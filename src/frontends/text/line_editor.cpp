@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontends/text/line_editor.h"
 
+#include "frontends/text/wrap.h"
+
 #include <histedit.h>
 
 #include <termios.h>
@@ -63,11 +65,20 @@ unsigned char clearLine(EditLine* el, int) {
 unsigned char restartPrompt(EditLine* el, int) {
     if (!restartPending) return CC_NORM;
     restartPending = false;
-    // The cursor goes back to the start of the row; the prompt is drawn
-    // there again over itself.
+    // The cursor goes back to where the prompt starts (rows up when a long
+    // prompt fills more than one row of a narrow window); the prompt is
+    // drawn there again over itself.
     FILE* out = nullptr;
     el_get(el, EL_GETFP, 1, &out);
-    if (out) std::fputc('\r', out);
+    if (!out) return CC_FATAL;
+    void* data = nullptr;
+    el_get(el, EL_CLIENTDATA, &data);
+    int columns = 0;
+    for (const char* c = static_cast<LineEditor*>(data)->currentPrompt(); *c; ++c)
+        columns += (static_cast<unsigned char>(*c) & 0xC0) != 0x80;
+    const int width = terminalWidth();
+    if (width > 0 && columns >= width) std::fprintf(out, "\033[%dA", columns / width);
+    std::fputc('\r', out);
     return CC_FATAL;
 }
 
