@@ -3,6 +3,7 @@
 
 #include "common/files.h"
 #include "model/world_loader.h"
+#include "support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ struct Object {
 // in room 2; "sky" is an other word.
 World fallbackWorld() {
     World world;
-    world.root = fs::temp_directory_path() / "quillbrook-fallback-test";
+    world.root = qb::testing::freshScratchDir("quillbrook-fallback-test");
     fs::create_directories(world.root / "Quillbrook" / "data");
     writeFileAtomic(world.root / "Quillbrook" / "data" / "otherword.dat",
                     "wall, \"sky\"\r\nfloor\r\n");
@@ -140,7 +141,7 @@ TEST(FallbackReplies, TheLastRuleThatHoldsDecides) {
 
 TEST(FallbackReplies, WithoutTheOtherWordsFileNoWordIsScenery) {
     World world = fallbackWorld();
-    world.root = fs::temp_directory_path() / "quillbrook-fallback-test-none";
+    world.root = qb::testing::freshScratchDir("quillbrook-fallback-test-none");
     fs::create_directories(world.root);
     ParserState p;
     p.verbNumber = 101;

@@ -5,6 +5,7 @@
 #include "common/data_error.h"
 #include "common/files.h"
 #include "model/world_loader.h"
+#include "support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -48,8 +49,7 @@ struct Session {
 // before-lines' end marker.
 fs::path copyFixture(const std::string& name, const std::string& extraBeforeLines = {}) {
     const fs::path source = fs::path(QUILLBROOK_SOURCE_DIR) / "tests/fixtures/mini-world";
-    const fs::path target = fs::temp_directory_path() / ("quillbrook-engine-test-" + name);
-    fs::remove_all(target);
+    const fs::path target = qb::testing::freshScratchDir("quillbrook-engine-test-" + name);
     fs::copy(source, target, fs::copy_options::recursive);
     if (!extraBeforeLines.empty()) {
         const fs::path file = target / "Quillbrook/data/beforecom.dat";
