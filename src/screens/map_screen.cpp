@@ -351,12 +351,7 @@ void FrmMap::closeMap() {
             storeAndWrite(kNoteLeftBehind);
         }
     }
-    FrmGameEnvironment* game = shell_.game();
-    shell_.destroy(this);
-    if (game) {
-        game->setEnabled(true);
-        shell_.activate(game);
-    }
+    shell_.closeOverGame(this);
 }
 
 void FrmMap::pointerMoved(MapPoint twips) {
