@@ -230,7 +230,31 @@ void FrmQuit::answerNo() {
     shell_.closeOverGame(this);
 }
 
+bool stepButtonFrame(int key, int& framed, bool firstUsable) {
+    switch (key) {
+    case Qt::Key_Left:
+        if (framed == 2 && firstUsable) framed = 1;
+        return true;
+    case Qt::Key_Right:
+        if (framed == 1) framed = 2;
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        if (framed == 2 && firstUsable)
+            framed = 1;
+        else if (framed == 1)
+            framed = 2;
+        return true;
+    default:
+        return false;
+    }
+}
+
 void FrmQuit::keyPressEvent(QKeyEvent* event) {
+    if (stepButtonFrame(event->key(), focusedButton)) {
+        drawFrames();
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Escape:
         answerNo();
@@ -241,23 +265,6 @@ void FrmQuit::keyPressEvent(QKeyEvent* event) {
             answerYes();
         else
             answerNo();
-        return;
-    case Qt::Key_Left:
-        if (focusedButton == 2) {
-            focusedButton = 1;
-            drawFrames();
-        }
-        return;
-    case Qt::Key_Right:
-        if (focusedButton == 1) {
-            focusedButton = 2;
-            drawFrames();
-        }
-        return;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        focusedButton = focusedButton == 1 ? 2 : 1;
-        drawFrames();
         return;
     default:
         DialogBase::keyPressEvent(event);

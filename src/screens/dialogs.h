@@ -14,6 +14,11 @@ class PictureBox;
 class LabelButton;
 class FrameBox;
 
+// Left, Right, Tab and Backtab move the keyboard frame between a dialog's
+// two buttons (`framed` 1 is the first, 2 the second); the first takes it only
+// while it is usable. Returns whether the key was one of them.
+bool stepButtonFrame(int key, int& framed, bool firstUsable = true);
+
 // Watches the keyboard focus: when it moves from inside the dialog to
 // another widget of the program, the dialog has lost the focus.
 class DialogBase : public Screen {

@@ -292,6 +292,10 @@ void FrmLoadSave::cancel() {
 }
 
 void FrmLoadSave::keyPressEvent(QKeyEvent* event) {
+    if (stepButtonFrame(event->key(), focusedButton, actionUsable_)) {
+        drawFrames();
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Escape:
     case Qt::Key_F9:
@@ -304,26 +308,6 @@ void FrmLoadSave::keyPressEvent(QKeyEvent* event) {
             cancel();
         else
             performAction();
-        return;
-    case Qt::Key_Left:
-        if (focusedButton == 2 && actionUsable_) {
-            focusedButton = 1;
-            drawFrames();
-        }
-        return;
-    case Qt::Key_Right:
-        if (focusedButton == 1) {
-            focusedButton = 2;
-            drawFrames();
-        }
-        return;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        if (focusedButton == 2 && actionUsable_)
-            focusedButton = 1;
-        else if (focusedButton == 1)
-            focusedButton = 2;
-        drawFrames();
         return;
     case Qt::Key_1:
     case Qt::Key_F1:
