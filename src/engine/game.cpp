@@ -8,6 +8,7 @@
 #include "common/record.h"
 #include "common/text.h"
 #include "engine/builtin_verbs.h"
+#include "engine/fallback_replies.h"
 #include "engine/learner_help.h"
 #include "engine/script_conditions.h"
 #include "language/parser.h"
@@ -209,6 +210,10 @@ void Game::executeCommand() {
         BuiltInContext context{world_, parser_, turn_.room, turn_.effects.roomIsDark, hooks};
         turn_.replyText = runBuiltInVerb(context);
     }
+    turn_.unmetThing.clear();
+    for (int k = 1; k <= std::min(parser_.objectCount, 3) && turn_.unmetThing.empty(); ++k)
+        if (parser_.objectScope[k] == kScopeNotFound && parser_.objectItems[k] > 0)
+            turn_.unmetThing = withoutArticle(parser_.objectTexts[k]);
     clearObjectScopes(parser_);
 }
 

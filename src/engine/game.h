@@ -93,6 +93,7 @@ struct TurnState {
     std::string enteredCode;
     bool testedItemCarried = false;
     bool lineMatched = false;
+    std::string unmetThing; // an object of the last clause the player has never seen, as typed
     bool roomChangedInPass = false;
     bool handsFullWarned = false;
     int clausesNotUnderstood = 0; // clauses of the last typed line that were not understood
@@ -200,6 +201,7 @@ class Game {
     void openScreen(ScreenRequest screen);
     bool parseClause(const std::string& clause, bool afterConjunction);
     void helpNearMiss(const std::string& clause, bool afterConjunction);
+    void sayThingIsNotHere();
 
     // Room panel and picture.
     void describeRoom();

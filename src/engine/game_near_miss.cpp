@@ -3,6 +3,7 @@
 // reading of a clause the rules did not understand runs instead of it when
 // the rules understand that one.
 #include "common/numbers.h"
+#include "common/text.h"
 #include "engine/game.h"
 #include "engine/learner_help.h"
 
@@ -12,8 +13,13 @@ void Game::helpNearMiss(const std::string& clause, bool afterConjunction) {
     if (parser_.commandCode == "831" ||
         !clauseNotUnderstood(parser_, turn_.replyText, turn_.lineMatched))
         return;
-    const std::vector<NearMiss> misses = nearMisses(clause, afterConjunction, world_, lexicon_);
-    if (misses.empty()) return;
+    ClauseContext context;
+    context.afterConjunction = afterConjunction;
+    const std::string& lastReply = world_.state.historyReplies[0];
+    if (trim(lastReply).rfind("Which ", 0) == 0 &&
+        endsWithNoCase(trim(lastReply), "do you mean? Be more specific."))
+        context.askedWhich = parser_.previousVerbPhrase;
+    const std::vector<NearMiss> misses = nearMisses(clause, context, world_, lexicon_);
 
     // What the clause left behind; a reading that is not understood either
     // is undone.  Only a not-understood reply ran, so nothing outside the
@@ -40,6 +46,7 @@ void Game::helpNearMiss(const std::string& clause, bool afterConjunction) {
             continue;
         }
         executeCommand();
+        sayThingIsNotHere();
         if (!clauseNotUnderstood(parser_, turn_.replyText, turn_.lineMatched)) {
             const std::string shown =
                 borrowed ? parser.previousVerbPhrase + " " + miss.shown : miss.shown;
@@ -49,6 +56,17 @@ void Game::helpNearMiss(const std::string& clause, bool afterConjunction) {
         }
         undo();
     }
+    sayThingIsNotHere();
+}
+
+// The rules answer a thing of the story the player has not met yet as if
+// its name were not English ("I don't know what you're talking about.");
+// the player learns more from hearing that it is not here.
+void Game::sayThingIsNotHere() {
+    if (turn_.lineMatched || parser_.verbNumber == kVerbUnknown || turn_.unmetThing.empty() ||
+        trim(turn_.replyText) != "I don't know what you're talking about.")
+        return;
+    turn_.replyText = "I can't see any " + turn_.unmetThing + " here.";
 }
 
 } // namespace qb

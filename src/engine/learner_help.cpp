@@ -8,6 +8,7 @@
 #include "engine/room_description.h"
 #include "model/world_files.h"
 
+#include <algorithm>
 #include <set>
 #include <unordered_map>
 
@@ -294,6 +295,218 @@ std::optional<NearMiss> answerWithoutVerb(const std::vector<std::string>& words,
     return NearMiss{clause, clause};
 }
 
+// True when `typed` is `word` with one letter changed, missing or extra, or
+// two neighbouring letters swapped.
+bool oneSlipApart(const std::string& typed, const std::string& word) {
+    if (typed == word) return false;
+    const std::size_t n = typed.size(), m = word.size();
+    if (n == m) {
+        std::size_t first = 0;
+        while (typed[first] == word[first])
+            ++first;
+        if (typed.compare(first + 1, std::string::npos, word, first + 1) == 0) return true;
+        return first + 1 < n && typed[first] == word[first + 1] &&
+               typed[first + 1] == word[first] &&
+               typed.compare(first + 2, std::string::npos, word, first + 2) == 0;
+    }
+    const std::string& longer = n > m ? typed : word;
+    const std::string& shorter = n > m ? word : typed;
+    if (longer.size() != shorter.size() + 1) return false;
+    for (std::size_t skip = 0; skip < longer.size(); ++skip)
+        if (longer.compare(0, skip, shorter, 0, skip) == 0 &&
+            longer.compare(skip + 1, std::string::npos, shorter, skip) == 0)
+            return true;
+    return false;
+}
+
+// 6. A way to go in more words than the rules take, or with a slip in the
+// direction: "go to the south", "go east to the desert", "I want to go to
+// the west", "go wset", "up" -> "go south", "go east", "go west", "go west",
+// "go up".  A slip that could be two directions is read as the one that
+// keeps the typed first letter ("est": east, not west).
+std::optional<NearMiss> directionAlone(const std::vector<std::string>& words) {
+    static const std::set<std::string> kMoving = {"go", "walk", "run", "travel", "head", "ride"};
+    static const std::vector<std::string> kDirections = {
+        "north", "south",     "east",      "west",      "up",
+        "down",  "northeast", "northwest", "southeast", "southwest"};
+    auto go = [](const std::string& direction) {
+        const std::string clause = "go " + direction;
+        return NearMiss{clause, clause};
+    };
+    if (words.size() == 1) {
+        for (const std::string& direction : kDirections)
+            if (words[0] == direction) return go(direction);
+        return std::nullopt;
+    }
+    std::size_t verb = 0;
+    while (verb < words.size() && !kMoving.count(words[verb]))
+        ++verb;
+    if (verb + 1 >= words.size()) return std::nullopt;
+    for (std::size_t at = verb + 1; at < words.size(); ++at) {
+        std::vector<std::string> meant;
+        for (const std::string& direction : kDirections)
+            if (words[at] == direction ||
+                (words[at].size() >= 3 && oneSlipApart(words[at], direction)))
+                meant.push_back(direction);
+        if (meant.size() > 1) {
+            // A slip seldom touches the first letter: "est" is east, not west.
+            std::vector<std::string> sameStart;
+            for (const std::string& direction : meant)
+                if (direction[0] == words[at][0]) sameStart.push_back(direction);
+            if (sameStart.size() != 1) return std::nullopt;
+            return go(sameStart.front());
+        }
+        if (meant.size() == 1) return go(meant.front());
+    }
+    return std::nullopt;
+}
+
+bool isPerson(const World& world, int item) {
+    return hasMarker(world.itemRecords[item], "psn:m") ||
+           hasMarker(world.itemRecords[item], "psn:f");
+}
+
+// The first noun an item answers to ("nou=chief" -> "chief").
+std::string firstNoun(const std::string& record) {
+    const std::string lowered = lowerCase(record);
+    for (std::size_t at = lowered.find("nou="); at != std::string::npos;
+         at = lowered.find("nou=", at + 1)) {
+        if (at == 0 || (lowered[at - 1] != '/' && lowered[at - 1] != ':')) continue;
+        const std::size_t from = at + 4;
+        const std::size_t end = lowered.find_first_of("/:", from);
+        return lowered.substr(from, end == std::string::npos ? std::string::npos : end - from);
+    }
+    return {};
+}
+
+// 7. A person addressed by name before what is said to them ("Joe, where is
+// the mine?" leaves the clause "Joe") -> "talk to Joe".
+std::optional<NearMiss> personAddressed(const std::vector<std::string>& words, const World& world,
+                                        const Lexicon& lexicon) {
+    std::size_t at = 0;
+    while (at < words.size() && isDeterminer(lexicon, words[at]))
+        ++at;
+    if (at + 1 != words.size()) return std::nullopt;
+    const int person = itemInReach(world, words[at]);
+    if (person == 0 || world.state.itemLocation[person] != world.state.currentRoom ||
+        !isPerson(world, person))
+        return std::nullopt;
+    NearMiss miss;
+    miss.clause = "talk to " + joinWords(words);
+    miss.shown = "talk to " + readBack(world, lexicon, words);
+    return miss;
+}
+
+// 8. "her" / "him" for the one woman / man here: the rules read a pronoun
+// as a thing of the command before.  The words with the person's noun.
+std::optional<std::vector<std::string>> personForPronoun(const std::vector<std::string>& words,
+                                                         const World& world) {
+    std::vector<std::string> changed = words;
+    bool found = false;
+    for (std::string& word : changed) {
+        if (word != "her" && word != "him") continue;
+        const char* marker = word == "her" ? "psn:f" : "psn:m";
+        const GameState& s = world.state;
+        const int count =
+            std::min<int>(s.itemCount, static_cast<int>(world.itemRecords.size()) - 1);
+        int person = 0;
+        for (int item = kFirstInventoryItem; item <= count; ++item) {
+            if (s.itemLocation[item] != s.currentRoom ||
+                !hasMarker(world.itemRecords[item], marker))
+                continue;
+            if (person != 0) return std::nullopt; // two of them: which one is meant?
+            person = item;
+        }
+        const std::string noun = person ? firstNoun(world.itemRecords[person]) : std::string();
+        if (noun.empty()) return std::nullopt;
+        word = noun;
+        found = true;
+    }
+    if (!found) return std::nullopt;
+    return changed;
+}
+
+// 9. A polite frame around a command.  A frame before a verb is left out
+// ("I would like to buy the rope" -> "buy the rope"); a frame that asks for
+// a thing asks the rules' way ("can I have the matches" -> "want the
+// matches").
+std::optional<NearMiss> withoutPoliteFrame(const std::vector<std::string>& words) {
+    struct Frame {
+        std::vector<std::string> words;
+        bool asksForAThing;
+    };
+    // Longer frames first: "can i have" before "can i".
+    static const std::vector<Frame> kFrames = {
+        {{"i", "would", "like", "to", "have"}, true},
+        {{"i'd", "like", "to", "have"}, true},
+        {{"can", "i", "have"}, true},
+        {{"could", "i", "have"}, true},
+        {{"may", "i", "have"}, true},
+        {{"can", "i", "get"}, true},
+        {{"i", "would", "like", "to"}, false},
+        {{"i'd", "like", "to"}, false},
+        {{"i", "am", "going", "to"}, false},
+        {{"i'm", "going", "to"}, false},
+        {{"i", "would", "like"}, true},
+        {{"i'd", "like"}, true},
+        {{"i", "want", "to"}, false},
+        {{"i", "need", "to"}, false},
+        {{"i", "have", "to"}, false},
+        {{"i", "try", "to"}, false},
+        {{"i", "must"}, false},
+        {{"i", "will"}, false},
+        {{"i'll"}, false},
+        {{"let", "me"}, false},
+        {{"can", "i"}, false},
+        {{"could", "i"}, false},
+        {{"may", "i"}, false},
+        {{"can", "you"}, false},
+        {{"could", "you"}, false},
+        {{"try", "to"}, false},
+        {{"please"}, false},
+    };
+    for (const Frame& frame : kFrames) {
+        const std::size_t n = frame.words.size();
+        if (words.size() <= n || !std::equal(frame.words.begin(), frame.words.end(), words.begin()))
+            continue;
+        const std::string rest = joinWords(words, n);
+        const std::string clause = frame.asksForAThing ? "want " + rest : rest;
+        return NearMiss{clause, clause};
+    }
+    return std::nullopt;
+}
+
+// 10. "go back to PLACE" -> "go to PLACE"; "drink THING from PLACE" ->
+// "drink from PLACE".
+std::optional<NearMiss> placeSaidTwice(const std::vector<std::string>& words) {
+    static const std::set<std::string> kMoving = {"go", "walk", "run", "come"};
+    if (words.size() >= 4 && kMoving.count(words[0]) && words[1] == "back" && words[2] == "to") {
+        const std::string clause = words[0] + " to " + joinWords(words, 3);
+        return NearMiss{clause, clause};
+    }
+    if (words.size() >= 4 && (words[0] == "drink" || words[0] == "sip")) {
+        for (std::size_t at = 2; at + 1 < words.size(); ++at) {
+            if (words[at] != "from") continue;
+            const std::string clause = words[0] + " from " + joinWords(words, at + 1);
+            return NearMiss{clause, clause};
+        }
+    }
+    return std::nullopt;
+}
+
+// 11. The answer to "Which box do you mean?" given as a noun phrase alone
+// ("the old boxes") -> the command asked about ("open the old boxes").
+std::optional<NearMiss> answerToWhich(const std::vector<std::string>& words,
+                                      const std::string& askedVerb, const Lexicon& lexicon) {
+    if (askedVerb.empty()) return std::nullopt;
+    for (const std::string& word : words) {
+        const std::string wordClass = lexicon.exactClass(word);
+        if (equalsNoCase(wordClass, kClassVerb)) return std::nullopt;
+    }
+    const std::string clause = askedVerb + " " + joinWords(words);
+    return NearMiss{clause, clause};
+}
+
 } // namespace
 
 bool isNotUnderstoodReply(std::string_view reply) {
@@ -309,8 +522,8 @@ bool clauseNotUnderstood(const ParserState& parsed, std::string_view reply, bool
     return isNotUnderstoodReply(reply);
 }
 
-std::vector<NearMiss> nearMisses(std::string_view clause, bool afterConjunction, const World& world,
-                                 const Lexicon& lexicon) {
+std::vector<NearMiss> nearMisses(std::string_view clause, const ClauseContext& context,
+                                 const World& world, const Lexicon& lexicon) {
     std::vector<NearMiss> found;
     // Spoken words are the player's own: a clause with quotes is left alone.
     const std::string spaced = " " + std::string(clause);
@@ -332,10 +545,20 @@ std::vector<NearMiss> nearMisses(std::string_view clause, bool afterConjunction,
         if (miss && miss->clause != original) found.push_back(std::move(*miss));
     };
     add(correctLetters(words, vocabulary));
-    if (afterConjunction) add(singularAfterAnd(words, vocabulary, lexicon));
+    if (context.afterConjunction) add(singularAfterAnd(words, vocabulary, lexicon));
     add(personFirst(words, world, lexicon));
     add(takeWithoutPlace(words, world, lexicon));
     add(answerWithoutVerb(words, lexicon));
+    add(directionAlone(words));
+    add(personAddressed(words, world, lexicon));
+    if (auto named = personForPronoun(words, world)) {
+        const std::string clause = joinWords(*named);
+        add(NearMiss{clause, clause});
+        add(personFirst(*named, world, lexicon));
+    }
+    add(withoutPoliteFrame(words));
+    add(placeSaidTwice(words));
+    add(answerToWhich(words, context.askedWhich, lexicon));
     return found;
 }
 

@@ -12,7 +12,22 @@
 //      first noun names a person in the room;
 //   4. "take THING from / out of / off PLACE" -> "take THING";
 //   5. an answer without a verb, "the password is WORDS" or "it is WORDS"
-//      -> "say WORDS".
+//      -> "say WORDS";
+//   6. a way in more words than the rules take, or with a slip in the
+//      direction ("go to the south", "go north to the lake", "go wset",
+//      "up") -> "go south", "go north", "go west", "go up";
+//   7. a person addressed by name ("Joe, ...") -> "talk to Joe";
+//   8. "her" / "him" when one woman / one man is here -> that person;
+//   9. a polite frame around a command ("I would like to buy the rope",
+//      "can I have the matches") -> the command ("buy the rope", "want
+//      the matches");
+//  10. "go back to PLACE" -> "go to PLACE", "drink THING from PLACE" ->
+//      "drink from PLACE";
+//  11. after "Which ... do you mean?", a bare noun phrase -> the command
+//      asked about with that phrase.
+// When no reading helps and the clause named a thing of the story the
+// player has not met yet, the reply says it is not here instead of "I don't
+// know what you're talking about.".
 // Everything the rules understand stays as it is.  The text is Windows-1250.
 #include "language/lexicon.h"
 #include "language/parser_state.h"
@@ -40,10 +55,16 @@ struct NearMiss {
     std::string shown;  // how the help reads it to the player
 };
 
+// What the turn knows around the clause.
+struct ClauseContext {
+    bool afterConjunction = false; // the clause followed "and" or "then"
+    std::string askedWhich;        // the verb phrase of a command the game answered with
+                                   // "Which ... do you mean?", empty otherwise
+};
+
 // The other readings of `clause`, in the order they are tried.
-// `afterConjunction` is true for a clause that followed "and" or "then".
-std::vector<NearMiss> nearMisses(std::string_view clause, bool afterConjunction, const World& world,
-                                 const Lexicon& lexicon);
+std::vector<NearMiss> nearMisses(std::string_view clause, const ClauseContext& context,
+                                 const World& world, const Lexicon& lexicon);
 
 // What the echo of a clause read another way says: " (I understood: ...)".
 std::string understoodNote(std::string_view shown);

@@ -162,6 +162,50 @@ const Case kCases[] = {
     {"ItIs", kToTheGuard, "it is red coyote", "say red coyote", "say red coyote"},
     {"NothingAfterIs", kToTheGuard, "the password is", nullptr, nullptr},
     {"OtherWordsWithoutAVerb", kToTheGuard, "red coyote", nullptr, nullptr},
+    // A way in more words than the rules take, or with a slip in the direction.
+    {"GoToTheDirection", {"east"}, "go to the south", "go south", "go south"},
+    {"DirectionAndPlace", {"east"}, "go south to the sheriff", "go south", "go south"},
+    {"WantToGo", {"east"}, "I want to go to the north", "go north", "go north"},
+    {"SlipInADirection", {"east"}, "go sotuh", "go south", "go south"},
+    {"SlipKeepsTheFirstLetter", {"east"}, "go est", "go east", "go east"},
+    {"LoneDirection", {"east"}, "up", "go up", "go up"},
+    {"SlipOfTwoDirectionsOneWayOut", {}, "go est", "go east", "go east"},
+    // Places said twice.
+    {"GoBackToAPlace",
+     {"east"},
+     "go back to the station",
+     "go to the station",
+     "go to the station"},
+    {"DrinkThingFromAPlace",
+     {"east", "go to the well"},
+     "drink water from the well",
+     "drink from the well",
+     "drink from the well"},
+    // A polite frame around a command.
+    {"FrameBeforeAVerb",
+     {},
+     "I would like to open the suitcase",
+     "open the suitcase",
+     "open the suitcase"},
+    {"FrameAskingForAThing",
+     {},
+     "I would like the newspaper",
+     "want the newspaper",
+     "want the newspaper"},
+    // A person addressed by name.
+    {"PersonAddressed",
+     {"east", "north"},
+     "joe, look at the piano",
+     "talk to joe",
+     "talk to joe, look at the piano"},
+    {"NameOfNobodyHere", {}, "joe, look at the bench", nullptr, nullptr},
+    // "her" / "him" for the one woman / man here.
+    {"PronounForTheOnePersonHere",
+     {"take newspaper", "east", "east", "south"},
+     "show him newspaper",
+     "show the newspaper to the sheriff",
+     "show the newspaper to the sheriff"},
+    {"PronounWithTwoPeopleHere", {"east", "north"}, "ask him about the piano", nullptr, nullptr},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, NearMisses, ::testing::ValuesIn(kCases),
@@ -216,6 +260,49 @@ TEST(NotUnderstoodReplies, AreTheFallbackRepliesForUnknownWordsOnly) {
     EXPECT_FALSE(qb::isNotUnderstoodReply("I can't do that."));
     EXPECT_FALSE(qb::isNotUnderstoodReply("I can't."));
     EXPECT_FALSE(qb::isNotUnderstoodReply("Okay, I take the rope. I don't understand."));
+}
+
+// A thing of the story the player has never met: with the help the reply
+// says it is not here instead of taking its name for a word the game does
+// not know; nothing else of the turn changes.
+TEST(UnmetThings, AreSaidNotToBeHere) {
+    struct Unmet {
+        const char* typed;
+        const char* helped; // nullptr: the reply stays the rules' own
+    };
+    const Unmet cases[] = {
+        {"where is the sheriff", "I can't see any sheriff here."},
+        {"examine the gold", "I can't see any gold here."},
+        {"take xyzzy", nullptr},     // no word the game knows
+        {"take newspaper", nullptr}, // understood
+        {"talk to joe", nullptr},    // the rules' own answer for a person
+    };
+    for (const Unmet& c : cases) {
+        SCOPED_TRACE(c.typed);
+        std::vector<std::vector<std::string>> answers;
+        std::vector<std::vector<std::string>> states;
+        for (bool help : {false, true}) {
+            const fs::path root = qb::testing::freshScratchDir("learner-help-unmet");
+            fs::copy(fs::path(QUILLBROOK_SOURCE_DIR) / "world", root, fs::copy_options::recursive);
+            Session session(root, 1);
+            session.setLearnerHelp(help);
+            session.newGame();
+            answers.push_back(replies(session.submit(c.typed)));
+            states.push_back(session.stateLines());
+            if (help && c.helped) {
+                EXPECT_EQ(session.game().turn().clausesNotUnderstood, 0);
+            }
+        }
+        EXPECT_EQ(states[0], states[1]);
+        if (c.helped) {
+            ASSERT_FALSE(answers[0].empty());
+            EXPECT_EQ(answers[0].front(), "I don't know what you're talking about.");
+            ASSERT_FALSE(answers[1].empty());
+            EXPECT_EQ(answers[1].front(), c.helped);
+        } else {
+            EXPECT_EQ(answers[0], answers[1]);
+        }
+    }
 }
 
 } // namespace

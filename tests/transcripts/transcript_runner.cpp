@@ -128,7 +128,9 @@ class Runner {
             if (!command.empty() && command[0] == ' ') command.erase(0, 1);
             ensureStarted();
             last_ = session_->submit(qb::fromUtf8(command));
-            typed_.push_back({line_, command, session_->game().turn().clausesNotUnderstood > 0});
+            if (counting_)
+                typed_.push_back(
+                    {line_, command, session_->game().turn().clausesNotUnderstood > 0});
             return;
         }
         if (text[0] == '@') {
@@ -155,6 +157,14 @@ class Runner {
             if (value != "on" && value != "off")
                 throw std::invalid_argument("help: takes on or off");
             help_ = value == "on";
+            return;
+        }
+        if (key == "tally") {
+            // Commands that only bring the game to a place (a route already
+            // counted elsewhere) can be left out of the tally.
+            if (value != "on" && value != "off")
+                throw std::invalid_argument("tally: takes on or off");
+            counting_ = value == "on";
             return;
         }
         if (key == "seed") {
@@ -252,7 +262,7 @@ class Runner {
         }
         if (holds) return;
         ++failures_;
-        if (!typed_.empty()) typed_.back().checkFailed = true;
+        if (counting_ && !typed_.empty()) typed_.back().checkFailed = true;
         std::cerr << where() << key << (mode == ' ' ? "" : std::string(1, mode)) << ": " << value
                   << "\n    failed; the " << key << " view holds:\n";
         for (const auto& l : lines)
@@ -265,6 +275,7 @@ class Runner {
     std::optional<std::uint32_t> seed_ = 1;
     bool help_ = false;
     bool tally_ = false;
+    bool counting_ = true;
     std::vector<Typed> typed_;
     std::unique_ptr<Session> session_;
     TurnReport last_;
