@@ -507,6 +507,17 @@ std::optional<NearMiss> answerToWhich(const std::vector<std::string>& words,
     return NearMiss{clause, clause};
 }
 
+// 12. A tool named after the command ("paddle to the island with the
+// canoe") -> the command without it.
+std::optional<NearMiss> withoutTool(const std::vector<std::string>& words) {
+    for (std::size_t at = 2; at + 1 < words.size(); ++at) {
+        if (words[at] != "with") continue;
+        const std::string clause = joinWords(words, 0, at);
+        return NearMiss{clause, clause};
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 bool isNotUnderstoodReply(std::string_view reply) {
@@ -559,6 +570,7 @@ std::vector<NearMiss> nearMisses(std::string_view clause, const ClauseContext& c
     add(withoutPoliteFrame(words));
     add(placeSaidTwice(words));
     add(answerToWhich(words, context.askedWhich, lexicon));
+    add(withoutTool(words));
     return found;
 }
 

@@ -24,10 +24,12 @@
 //  10. "go back to PLACE" -> "go to PLACE", "drink THING from PLACE" ->
 //      "drink from PLACE";
 //  11. after "Which ... do you mean?", a bare noun phrase -> the command
-//      asked about with that phrase.
+//      asked about with that phrase;
+//  12. a tool named after the command ("paddle to the island with the
+//      canoe") -> the command without it.
 // When no reading helps and the clause named a thing of the story the
-// player has not met yet, the reply says it is not here instead of "I don't
-// know what you're talking about.".
+// player has not met yet (and the room's text does not name it), the reply
+// says it is not here instead of "I don't know what you're talking about.".
 // Everything the rules understand stays as it is.  The text is Windows-1250.
 #include "language/lexicon.h"
 #include "language/parser_state.h"
