@@ -192,6 +192,13 @@ const Case kCases[] = {
      "I would like the newspaper",
      "want the newspaper",
      "want the newspaper"},
+    // Short forms written out.
+    {"ShortFormWithoutApostrophe",
+     {},
+     "wheres the newspaper",
+     "where is the newspaper",
+     "where is the newspaper"},
+    {"ItIsWithNobodyToHearIt", {}, "it's dark", nullptr, nullptr},
     // A tool the rules do not take.
     {"WithATool", {}, "open suitcase with hat", "open suitcase", "open suitcase"},
     // A person addressed by name.
