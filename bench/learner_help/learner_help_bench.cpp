@@ -61,6 +61,13 @@ void BM_NoCorrection(benchmark::State& state) {
 }
 BENCHMARK(BM_NoCorrection)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// Several readings are tried before the last one (a polite frame around a
+// way in more words) is understood.
+void BM_FramedDirection(benchmark::State& state) {
+    runTurns(state, {"I would like to go to the east", "I would like to go to the west"});
+}
+BENCHMARK(BM_FramedDirection)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

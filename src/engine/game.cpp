@@ -165,6 +165,20 @@ std::string Game::takeTypedLine() {
 std::string Game::takePendingClause() {
     std::string clause = std::move(parser_.pendingInput);
     parser_.pendingInput.clear();
+    // "go north and then south": the conjunctions that follow the first one
+    // join the same two clauses.  Left in front of the clause they would
+    // make an empty fragment, which borrows the verb before it and runs
+    // "north" a second time.
+    for (;;) {
+        const std::size_t start = clause.find_first_not_of(' ');
+        if (start == std::string::npos) break;
+        const std::size_t end = clause.find(' ', start);
+        if (end == std::string::npos) break; // a lone conjunction stays as typed
+        if (!equalsNoCase(lexicon_.exactClass(clause.substr(start, end - start)),
+                          kClassConjunction))
+            break;
+        clause.erase(0, end + 1);
+    }
     return clause;
 }
 

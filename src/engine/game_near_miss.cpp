@@ -66,7 +66,13 @@ void Game::sayThingIsNotHere() {
     if (turn_.lineMatched || parser_.verbNumber == kVerbUnknown || turn_.unmetThing.empty() ||
         trim(turn_.replyText) != "I don't know what you're talking about.")
         return;
-    turn_.replyText = "I can't see any " + turn_.unmetThing + " here.";
+    // A thing the room's text names (the island seen across the lake) is
+    // there to see, even though the player has not met it as a thing yet.
+    const std::string& thing = turn_.unmetThing;
+    const std::size_t lastWord = thing.rfind(' ');
+    const std::string noun = lastWord == std::string::npos ? thing : thing.substr(lastWord + 1);
+    if (lowerCase(turn_.room.panelText).find(lowerCase(noun)) != std::string::npos) return;
+    turn_.replyText = "I can't see any " + thing + " here.";
 }
 
 } // namespace qb

@@ -171,6 +171,19 @@ int itemInReach(const World& world, const std::string& noun) {
     return 0;
 }
 
+bool isPerson(const World& world, int item) {
+    return hasMarker(world.itemRecords[item], "psn:m") ||
+           hasMarker(world.itemRecords[item], "psn:f");
+}
+
+bool somebodyHere(const World& world) {
+    const GameState& s = world.state;
+    const int count = std::min<int>(s.itemCount, static_cast<int>(world.itemRecords.size()) - 1);
+    for (int item = kFirstInventoryItem; item <= count; ++item)
+        if (s.itemLocation[item] == s.currentRoom && isPerson(world, item)) return true;
+    return false;
+}
+
 // A noun phrase as the help reads it back: "the" in front of a bare noun
 // whose item is named with it ("the eagle", but "Joe").
 std::string readBack(const World& world, const Lexicon& lexicon,
@@ -182,7 +195,7 @@ std::string readBack(const World& world, const Lexicon& lexicon,
     return joinWords(words);
 }
 
-// 1. One wrong letter in the unknown words.
+// One wrong letter in the unknown words.
 std::optional<NearMiss> correctLetters(const std::vector<std::string>& words,
                                        const Vocabulary& vocabulary) {
     std::vector<std::string> corrected = words;
@@ -203,7 +216,7 @@ std::optional<NearMiss> correctLetters(const std::vector<std::string>& words,
     return NearMiss{clause, clause};
 }
 
-// 2. A plural after "and" that the vocabulary knows in the singular.
+// A plural after "and" that the vocabulary knows in the singular.
 std::optional<NearMiss> singularAfterAnd(const std::vector<std::string>& words,
                                          const Vocabulary& vocabulary, const Lexicon& lexicon) {
     std::vector<std::string> changed = words;
@@ -227,7 +240,7 @@ std::optional<NearMiss> singularAfterAnd(const std::vector<std::string>& words,
     return NearMiss{clause, clause};
 }
 
-// 3. "give PERSON THING" -> "give THING to PERSON".
+// "give PERSON THING" -> "give THING to PERSON".
 std::optional<NearMiss> personFirst(const std::vector<std::string>& words, const World& world,
                                     const Lexicon& lexicon) {
     if (words.size() < 3) return std::nullopt;
@@ -253,7 +266,7 @@ std::optional<NearMiss> personFirst(const std::vector<std::string>& words, const
     return miss;
 }
 
-// 4. "take THING from PLACE" -> "take THING".
+// "take THING from PLACE" -> "take THING".
 std::optional<NearMiss> takeWithoutPlace(const std::vector<std::string>& words, const World& world,
                                          const Lexicon& lexicon) {
     if (words.size() < 4) return std::nullopt;
@@ -272,15 +285,18 @@ std::optional<NearMiss> takeWithoutPlace(const std::vector<std::string>& words, 
     return std::nullopt;
 }
 
-// 5. An answer without a verb: "the password is red coyote", "it is red
-// coyote" -> "say red coyote".
-std::optional<NearMiss> answerWithoutVerb(const std::vector<std::string>& words,
+// An answer without a verb: "the password is red coyote", "it is red
+// coyote" -> "say red coyote".  "It is ..." is an answer only where somebody
+// is there to hear it.
+std::optional<NearMiss> answerWithoutVerb(const std::vector<std::string>& words, const World& world,
                                           const Lexicon& lexicon) {
     std::size_t at = 0;
     if (at < words.size() && isDeterminer(lexicon, words[at])) ++at;
     const bool named = at < words.size() && (words[at] == "password" || words[at] == "answer");
     if (named) {
         ++at;
+    } else if (!somebodyHere(world)) {
+        return std::nullopt; // "it's dark": nobody asked
     } else if (at == 0 && words.size() > 1 && words[0] == "it") {
         ++at;
         if (words[at] != "is") return std::nullopt;
@@ -319,7 +335,7 @@ bool oneSlipApart(const std::string& typed, const std::string& word) {
     return false;
 }
 
-// 6. A way to go in more words than the rules take, or with a slip in the
+// A way to go in more words than the rules take, or with a slip in the
 // direction: "go to the south", "go east to the desert", "I want to go to
 // the west", "go wset", "up" -> "go south", "go east", "go west", "go west",
 // "go up".  A slip that could be two directions is read as the one that
@@ -361,11 +377,6 @@ std::optional<NearMiss> directionAlone(const std::vector<std::string>& words) {
     return std::nullopt;
 }
 
-bool isPerson(const World& world, int item) {
-    return hasMarker(world.itemRecords[item], "psn:m") ||
-           hasMarker(world.itemRecords[item], "psn:f");
-}
-
 // The first noun an item answers to ("nou=chief" -> "chief").
 std::string firstNoun(const std::string& record) {
     const std::string lowered = lowerCase(record);
@@ -379,7 +390,7 @@ std::string firstNoun(const std::string& record) {
     return {};
 }
 
-// 7. A person addressed by name before what is said to them ("Joe, where is
+// A person addressed by name before what is said to them ("Joe, where is
 // the mine?" leaves the clause "Joe") -> "talk to Joe".
 std::optional<NearMiss> personAddressed(const std::vector<std::string>& words, const World& world,
                                         const Lexicon& lexicon) {
@@ -397,7 +408,7 @@ std::optional<NearMiss> personAddressed(const std::vector<std::string>& words, c
     return miss;
 }
 
-// 8. "her" / "him" for the one woman / man here: the rules read a pronoun
+// "her" / "him" for the one woman / man here: the rules read a pronoun
 // as a thing of the command before.  The words with the person's noun.
 std::optional<std::vector<std::string>> personForPronoun(const std::vector<std::string>& words,
                                                          const World& world) {
@@ -426,7 +437,7 @@ std::optional<std::vector<std::string>> personForPronoun(const std::vector<std::
     return changed;
 }
 
-// 9. A polite frame around a command.  A frame before a verb is left out
+// A polite frame around a command.  A frame before a verb is left out
 // ("I would like to buy the rope" -> "buy the rope"); a frame that asks for
 // a thing asks the rules' way ("can I have the matches" -> "want the
 // matches").
@@ -476,7 +487,7 @@ std::optional<NearMiss> withoutPoliteFrame(const std::vector<std::string>& words
     return std::nullopt;
 }
 
-// 10. "go back to PLACE" -> "go to PLACE"; "drink THING from PLACE" ->
+// "go back to PLACE" -> "go to PLACE"; "drink THING from PLACE" ->
 // "drink from PLACE".
 std::optional<NearMiss> placeSaidTwice(const std::vector<std::string>& words) {
     static const std::set<std::string> kMoving = {"go", "walk", "run", "come"};
@@ -494,7 +505,7 @@ std::optional<NearMiss> placeSaidTwice(const std::vector<std::string>& words) {
     return std::nullopt;
 }
 
-// 11. The answer to "Which box do you mean?" given as a noun phrase alone
+// The answer to "Which box do you mean?" given as a noun phrase alone
 // ("the old boxes") -> the command asked about ("open the old boxes").
 std::optional<NearMiss> answerToWhich(const std::vector<std::string>& words,
                                       const std::string& askedVerb, const Lexicon& lexicon) {
@@ -504,6 +515,39 @@ std::optional<NearMiss> answerToWhich(const std::vector<std::string>& words,
         if (equalsNoCase(wordClass, kClassVerb)) return std::nullopt;
     }
     const std::string clause = askedVerb + " " + joinWords(words);
+    return NearMiss{clause, clause};
+}
+
+// A tool named after the command ("paddle to the island with the
+// canoe") -> the command without it.
+std::optional<NearMiss> withoutTool(const std::vector<std::string>& words) {
+    for (std::size_t at = 2; at + 1 < words.size(); ++at) {
+        if (words[at] != "with") continue;
+        const std::string clause = joinWords(words, 0, at);
+        return NearMiss{clause, clause};
+    }
+    return std::nullopt;
+}
+
+// Short forms, with or without the apostrophe: "whats in the box",
+// "where's the sheriff" -> "what is in the box", "where is the sheriff".
+std::optional<NearMiss> shortFormsWritten(const std::vector<std::string>& words) {
+    static const std::unordered_map<std::string, std::string> kShortForms = {
+        {"what's", "what is"},   {"whats", "what is"},   {"where's", "where is"},
+        {"wheres", "where is"},  {"who's", "who is"},    {"whos", "who is"},
+        {"it's", "it is"},       {"that's", "that is"},  {"thats", "that is"},
+        {"there's", "there is"}, {"theres", "there is"}, {"i'm", "i am"},
+        {"im", "i am"},          {"let's", "let us"},    {"what're", "what are"},
+    };
+    std::vector<std::string> changed;
+    bool found = false;
+    for (const std::string& word : words) {
+        const auto at = kShortForms.find(word);
+        found = found || at != kShortForms.end();
+        changed.push_back(at == kShortForms.end() ? word : at->second);
+    }
+    if (!found) return std::nullopt;
+    const std::string clause = joinWords(changed);
     return NearMiss{clause, clause};
 }
 
@@ -544,11 +588,12 @@ std::vector<NearMiss> nearMisses(std::string_view clause, const ClauseContext& c
     auto add = [&found, &original](std::optional<NearMiss> miss) {
         if (miss && miss->clause != original) found.push_back(std::move(*miss));
     };
+    add(shortFormsWritten(words));
     add(correctLetters(words, vocabulary));
     if (context.afterConjunction) add(singularAfterAnd(words, vocabulary, lexicon));
     add(personFirst(words, world, lexicon));
     add(takeWithoutPlace(words, world, lexicon));
-    add(answerWithoutVerb(words, lexicon));
+    add(answerWithoutVerb(words, world, lexicon));
     add(directionAlone(words));
     add(personAddressed(words, world, lexicon));
     if (auto named = personForPronoun(words, world)) {
@@ -559,6 +604,7 @@ std::vector<NearMiss> nearMisses(std::string_view clause, const ClauseContext& c
     add(withoutPoliteFrame(words));
     add(placeSaidTwice(words));
     add(answerToWhich(words, context.askedWhich, lexicon));
+    add(withoutTool(words));
     return found;
 }
 

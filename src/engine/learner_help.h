@@ -3,31 +3,34 @@
 // Help for learners' near misses.  When the rules end a clause with a
 // not-understood reply, the turn asks for other readings of the clause and
 // runs the first one the rules understand instead:
-//   1. one wrong letter (changed, missing, extra or two swapped) in an
+//   1. short forms written out ("whats", "where's" -> "what is", "where is");
+//   2. one wrong letter (changed, missing, extra or two swapped) in an
 //      unknown word of four letters or more, when the vocabulary allows only
 //      one correction ("opne suitcase" -> "open suitcase");
-//   2. a plural after "and" that the vocabulary knows only in the singular
+//   3. a plural after "and" that the vocabulary knows only in the singular
 //      ("take hat and gloves": "gloves" -> "glove");
-//   3. "give / show / offer PERSON THING" -> "... THING to PERSON" when the
+//   4. "give / show / offer PERSON THING" -> "... THING to PERSON" when the
 //      first noun names a person in the room;
-//   4. "take THING from / out of / off PLACE" -> "take THING";
-//   5. an answer without a verb, "the password is WORDS" or "it is WORDS"
-//      -> "say WORDS";
-//   6. a way in more words than the rules take, or with a slip in the
+//   5. "take THING from / out of / off PLACE" -> "take THING";
+//   6. an answer without a verb, "the password is WORDS", or "it is WORDS"
+//      where somebody is there to hear it -> "say WORDS";
+//   7. a way in more words than the rules take, or with a slip in the
 //      direction ("go to the south", "go north to the lake", "go wset",
 //      "up") -> "go south", "go north", "go west", "go up";
-//   7. a person addressed by name ("Joe, ...") -> "talk to Joe";
-//   8. "her" / "him" when one woman / one man is here -> that person;
-//   9. a polite frame around a command ("I would like to buy the rope",
+//   8. a person addressed by name ("Joe, ...") -> "talk to Joe";
+//   9. "her" / "him" when one woman / one man is here -> that person;
+//  10. a polite frame around a command ("I would like to buy the rope",
 //      "can I have the matches") -> the command ("buy the rope", "want
 //      the matches");
-//  10. "go back to PLACE" -> "go to PLACE", "drink THING from PLACE" ->
+//  11. "go back to PLACE" -> "go to PLACE", "drink THING from PLACE" ->
 //      "drink from PLACE";
-//  11. after "Which ... do you mean?", a bare noun phrase -> the command
-//      asked about with that phrase.
+//  12. after "Which ... do you mean?", a bare noun phrase -> the command
+//      asked about with that phrase;
+//  13. a tool named after the command ("paddle to the island with the
+//      canoe") -> the command without it.
 // When no reading helps and the clause named a thing of the story the
-// player has not met yet, the reply says it is not here instead of "I don't
-// know what you're talking about.".
+// player has not met yet (and the room's text does not name it), the reply
+// says it is not here instead of "I don't know what you're talking about.".
 // Everything the rules understand stays as it is.  The text is Windows-1250.
 #include "language/lexicon.h"
 #include "language/parser_state.h"

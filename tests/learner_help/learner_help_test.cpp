@@ -192,6 +192,15 @@ const Case kCases[] = {
      "I would like the newspaper",
      "want the newspaper",
      "want the newspaper"},
+    // Short forms written out.
+    {"ShortFormWithoutApostrophe",
+     {},
+     "wheres the newspaper",
+     "where is the newspaper",
+     "where is the newspaper"},
+    {"ItIsWithNobodyToHearIt", {}, "it's dark", nullptr, nullptr},
+    // A tool the rules do not take.
+    {"WithATool", {}, "open suitcase with hat", "open suitcase", "open suitcase"},
     // A person addressed by name.
     {"PersonAddressed",
      {"east", "north"},
@@ -267,15 +276,18 @@ TEST(NotUnderstoodReplies, AreTheFallbackRepliesForUnknownWordsOnly) {
 // not know; nothing else of the turn changes.
 TEST(UnmetThings, AreSaidNotToBeHere) {
     struct Unmet {
+        const char* before; // typed first, or nullptr
         const char* typed;
         const char* helped; // nullptr: the reply stays the rules' own
     };
     const Unmet cases[] = {
-        {"where is the sheriff", "I can't see any sheriff here."},
-        {"examine the gold", "I can't see any gold here."},
-        {"take xyzzy", nullptr},     // no word the game knows
-        {"take newspaper", nullptr}, // understood
-        {"talk to joe", nullptr},    // the rules' own answer for a person
+        {nullptr, "where is the sheriff", "I can't see any sheriff here."},
+        {nullptr, "examine the gold", "I can't see any gold here."},
+        {nullptr, "take xyzzy", nullptr},     // no word the game knows
+        {nullptr, "take newspaper", nullptr}, // understood
+        {nullptr, "talk to joe", nullptr},    // the rules' own answer for a person
+        {"east", "take the sheriff", "I can't see any sheriff here."},
+        {"east", "take the store", nullptr}, // the street's text names the store
     };
     for (const Unmet& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -287,6 +299,7 @@ TEST(UnmetThings, AreSaidNotToBeHere) {
             Session session(root, 1);
             session.setLearnerHelp(help);
             session.newGame();
+            if (c.before) session.submit(c.before);
             answers.push_back(replies(session.submit(c.typed)));
             states.push_back(session.stateLines());
             if (help && c.helped) {

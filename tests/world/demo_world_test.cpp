@@ -70,9 +70,7 @@ TEST_F(DemoWorld, SpecialItemsAreWhereTheProgramExpectsThem) {
 // First-sight points plus every "sco:" of the scripts: each of them can be
 // earned once, and together they are the whole score.  Lines with the same
 // reply and the same points are one event typed in other words (the password
-// quoted or as the note shows it), counted once; so are lines with the same
-// change and the same points (one event told in the words that fit what the
-// player did before, as the chief's legend after the eagle came back).
+// quoted or as the note shows it), counted once.
 TEST_F(DemoWorld, PointsAddUpToOneHundred) {
     int points = 0;
     for (int item = 1; item <= world_->state.itemCount; ++item) {
@@ -81,15 +79,11 @@ TEST_F(DemoWorld, PointsAddUpToOneHundred) {
             if (qb::hasMarker(record, "ifs:" + std::to_string(n))) points += n;
     }
     std::set<std::pair<std::string, std::string>> events;
-    std::set<std::pair<std::string, std::string>> changes;
     for (const auto* lines : {&world_->commandLines, &world_->beforeLines})
         for (const auto& line : *lines)
-            if (auto sco = qb::fieldValue(line, "sco:")) {
-                const bool newReply = events.insert({qb::fieldText(line, "txt:"), *sco}).second;
-                const auto chg = qb::fieldValue(line, "chg:");
-                const bool newChange = !chg || changes.insert({*chg, *sco}).second;
-                if (newReply && newChange) points += qb::parseNumber(*sco);
-            }
+            if (auto sco = qb::fieldValue(line, "sco:"))
+                if (events.insert({qb::fieldText(line, "txt:"), *sco}).second)
+                    points += qb::parseNumber(*sco);
     EXPECT_EQ(points, 100);
 }
 
