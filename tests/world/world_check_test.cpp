@@ -88,6 +88,16 @@ TEST(WorldCheck, BrokenWorldsReportTheirFaults) {
     }
 }
 
+// "wind" is a "+" variant of the noun section typed in full: the classifier
+// keeps it as typed, so it is an other word although "window" begins with it.
+TEST(WorldCheck, ANounVariantTypedInFullIsAnOtherWord) {
+    const auto findings =
+        qb::check::checkWorld(kSource / "tests" / "fixtures" / "broken-vocabulary");
+    for (const auto& f : findings)
+        EXPECT_EQ(f.message.find("\"wind\""), std::string::npos) << f.text();
+    EXPECT_NE(allFindings(findings).find("\"lant\" is read as"), std::string::npos);
+}
+
 // A broken world reports only its own fault: no finding that follows from it
 // (here: a missing room table must not make every "gtl:" look wrong).
 TEST(WorldCheck, AMissingTableDoesNotCascade) {

@@ -401,8 +401,10 @@ class Checker {
         }
     }
 
-    // Other words answer "I can't." only while the classifier leaves them
-    // unknown: a word that begins a vocabulary line is read as its abbreviation.
+    // Other words answer "I can't." only where the sentence keeps them as
+    // typed nouns: a word of the noun section (a "+" variant typed in full
+    // included) stays itself; a word of another section is never a noun; a
+    // word that only begins a vocabulary line is read as its abbreviation.
     void checkOtherWords() {
         auto path = resolvePath(root_, files::kOtherWords);
         auto bytes = path ? readFileBytes(*path) : std::nullopt;
@@ -418,6 +420,15 @@ class Checker {
                 return;
             }
             if (word.size() < 3) continue;
+            bool exactNoun = false;
+            std::string section;
+            for (const auto& [text, wordLine] : *words_) {
+                if (!text.empty() && text[0] == '*') section = text;
+                const std::string_view bare =
+                    !text.empty() && text[0] == '+' ? std::string_view(text).substr(1) : text;
+                exactNoun = exactNoun || (equalsNoCase(section, "*n") && equalsNoCase(bare, word));
+            }
+            if (exactNoun) continue;
             for (const auto& [text, wordLine] : *words_) {
                 if (text.empty() || text[0] == '*' || text[0] == '+') continue;
                 if (startsWithNoCase(text, word)) {
