@@ -292,4 +292,27 @@ TEST_F(TerminalFrontEnd, RoomPanelWrapsAtBlanksToTheWidth) {
     EXPECT_EQ(lastDescription(visible(pty.output()), 40), kLongRoom) << visible(pty.output());
 }
 
+// In the same room only what is new in the panel follows a reply; a new
+// room, or "look", shows the whole panel.
+TEST_F(TerminalFrontEnd, SameRoomShowsOnlyTheNewPartOfThePanel) {
+    Pty pty(world_, 80);
+    ASSERT_TRUE(pty.waitFor("> "));
+    ASSERT_TRUE(pty.waitForPrompt()) << visible(pty.output());
+    pty.send("east\r");
+    ASSERT_TRUE(pty.waitFor("I am in a general store.")) << visible(pty.output());
+    ASSERT_TRUE(pty.waitForPrompt()) << visible(pty.output());
+    pty.send("take hat\r");
+    ASSERT_TRUE(pty.waitFor("Okay, I take the hat.")) << visible(pty.output());
+    ASSERT_TRUE(pty.waitForPrompt()) << visible(pty.output());
+    const std::string shown = visible(pty.output());
+    const std::string afterTake = shown.substr(shown.rfind("take hat"));
+    EXPECT_NE(afterTake.find("I notice a brass lamp, an old lamp and some boots."),
+              std::string::npos)
+        << afterTake;
+    EXPECT_EQ(afterTake.find("I am in a general store."), std::string::npos) << afterTake;
+    EXPECT_EQ(afterTake.find("I can go back west."), std::string::npos) << afterTake;
+    pty.send("look\r");
+    ASSERT_TRUE(pty.waitFor("I am in a general store.", 2)) << visible(pty.output());
+}
+
 } // namespace

@@ -9,12 +9,11 @@
 // (common/play_dir.h), prepared on the first start.  It
 // starts a new game, prints the room panel, then reads commands line by
 // line.  After each line it prints what the turn added to the transcript and
-// the room panel when it changed.  Lines starting with "/" are the game
-// screen's buttons: /inventory, /map, /save, /load, /quit; "/note TEXT"
-// keeps TEXT as the current room's note (shown by /map); /tips shows the next
-// tip of the day and /help [page] a help page.  "look" prints the room panel
-// again (on the game screen it is always in view).  --strict turns off the
-// help for near misses (engine/learner_help.h).
+// the room panel when it changed (in the same room only its new paragraphs).  Lines starting with
+// "/" are the game screen's buttons: /inventory, /map, /save, /load, /quit; "/note TEXT" keeps TEXT
+// as the current room's note (shown by /map); /tips shows the next tip of the day and /help [page]
+// a help page.  "look" prints the room panel again (on the game screen it is always in view).
+// --strict turns off the help for near misses (engine/learner_help.h).
 //
 // Exit status: 0 after the victory, a quit or the end of input; 1 after the
 // critical error; 2 when the world's data is bad or missing.
@@ -38,6 +37,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <iostream>
@@ -138,15 +138,40 @@ class FrontEnd {
         : session_(session), terminal_(terminal), seed_(seed) {}
 
     void printRoomPanel() {
+        const auto panel = session_.game().roomPanel();
         std::cout << "\n";
-        terminal_.printMarkedUp(session_.game().roomPanel());
+        terminal_.printMarkedUp(panel);
         std::cout << std::endl;
+        remember(panel);
+    }
+
+    // In the same room, only the paragraphs of the panel that are new (the
+    // things here after one was taken, the room lit by the lantern): the
+    // whole panel after every change buries the replies.
+    void printPanelChanges() {
+        const auto panel = session_.game().roomPanel();
+        std::vector<qb::StyledParagraph> fresh;
+        for (const auto& paragraph : panel)
+            if (std::find(shownPanel_.begin(), shownPanel_.end(), plain(paragraph)) ==
+                shownPanel_.end())
+                fresh.push_back(paragraph);
+        if (!fresh.empty()) {
+            std::cout << "\n";
+            terminal_.printMarkedUp(fresh);
+            std::cout << std::endl;
+        }
+        remember(panel);
     }
 
     // Prints a turn and carries out what the game asked for.
     Outcome show(const TurnReport& report, const std::string& typed = {}) {
         terminal_.printLines(storedLines(report), typed);
-        if (report.roomChanged || lookedAround()) printRoomPanel();
+        if (lookedAround())
+            printRoomPanel();
+        else if (report.roomChanged && session_.game().state().currentRoom == shownRoom_)
+            printPanelChanges();
+        else if (report.roomChanged)
+            printRoomPanel();
         for (const auto& event : report.events) {
             Outcome outcome = handle(event);
             if (outcome != Outcome::Continue) return outcome;
@@ -175,6 +200,20 @@ class FrontEnd {
   private:
     // The last clause looked around ("look", "l", "look around"): the game
     // screen shows the room beside the reply, the terminal prints it.
+    static std::string plain(const qb::StyledParagraph& paragraph) {
+        std::string text;
+        for (const auto& run : paragraph)
+            text += run.text;
+        return std::string(qb::trim(text));
+    }
+
+    void remember(const std::vector<qb::StyledParagraph>& panel) {
+        shownRoom_ = session_.game().state().currentRoom;
+        shownPanel_.clear();
+        for (const auto& paragraph : panel)
+            shownPanel_.push_back(plain(paragraph));
+    }
+
     bool lookedAround() const {
         const qb::ParserState& parser = session_.game().parser();
         return parser.verbNumber == 302 || (parser.verbNumber == 301 && parser.objectCount == 0);
@@ -340,6 +379,8 @@ class FrontEnd {
     Terminal& terminal_;
     bool tipShown_ = false;
     std::optional<std::uint32_t> seed_;
+    int shownRoom_ = -1;                  // the room of the last panel printed
+    std::vector<std::string> shownPanel_; // its paragraphs, plain
 };
 
 int usage() {
