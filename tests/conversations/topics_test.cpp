@@ -21,7 +21,7 @@ namespace {
 const std::filesystem::path kWorld = std::filesystem::path(QUILLBROOK_SOURCE_DIR) / "world";
 
 std::string threeDigits(int n) {
-    char text[8];
+    char text[16];
     std::snprintf(text, sizeof text, "%03d", n);
     return text;
 }
