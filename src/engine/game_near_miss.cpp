@@ -19,6 +19,9 @@ void Game::helpNearMiss(const std::string& clause, bool afterConjunction) {
     if (trim(lastReply).rfind("Which ", 0) == 0 &&
         endsWithNoCase(trim(lastReply), "do you mean? Be more specific."))
         context.askedWhich = parser_.previousVerbPhrase;
+    // A question a person asked ends the reply: '... What is the password?"'.
+    context.askedAQuestion = endsWithNoCase(trim(lastReply), "?\"") ||
+                             endsWithNoCase(trim(lastReply), "?\"" + std::string(1, '\x94'));
     const std::vector<NearMiss> misses = nearMisses(clause, context, world_, lexicon_);
 
     // What the clause left behind; a reading that is not understood either
@@ -40,7 +43,9 @@ void Game::helpNearMiss(const std::string& clause, bool afterConjunction) {
         // action as well.
         if (turn.lineMatched) world_.actionCounter() = addWithinField(world_.actionCounter(), -1);
         const bool borrowed = parseClause(miss.clause, afterConjunction);
-        parser_.pendingInput = parser.pendingInput; // the rest of the line stays as typed
+        // The rest of the line stays as typed, or, after the first of
+        // several sentences, the sentences that follow.
+        parser_.pendingInput = miss.rest ? *miss.rest : parser.pendingInput;
         if (!parser_.directSpeech.empty()) {
             undo();
             continue;
@@ -50,7 +55,9 @@ void Game::helpNearMiss(const std::string& clause, bool afterConjunction) {
         if (!clauseNotUnderstood(parser_, turn_.replyText, turn_.lineMatched)) {
             const std::string shown =
                 borrowed ? parser.previousVerbPhrase + " " + miss.shown : miss.shown;
-            parser_.sentenceText = parser.sentenceText + understoodNote(shown);
+            // A sentence read as it stands is echoed as itself.
+            if (!miss.shown.empty())
+                parser_.sentenceText = parser.sentenceText + understoodNote(shown);
             parser_.directSpeech = parser.directSpeech;
             return;
         }
@@ -71,7 +78,15 @@ void Game::sayThingIsNotHere() {
     const std::string& thing = turn_.unmetThing;
     const std::size_t lastWord = thing.rfind(' ');
     const std::string noun = lastWord == std::string::npos ? thing : thing.substr(lastWord + 1);
-    if (lowerCase(turn_.room.panelText).find(lowerCase(noun)) != std::string::npos) return;
+    const std::string panel = lowerCase(turn_.room.panelText);
+    const std::string word = lowerCase(noun);
+    auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || c == '\''; };
+    for (std::size_t at = panel.find(word); at != std::string::npos;
+         at = panel.find(word, at + 1)) {
+        const std::size_t end = at + word.size();
+        if ((at == 0 || !isLetter(panel[at - 1])) && (end == panel.size() || !isLetter(panel[end])))
+            return; // "hat" in "that" does not count
+    }
     turn_.replyText = "I can't see any " + thing + " here.";
 }
 

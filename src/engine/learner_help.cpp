@@ -213,7 +213,7 @@ std::optional<NearMiss> correctLetters(const std::vector<std::string>& words,
     }
     if (!changed) return std::nullopt;
     const std::string clause = joinWords(corrected);
-    return NearMiss{clause, clause};
+    return NearMiss{clause, clause, {}};
 }
 
 // A plural after "and" that the vocabulary knows in the singular.
@@ -237,7 +237,7 @@ std::optional<NearMiss> singularAfterAnd(const std::vector<std::string>& words,
     }
     if (!found) return std::nullopt;
     const std::string clause = joinWords(changed);
-    return NearMiss{clause, clause};
+    return NearMiss{clause, clause, {}};
 }
 
 // "give PERSON THING" -> "give THING to PERSON".
@@ -308,7 +308,7 @@ std::optional<NearMiss> answerWithoutVerb(const std::vector<std::string>& words,
     if (at < words.size() && words[at] == "is") ++at;
     if (at >= words.size()) return std::nullopt;
     const std::string clause = "say " + joinWords(words, at);
-    return NearMiss{clause, clause};
+    return NearMiss{clause, clause, {}};
 }
 
 // True when `typed` is `word` with one letter changed, missing or extra, or
@@ -347,7 +347,7 @@ std::optional<NearMiss> directionAlone(const std::vector<std::string>& words) {
         "down",  "northeast", "northwest", "southeast", "southwest"};
     auto go = [](const std::string& direction) {
         const std::string clause = "go " + direction;
-        return NearMiss{clause, clause};
+        return NearMiss{clause, clause, {}};
     };
     if (words.size() == 1) {
         for (const std::string& direction : kDirections)
@@ -475,6 +475,7 @@ std::optional<NearMiss> withoutPoliteFrame(const std::vector<std::string>& words
         {{"could", "you"}, false},
         {{"try", "to"}, false},
         {{"please"}, false},
+        {{"i"}, false}, // "I take the rope": the player tells the story
     };
     for (const Frame& frame : kFrames) {
         const std::size_t n = frame.words.size();
@@ -482,7 +483,7 @@ std::optional<NearMiss> withoutPoliteFrame(const std::vector<std::string>& words
             continue;
         const std::string rest = joinWords(words, n);
         const std::string clause = frame.asksForAThing ? "want " + rest : rest;
-        return NearMiss{clause, clause};
+        return NearMiss{clause, clause, {}};
     }
     return std::nullopt;
 }
@@ -493,13 +494,13 @@ std::optional<NearMiss> placeSaidTwice(const std::vector<std::string>& words) {
     static const std::set<std::string> kMoving = {"go", "walk", "run", "come"};
     if (words.size() >= 4 && kMoving.count(words[0]) && words[1] == "back" && words[2] == "to") {
         const std::string clause = words[0] + " to " + joinWords(words, 3);
-        return NearMiss{clause, clause};
+        return NearMiss{clause, clause, {}};
     }
     if (words.size() >= 4 && (words[0] == "drink" || words[0] == "sip")) {
         for (std::size_t at = 2; at + 1 < words.size(); ++at) {
             if (words[at] != "from") continue;
             const std::string clause = words[0] + " from " + joinWords(words, at + 1);
-            return NearMiss{clause, clause};
+            return NearMiss{clause, clause, {}};
         }
     }
     return std::nullopt;
@@ -515,7 +516,7 @@ std::optional<NearMiss> answerToWhich(const std::vector<std::string>& words,
         if (equalsNoCase(wordClass, kClassVerb)) return std::nullopt;
     }
     const std::string clause = askedVerb + " " + joinWords(words);
-    return NearMiss{clause, clause};
+    return NearMiss{clause, clause, {}};
 }
 
 // A tool named after the command ("paddle to the island with the
@@ -524,7 +525,7 @@ std::optional<NearMiss> withoutTool(const std::vector<std::string>& words) {
     for (std::size_t at = 2; at + 1 < words.size(); ++at) {
         if (words[at] != "with") continue;
         const std::string clause = joinWords(words, 0, at);
-        return NearMiss{clause, clause};
+        return NearMiss{clause, clause, {}};
     }
     return std::nullopt;
 }
@@ -548,7 +549,132 @@ std::optional<NearMiss> shortFormsWritten(const std::vector<std::string>& words)
     }
     if (!found) return std::nullopt;
     const std::string clause = joinWords(changed);
-    return NearMiss{clause, clause};
+    return NearMiss{clause, clause, {}};
+}
+
+// The one person in the room, or 0 when there is none or more than one.
+int onePersonHere(const World& world) {
+    const GameState& s = world.state;
+    const int count = std::min<int>(s.itemCount, static_cast<int>(world.itemRecords.size()) - 1);
+    int person = 0;
+    for (int item = kFirstInventoryItem; item <= count; ++item) {
+        if (s.itemLocation[item] != s.currentRoom || !isPerson(world, item)) continue;
+        if (person != 0) return 0;
+        person = item;
+    }
+    return person;
+}
+
+bool hasVerb(const std::vector<std::string>& words, const Lexicon& lexicon) {
+    for (const std::string& word : words)
+        if (equalsNoCase(lexicon.exactClass(word), kClassVerb)) return true;
+    return false;
+}
+
+// Everyday shapes of commands the rules take in another order or with other
+// words (see learner_help.h).
+void everydayShapes(const std::vector<std::string>& words, const World& world,
+                    const Lexicon& lexicon, std::vector<NearMiss>& out) {
+    static const std::set<std::string> kMoving = {"go", "walk", "run", "travel", "head"};
+    static const std::set<std::string> kDirections = {
+        "north",     "south",     "east", "west", "up",   "down",   "northeast", "northwest",
+        "southeast", "southwest", "in",   "out",  "back", "inside", "outside"};
+    static const std::set<std::string> kGiving = {"give", "show",  "offer",
+                                                  "hand", "bring", "return"};
+    auto reading = [&out](const std::string& clause) { out.push_back({clause, clause, {}}); };
+    const std::size_t n = words.size();
+    // "go saloon" -> "go to saloon".
+    if (n >= 2 && kMoving.count(words[0]) && !kDirections.count(words[1]) && words[1] != "to" &&
+        words[1] != "into")
+        reading(words[0] + " to " + joinWords(words, 1));
+    // "east to the sheriff" -> "go east".
+    if (n >= 2 && kDirections.count(words[0]) && words[0] != "back" && words[1] == "to")
+        reading("go " + words[0]);
+    if (n >= 3 && kGiving.count(words[0])) {
+        // "give the eagle back to the chief" -> "give the eagle to the chief".
+        auto back = std::find(words.begin() + 2, words.end(), "back");
+        if (back != words.end() && back + 1 != words.end() && *(back + 1) == "to") {
+            std::vector<std::string> without(words.begin(), back);
+            without.insert(without.end(), back + 1, words.end());
+            reading(joinWords(without));
+        }
+        // "give eagle chief" -> "give eagle to chief", when the last word
+        // names a person here.
+        if (std::find(words.begin(), words.end(), "to") == words.end()) {
+            const int person = itemInReach(world, words.back());
+            if (person > 0 && world.state.itemLocation[person] == world.state.currentRoom &&
+                isPerson(world, person)) {
+                const std::vector<std::string> thing(words.begin() + 1, words.end() - 1);
+                NearMiss miss;
+                miss.clause = words[0] + " " + joinWords(thing) + " to " + words.back();
+                miss.shown = words[0] + " " + readBack(world, lexicon, thing) + " to " +
+                             readBack(world, lexicon, {words.back()});
+                out.push_back(miss);
+            }
+        }
+    }
+    // "here is your eagle" -> "give eagle to chief".
+    if (n >= 3 && words[0] == "here" && (words[1] == "is" || words[1] == "are")) {
+        const int person = onePersonHere(world);
+        const std::string noun = person ? firstNoun(world.itemRecords[person]) : std::string();
+        std::size_t at = 2;
+        if (at < n && (words[at] == "your" || isDeterminer(lexicon, words[at]))) ++at;
+        if (!noun.empty() && at < n) {
+            const std::vector<std::string> thing(words.begin() + static_cast<long>(at),
+                                                 words.end());
+            NearMiss miss;
+            miss.clause = "give " + joinWords(thing) + " to " + noun;
+            miss.shown = "give " + readBack(world, lexicon, thing) + " to " +
+                         readBack(world, lexicon, {noun});
+            out.push_back(miss);
+        }
+    }
+    // "coffee please" -> "want coffee".
+    if (n >= 2 && words.back() == "please" && !hasVerb(words, lexicon))
+        reading("want " + joinWords(words, 0, n - 1));
+    // "do you know anything about the gang" -> "ask about the gang".
+    auto about = std::find(words.begin(), words.end(), "about");
+    if (about != words.end() && about + 1 != words.end()) {
+        const std::string before = joinWords(std::vector<std::string>(words.begin(), about));
+        static const std::set<std::string> kAsking = {
+            "do you know anything",
+            "do you know something",
+            "do you know",
+            "what do you know",
+            "tell me",
+            "can you tell me",
+            "could you tell me",
+            "what can you tell me",
+            "you know anything",
+            "do you know somthing",
+            "what about",
+            "and",
+        };
+        if (kAsking.count(before))
+            reading("ask about " + joinWords(std::vector<std::string>(about + 1, words.end())));
+    }
+}
+
+// Words alone right after a person asked something ("What is the
+// password?" - "red coyote") -> "say red coyote".
+std::optional<NearMiss> answerToAQuestion(const std::vector<std::string>& words, bool asked,
+                                          const World& world, const Lexicon& lexicon) {
+    if (!asked || !somebodyHere(world) || hasVerb(words, lexicon)) return std::nullopt;
+    const std::string clause = "say " + joinWords(words);
+    return NearMiss{clause, clause, {}};
+}
+
+// Where the first of several sentences ends ("Thank you, Pete. Where is
+// the gold?"): the position of its full stop, question or exclamation mark,
+// or npos.
+std::size_t firstSentenceEnd(std::string_view clause) {
+    for (std::size_t at = 0; at + 1 < clause.size(); ++at) {
+        if (clause[at] != '.' && clause[at] != '?' && clause[at] != '!') continue;
+        if (clause[at + 1] != ' ') continue;
+        if (trim(clause.substr(at + 1)).empty()) return std::string_view::npos;
+        return at;
+    }
+    return std::string_view::npos;
 }
 
 } // namespace
@@ -566,27 +692,14 @@ bool clauseNotUnderstood(const ParserState& parsed, std::string_view reply, bool
     return isNotUnderstoodReply(reply);
 }
 
-std::vector<NearMiss> nearMisses(std::string_view clause, const ClauseContext& context,
-                                 const World& world, const Lexicon& lexicon) {
-    std::vector<NearMiss> found;
-    // Spoken words are the player's own: a clause with quotes is left alone.
-    const std::string spaced = " " + std::string(clause);
-    for (std::string_view quote : {" \"", " '", " \xB4", " /", " >"})
-        if (spaced.find(quote) != std::string::npos) return found;
-    // The clause ends at the first conjunction or comma.
-    std::vector<std::string> words;
-    for (std::string& word : splitClause(clause)) {
-        const std::size_t comma = word.find(',');
-        if (comma != std::string::npos) word.resize(comma);
-        if (equalsNoCase(lexicon.exactClass(word), kClassConjunction)) break;
-        if (!word.empty()) words.push_back(std::move(word));
-        if (comma != std::string::npos) break;
-    }
-    if (words.empty()) return found;
-    const Vocabulary vocabulary(world, lexicon);
-    const std::string original = joinWords(words);
-    auto add = [&found, &original](std::optional<NearMiss> miss) {
-        if (miss && miss->clause != original) found.push_back(std::move(*miss));
+namespace {
+
+// The readings of one sentence's words, in the order they are tried.
+void readingsOf(const std::vector<std::string>& words, const ClauseContext& context,
+                const World& world, const Lexicon& lexicon, const Vocabulary& vocabulary,
+                std::vector<NearMiss>& found) {
+    auto add = [&found](std::optional<NearMiss> miss) {
+        if (miss) found.push_back(std::move(*miss));
     };
     add(shortFormsWritten(words));
     add(correctLetters(words, vocabulary));
@@ -598,13 +711,74 @@ std::vector<NearMiss> nearMisses(std::string_view clause, const ClauseContext& c
     add(personAddressed(words, world, lexicon));
     if (auto named = personForPronoun(words, world)) {
         const std::string clause = joinWords(*named);
-        add(NearMiss{clause, clause});
+        add(NearMiss{clause, clause, {}});
         add(personFirst(*named, world, lexicon));
+        everydayShapes(*named, world, lexicon, found);
     }
     add(withoutPoliteFrame(words));
     add(placeSaidTwice(words));
     add(answerToWhich(words, context.askedWhich, lexicon));
     add(withoutTool(words));
+    everydayShapes(words, world, lexicon, found);
+    add(answerToAQuestion(words, context.askedAQuestion, world, lexicon));
+}
+
+// The words of a clause up to its first conjunction or comma, lower case,
+// without end punctuation.
+std::vector<std::string> clauseWords(std::string_view clause, const Lexicon& lexicon) {
+    std::vector<std::string> words;
+    for (std::string& word : splitClause(clause)) {
+        const std::size_t comma = word.find(',');
+        if (comma != std::string::npos) word.resize(comma);
+        if (equalsNoCase(lexicon.exactClass(word), kClassConjunction)) break;
+        if (!word.empty()) words.push_back(std::move(word));
+        if (comma != std::string::npos) break;
+    }
+    return words;
+}
+
+} // namespace
+
+std::vector<NearMiss> nearMisses(std::string_view clause, const ClauseContext& context,
+                                 const World& world, const Lexicon& lexicon) {
+    std::vector<NearMiss> found;
+    // Spoken words are the player's own: a clause with quotes is left alone.
+    const std::string spaced = " " + std::string(clause);
+    for (std::string_view quote : {" \"", " '", " \xB4", " /", " >"})
+        if (spaced.find(quote) != std::string::npos) return found;
+
+    // Several sentences: the first one alone, then the rest of the line.
+    std::optional<std::string> rest;
+    const std::size_t end = firstSentenceEnd(clause);
+    if (end != std::string_view::npos) {
+        const std::string first(clause.substr(0, end));
+        const std::vector<std::string> firstWords = clauseWords(first, lexicon);
+        // Only when the first sentence is not cut short by a conjunction anyway.
+        if (!firstWords.empty() && joinWords(firstWords) == joinWords(splitClause(first))) {
+            rest = std::string(trim(clause.substr(end + 1)));
+            clause = clause.substr(0, end);
+        }
+    }
+
+    const std::vector<std::string> words = clauseWords(clause, lexicon);
+    if (words.empty()) return found;
+    const Vocabulary vocabulary(world, lexicon);
+    std::vector<NearMiss> readings;
+    if (rest) readings.push_back({joinWords(words), "", {}}); // the sentence as it stands
+    readingsOf(words, context, world, lexicon, vocabulary, readings);
+    // "I take the rope": the readings of the command without "I" as well.
+    if (words.size() > 1 && words[0] == "i") {
+        const std::vector<std::string> told(words.begin() + 1, words.end());
+        readingsOf(told, context, world, lexicon, vocabulary, readings);
+    }
+
+    const std::string original = joinWords(words);
+    std::set<std::string> tried;
+    for (NearMiss& miss : readings) {
+        if ((!rest && miss.clause == original) || !tried.insert(miss.clause).second) continue;
+        miss.rest = rest;
+        found.push_back(std::move(miss));
+    }
     return found;
 }
 

@@ -27,7 +27,17 @@
 //  12. after "Which ... do you mean?", a bare noun phrase -> the command
 //      asked about with that phrase;
 //  13. a tool named after the command ("paddle to the island with the
-//      canoe") -> the command without it.
+//      canoe") -> the command without it;
+//  14. "go PLACE" -> "go to PLACE"; "give THING PERSON" -> "give THING to
+//      PERSON"; "give THING back to PERSON" -> "give THING to PERSON";
+//      "here is your THING" -> "give THING to PERSON" (the one person
+//      here); "THING please" -> "want THING"; "do you know anything about
+//      THING", "what do you know about THING", "tell me about THING" ->
+//      "ask about THING";
+//  15. words alone right after a person asked a question -> "say WORDS".
+// A line of several sentences ("Thank you, Pete. Where is the gold?") is
+// read a sentence at a time, and "I" in front of a command ("I take the
+// rope") is left out; the readings above are tried on what remains too.
 // When no reading helps and the clause named a thing of the story the
 // player has not met yet (and the room's text does not name it), the reply
 // says it is not here instead of "I don't know what you're talking about.".
@@ -36,6 +46,7 @@
 #include "language/parser_state.h"
 #include "model/world.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,8 +65,9 @@ bool isNotUnderstoodReply(std::string_view reply);
 bool clauseNotUnderstood(const ParserState& parsed, std::string_view reply, bool scripted);
 
 struct NearMiss {
-    std::string clause; // the clause to analyse instead
-    std::string shown;  // how the help reads it to the player
+    std::string clause;              // the clause to analyse instead
+    std::string shown;               // how the help reads it to the player; empty: no note
+    std::optional<std::string> rest; // what the line goes on with instead of its own rest
 };
 
 // What the turn knows around the clause.
@@ -63,6 +75,7 @@ struct ClauseContext {
     bool afterConjunction = false; // the clause followed "and" or "then"
     std::string askedWhich;        // the verb phrase of a command the game answered with
                                    // "Which ... do you mean?", empty otherwise
+    bool askedAQuestion = false;   // the last reply ends with a question somebody asked
 };
 
 // The other readings of `clause`, in the order they are tried.

@@ -161,7 +161,8 @@ const Case kCases[] = {
     {"PasswordIs", kToTheGuard, "The password is red coyote", "say red coyote", "say red coyote"},
     {"ItIs", kToTheGuard, "it is red coyote", "say red coyote", "say red coyote"},
     {"NothingAfterIs", kToTheGuard, "the password is", nullptr, nullptr},
-    {"OtherWordsWithoutAVerb", kToTheGuard, "red coyote", nullptr, nullptr},
+    {"AnswerToTheGuardsQuestion", kToTheGuard, "red coyote", "say red coyote", "say red coyote"},
+    {"WordsAloneWithNoQuestion", {"east"}, "red coyote", nullptr, nullptr},
     // A way in more words than the rules take, or with a slip in the direction.
     {"GoToTheDirection", {"east"}, "go to the south", "go south", "go south"},
     {"DirectionAndPlace", {"east"}, "go south to the sheriff", "go south", "go south"},
@@ -199,6 +200,35 @@ const Case kCases[] = {
      "where is the newspaper",
      "where is the newspaper"},
     {"ItIsWithNobodyToHearIt", {}, "it's dark", nullptr, nullptr},
+    // Everyday shapes of commands.
+    {"GoToAPlaceWithoutTo", {"east"}, "go saloon", "go to saloon", "go to saloon"},
+    {"DirectionThenPlace", {"east"}, "north to the saloon", "go north", "go north"},
+    {"ThingPlease", {"east", "north"}, "coffee please", "want coffee", "want coffee"},
+    {"HereIsYour",
+     {"take newspaper", "east", "east", "south"},
+     "here is your newspaper",
+     "give the newspaper to the sheriff",
+     "give the newspaper to the sheriff"},
+    {"GiveBackTo",
+     {"take newspaper", "east", "east", "south"},
+     "give the newspaper back to the sheriff",
+     "give the newspaper to the sheriff",
+     "give the newspaper to the sheriff"},
+    {"DoYouKnowAbout",
+     {"take newspaper", "east", "east", "south"},
+     "do you know anything about the gang",
+     "ask about the gang",
+     "ask about the gang"},
+    {"NarratedCommand",
+     {"east"},
+     "I go back to the station",
+     "go to the station",
+     "go to the station"},
+    {"TwoSentences",
+     {"east", "north"},
+     "Thank you Joe. I want to play dice",
+     "play dice",
+     "thank you joe, play dice"},
     // A tool the rules do not take.
     {"WithATool", {}, "open suitcase with hat", "open suitcase", "open suitcase"},
     // A person addressed by name.
@@ -287,7 +317,8 @@ TEST(UnmetThings, AreSaidNotToBeHere) {
         {nullptr, "take newspaper", nullptr}, // understood
         {nullptr, "talk to joe", nullptr},    // the rules' own answer for a person
         {"east", "take the sheriff", "I can't see any sheriff here."},
-        {"east", "take the store", nullptr}, // the street's text names the store
+        {"east", "take the store", nullptr},                    // the street's text names the store
+        {nullptr, "take the hat", "I can't see any hat here."}, // "that" is no hat
     };
     for (const Unmet& c : cases) {
         SCOPED_TRACE(c.typed);
