@@ -655,6 +655,42 @@ void everydayShapes(const std::vector<std::string>& words, const World& world,
     }
 }
 
+// A yes/no question about a thing: "is this the lake from my map?" ->
+// "examine the lake"; "is there anything in the chest?" -> "look in the
+// chest"; "is somebody here?" -> "look".
+std::optional<NearMiss> questionAboutAThing(const std::vector<std::string>& words,
+                                            const Lexicon& lexicon) {
+    if (words.size() < 2 || (words[0] != "is" && words[0] != "are")) return std::nullopt;
+    static const std::set<std::string> kPlaceWords = {"in", "inside", "into", "under"};
+    for (std::size_t at = 1; at + 1 < words.size(); ++at)
+        if (kPlaceWords.count(words[at])) {
+            const std::string clause = "look " + words[at] + " " + joinWords(words, at + 1);
+            return NearMiss{clause, clause, {}};
+        }
+    static const std::set<std::string> kPointers = {
+        "there",  "this",     "that",      "it",     "somebody", "someone", "anybody",
+        "anyone", "anything", "something", "nobody", "here",     "any",     "some"};
+    std::size_t at = 1;
+    while (at < words.size() && kPointers.count(words[at]))
+        ++at;
+    if (at == words.size()) return NearMiss{"look", "look", {}};
+    // The thing: its words up to its first noun.
+    std::vector<std::string> thing;
+    for (; at < words.size(); ++at) {
+        const std::string wordClass = lexicon.exactClass(words[at]);
+        const bool noun = equalsNoCase(wordClass, kClassNoun);
+        if (!noun && !equalsNoCase(wordClass, kClassAdjective) &&
+            !equalsNoCase(wordClass, kClassDeterminer))
+            return std::nullopt;
+        thing.push_back(words[at]);
+        if (noun) {
+            const std::string clause = "examine " + joinWords(thing);
+            return NearMiss{clause, clause, {}};
+        }
+    }
+    return std::nullopt;
+}
+
 // Words alone right after a person asked something ("What is the
 // password?" - "red coyote") -> "say red coyote".
 std::optional<NearMiss> answerToAQuestion(const std::vector<std::string>& words, bool asked,
@@ -720,6 +756,7 @@ void readingsOf(const std::vector<std::string>& words, const ClauseContext& cont
     add(answerToWhich(words, context.askedWhich, lexicon));
     add(withoutTool(words));
     everydayShapes(words, world, lexicon, found);
+    add(questionAboutAThing(words, lexicon));
     add(answerToAQuestion(words, context.askedAQuestion, world, lexicon));
 }
 

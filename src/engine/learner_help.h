@@ -34,7 +34,10 @@
 //      here); "THING please" -> "want THING"; "do you know anything about
 //      THING", "what do you know about THING", "tell me about THING" ->
 //      "ask about THING";
-//  15. words alone right after a person asked a question -> "say WORDS".
+//  15. a yes/no question about a thing ("is this the lake from my map?",
+//      "is there anything in the chest?", "is somebody here?") ->
+//      "examine the lake", "look in the chest", "look";
+//  16. words alone right after a person asked a question -> "say WORDS".
 // A line of several sentences ("Thank you, Pete. Where is the gold?") is
 // read a sentence at a time, and "I" in front of a command ("I take the
 // rope") is left out; the readings above are tried on what remains too.

@@ -229,6 +229,15 @@ const Case kCases[] = {
      "Thank you Joe. I want to play dice",
      "play dice",
      "thank you joe, play dice"},
+    // A yes/no question about a thing.
+    {"IsThisThing", {}, "is this suitcase mine", "examine suitcase", "examine suitcase"},
+    {"IsThereAnythingIn",
+     {},
+     "is there anything in the suitcase",
+     "look in the suitcase",
+     "look in the suitcase"},
+    {"IsSomebodyHere", {}, "is somebody here", "look", "look"},
+    {"IsThereAThingUnknown", {}, "is there a priest here", nullptr, nullptr},
     // A tool the rules do not take.
     {"WithATool", {}, "open suitcase with hat", "open suitcase", "open suitcase"},
     // A person addressed by name.
