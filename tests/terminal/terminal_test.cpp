@@ -311,6 +311,13 @@ TEST_F(TerminalFrontEnd, SameRoomShowsOnlyTheNewPartOfThePanel) {
         << afterTake;
     EXPECT_EQ(afterTake.find("I am in a general store."), std::string::npos) << afterTake;
     EXPECT_EQ(afterTake.find("I can go back west."), std::string::npos) << afterTake;
+    // Looking at a thing changes only the wording of the things' sentence.
+    pty.send("look at boots\r");
+    ASSERT_TRUE(pty.waitFor("I can't see anything special.")) << visible(pty.output());
+    ASSERT_TRUE(pty.waitForPrompt()) << visible(pty.output());
+    const std::string looked = visible(pty.output());
+    EXPECT_EQ(looked.substr(looked.rfind("look at boots")).find("I can see"), std::string::npos)
+        << looked;
     pty.send("look\r");
     ASSERT_TRUE(pty.waitFor("I am in a general store.", 2)) << visible(pty.output());
 }

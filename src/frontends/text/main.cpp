@@ -150,11 +150,18 @@ class FrontEnd {
     // whole panel after every change buries the replies.
     void printPanelChanges() {
         const auto panel = session_.game().roomPanel();
+        // The sentence of the things here changes its words once a thing
+        // has been looked at ("I notice a skull" -> "I can only see the
+        // skull"); it is news only when things came or went.
+        const bool thingsMoved = itemsHere() != shownItems_;
         std::vector<qb::StyledParagraph> fresh;
-        for (const auto& paragraph : panel)
-            if (std::find(shownPanel_.begin(), shownPanel_.end(), plain(paragraph)) ==
-                shownPanel_.end())
-                fresh.push_back(paragraph);
+        for (const auto& paragraph : panel) {
+            const std::string text = plain(paragraph);
+            if (std::find(shownPanel_.begin(), shownPanel_.end(), text) != shownPanel_.end())
+                continue;
+            if (!thingsMoved && isThingsSentence(text)) continue;
+            fresh.push_back(paragraph);
+        }
         if (!fresh.empty()) {
             std::cout << "\n";
             terminal_.printMarkedUp(fresh);
@@ -207,7 +214,27 @@ class FrontEnd {
         return std::string(qb::trim(text));
     }
 
+    static bool isThingsSentence(const std::string& text) {
+        for (const char* opening : {"I can see ", "I notice ", "I can only see "})
+            if (text.rfind(opening, 0) == 0) return true;
+        return false;
+    }
+
+    // The things the panel lists in the current room (hidden ones, such as
+    // the counter kept in an item's place, are never listed).
+    std::vector<int> itemsHere() const {
+        const qb::World& world = session_.game().world();
+        const qb::GameState& s = world.state;
+        std::vector<int> items;
+        for (int item = 1; item <= s.itemCount && item < static_cast<int>(s.itemLocation.size());
+             ++item)
+            if (s.itemLocation[item] == s.currentRoom && !world.itemHidden[item])
+                items.push_back(item);
+        return items;
+    }
+
     void remember(const std::vector<qb::StyledParagraph>& panel) {
+        shownItems_ = itemsHere();
         shownRoom_ = session_.game().state().currentRoom;
         shownPanel_.clear();
         for (const auto& paragraph : panel)
@@ -381,6 +408,7 @@ class FrontEnd {
     std::optional<std::uint32_t> seed_;
     int shownRoom_ = -1;                  // the room of the last panel printed
     std::vector<std::string> shownPanel_; // its paragraphs, plain
+    std::vector<int> shownItems_;         // the things in that room then
 };
 
 int usage() {
