@@ -340,7 +340,8 @@ bool oneSlipApart(const std::string& typed, const std::string& word) {
 // the west", "go wset", "up" -> "go south", "go east", "go west", "go west",
 // "go up".  A slip that could be two directions is read as the one that
 // keeps the typed first letter ("est": east, not west).
-std::optional<NearMiss> directionAlone(const std::vector<std::string>& words) {
+std::optional<NearMiss> directionAlone(const std::vector<std::string>& words,
+                                       const Vocabulary& vocabulary) {
     static const std::set<std::string> kMoving = {"go", "walk", "run", "travel", "head", "ride"};
     static const std::vector<std::string> kDirections = {
         "north", "south",     "east",      "west",      "up",
@@ -362,7 +363,8 @@ std::optional<NearMiss> directionAlone(const std::vector<std::string>& words) {
         std::vector<std::string> meant;
         for (const std::string& direction : kDirections)
             if (words[at] == direction ||
-                (words[at].size() >= 3 && oneSlipApart(words[at], direction)))
+                (words[at].size() >= 3 && !vocabulary.knows(words[at]) &&
+                 oneSlipApart(words[at], direction))) // "town" is no slip of "down"
                 meant.push_back(direction);
         if (meant.size() > 1) {
             // A slip seldom touches the first letter: "est" is east, not west.
@@ -532,13 +534,15 @@ std::optional<NearMiss> withoutTool(const std::vector<std::string>& words) {
 
 // Short forms, with or without the apostrophe: "whats in the box",
 // "where's the sheriff" -> "what is in the box", "where is the sheriff".
-std::optional<NearMiss> shortFormsWritten(const std::vector<std::string>& words) {
+std::optional<std::vector<std::string>> shortFormsWritten(const std::vector<std::string>& words) {
     static const std::unordered_map<std::string, std::string> kShortForms = {
         {"what's", "what is"},   {"whats", "what is"},   {"where's", "where is"},
         {"wheres", "where is"},  {"who's", "who is"},    {"whos", "who is"},
         {"it's", "it is"},       {"that's", "that is"},  {"thats", "that is"},
         {"there's", "there is"}, {"theres", "there is"}, {"i'm", "i am"},
         {"im", "i am"},          {"let's", "let us"},    {"what're", "what are"},
+        {"pls", "please"},       {"plz", "please"},      {"thx", "thanks"},
+        {"thanx", "thanks"},     {"u", "you"},
     };
     std::vector<std::string> changed;
     bool found = false;
@@ -548,8 +552,7 @@ std::optional<NearMiss> shortFormsWritten(const std::vector<std::string>& words)
         changed.push_back(at == kShortForms.end() ? word : at->second);
     }
     if (!found) return std::nullopt;
-    const std::string clause = joinWords(changed);
-    return NearMiss{clause, clause, {}};
+    return splitClause(joinWords(changed));
 }
 
 // The one person in the room, or 0 when there is none or more than one.
@@ -629,6 +632,49 @@ void everydayShapes(const std::vector<std::string>& words, const World& world,
             out.push_back(miss);
         }
     }
+    // "1886" at a lock -> "type 1886".
+    if (n == 1 &&
+        std::all_of(words[0].begin(), words[0].end(), [](char c) { return c >= '0' && c <= '9'; }))
+        reading("type " + words[0]);
+    // "bench", "the old lantern" -> "examine bench": a thing named alone.
+    const bool named = n <= 3 && std::all_of(words.begin(), words.end(), [&](const auto& word) {
+                           const std::string wordClass = lexicon.exactClass(word);
+                           return equalsNoCase(wordClass, kClassNoun) ||
+                                  equalsNoCase(wordClass, kClassAdjective) ||
+                                  equalsNoCase(wordClass, kClassDeterminer);
+                       });
+    if (named && equalsNoCase(lexicon.exactClass(words.back()), kClassNoun))
+        reading("examine " + joinWords(words));
+    // "look on the map" -> "look at the map".
+    if (n >= 3 && words[0] == "look" && words[1] == "on") reading("look at " + joinWords(words, 2));
+    // "go out from the mine" -> "go out".
+    if (n >= 3 && kMoving.count(words[0]) && (words[1] == "out" || words[1] == "in") &&
+        (words[2] == "from" || words[2] == "of"))
+        reading(words[0] + " " + words[1]);
+    // "go to the village of the Indians" -> "go to the village".
+    if (n >= 4 && kMoving.count(words[0]) && words[1] == "to") {
+        auto of = std::find(words.begin() + 3, words.end(), "of");
+        if (of != words.end()) reading(joinWords(std::vector<std::string>(words.begin(), of)));
+    }
+    // "give to the chief the eagle" -> "give the eagle to the chief".
+    if (n >= 4 && kGiving.count(words[0]) && words[1] == "to") {
+        for (std::size_t at = 2; at + 1 < n; ++at) {
+            const int person = itemInReach(world, words[at]);
+            if (person == 0 || world.state.itemLocation[person] != world.state.currentRoom ||
+                !isPerson(world, person))
+                continue;
+            const std::vector<std::string> personWords(words.begin() + 2,
+                                                       words.begin() + static_cast<long>(at) + 1);
+            const std::vector<std::string> thing(words.begin() + static_cast<long>(at) + 1,
+                                                 words.end());
+            NearMiss miss;
+            miss.clause = words[0] + " " + joinWords(thing) + " to " + joinWords(personWords);
+            miss.shown = words[0] + " " + readBack(world, lexicon, thing) + " to " +
+                         readBack(world, lexicon, personWords);
+            out.push_back(miss);
+            break;
+        }
+    }
     // "coffee please" -> "want coffee".
     if (n >= 2 && words.back() == "please" && !hasVerb(words, lexicon))
         reading("want " + joinWords(words, 0, n - 1));
@@ -660,6 +706,10 @@ void everydayShapes(const std::vector<std::string>& words, const World& world,
 // chest"; "is somebody here?" -> "look".
 std::optional<NearMiss> questionAboutAThing(const std::vector<std::string>& words,
                                             const Lexicon& lexicon) {
+    static const std::set<std::string> kAsking = {"why", "how", "when", "who"};
+    if (words.size() >= 3 && kAsking.count(words[0])) // "why is the tree dead?"
+        return questionAboutAThing(std::vector<std::string>(words.begin() + 1, words.end()),
+                                   lexicon);
     if (words.size() < 2 || (words[0] != "is" && words[0] != "are")) return std::nullopt;
     static const std::set<std::string> kPlaceWords = {"in", "inside", "into", "under"};
     for (std::size_t at = 1; at + 1 < words.size(); ++at)
@@ -681,7 +731,10 @@ std::optional<NearMiss> questionAboutAThing(const std::vector<std::string>& word
         const bool noun = equalsNoCase(wordClass, kClassNoun);
         if (!noun && !equalsNoCase(wordClass, kClassAdjective) &&
             !equalsNoCase(wordClass, kClassDeterminer))
-            return std::nullopt;
+            // "are there snakes here?": a thing the game does not know; what
+            // is here answers it.
+            return thing.empty() ? std::optional<NearMiss>(NearMiss{"look", "look", {}})
+                                 : std::nullopt;
         thing.push_back(words[at]);
         if (noun) {
             const std::string clause = "examine " + joinWords(thing);
@@ -737,13 +790,12 @@ void readingsOf(const std::vector<std::string>& words, const ClauseContext& cont
     auto add = [&found](std::optional<NearMiss> miss) {
         if (miss) found.push_back(std::move(*miss));
     };
-    add(shortFormsWritten(words));
     add(correctLetters(words, vocabulary));
     if (context.afterConjunction) add(singularAfterAnd(words, vocabulary, lexicon));
     add(personFirst(words, world, lexicon));
     add(takeWithoutPlace(words, world, lexicon));
     add(answerWithoutVerb(words, world, lexicon));
-    add(directionAlone(words));
+    add(directionAlone(words, vocabulary));
     add(personAddressed(words, world, lexicon));
     if (auto named = personForPronoun(words, world)) {
         const std::string clause = joinWords(*named);
@@ -755,9 +807,9 @@ void readingsOf(const std::vector<std::string>& words, const ClauseContext& cont
     add(placeSaidTwice(words));
     add(answerToWhich(words, context.askedWhich, lexicon));
     add(withoutTool(words));
+    add(answerToAQuestion(words, context.askedAQuestion, world, lexicon));
     everydayShapes(words, world, lexicon, found);
     add(questionAboutAThing(words, lexicon));
-    add(answerToAQuestion(words, context.askedAQuestion, world, lexicon));
 }
 
 // The words of a clause up to its first conjunction or comma, lower case,
@@ -802,11 +854,19 @@ std::vector<NearMiss> nearMisses(std::string_view clause, const ClauseContext& c
     const Vocabulary vocabulary(world, lexicon);
     std::vector<NearMiss> readings;
     if (rest) readings.push_back({joinWords(words), "", {}}); // the sentence as it stands
-    readingsOf(words, context, world, lexicon, vocabulary, readings);
-    // "I take the rope": the readings of the command without "I" as well.
-    if (words.size() > 1 && words[0] == "i") {
-        const std::vector<std::string> told(words.begin() + 1, words.end());
-        readingsOf(told, context, world, lexicon, vocabulary, readings);
+    // The short forms written out ("thx", "whats") come first, then the words
+    // as typed, then "I take the rope" without "I"; each as it stands and
+    // with the readings above.
+    std::vector<std::vector<std::string>> variants;
+    if (auto written = shortFormsWritten(words)) variants.push_back(*written);
+    variants.push_back(words);
+    for (std::size_t k = 0, count = variants.size(); k < count; ++k)
+        if (variants[k].size() > 1 && variants[k][0] == "i")
+            variants.emplace_back(variants[k].begin() + 1, variants[k].end());
+    for (const auto& variant : variants) {
+        const std::string clause = joinWords(variant);
+        readings.push_back({clause, clause, {}});
+        readingsOf(variant, context, world, lexicon, vocabulary, readings);
     }
 
     const std::string original = joinWords(words);

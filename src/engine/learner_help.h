@@ -3,7 +3,8 @@
 // Help for learners' near misses.  When the rules end a clause with a
 // not-understood reply, the turn asks for other readings of the clause and
 // runs the first one the rules understand instead:
-//   1. short forms written out ("whats", "where's" -> "what is", "where is");
+//   1. short forms written out ("whats", "where's", "thx", "pls" -> "what is",
+//      "where is", "thanks", "please");
 //   2. one wrong letter (changed, missing, extra or two swapped) in an
 //      unknown word of four letters or more, when the vocabulary allows only
 //      one correction ("opne suitcase" -> "open suitcase");
@@ -34,9 +35,14 @@
 //      here); "THING please" -> "want THING"; "do you know anything about
 //      THING", "what do you know about THING", "tell me about THING" ->
 //      "ask about THING";
+//      a thing named alone ("bench") -> "examine bench"; a number alone
+//      ("1886") -> "type 1886"; "look on THING" -> "look at THING"; "go out
+//      from PLACE" -> "go out"; "go to PLACE of ..." -> "go to PLACE";
+//      "give to PERSON THING" -> "give THING to PERSON";
 //  15. a yes/no question about a thing ("is this the lake from my map?",
-//      "is there anything in the chest?", "is somebody here?") ->
-//      "examine the lake", "look in the chest", "look";
+//      "why is the tree dead?", "is there anything in the chest?", "is
+//      somebody here?", "are there snakes here?") -> "examine the lake",
+//      "examine the tree", "look in the chest", "look", "look";
 //  16. words alone right after a person asked a question -> "say WORDS".
 // A line of several sentences ("Thank you, Pete. Where is the gold?") is
 // read a sentence at a time, and "I" in front of a command ("I take the

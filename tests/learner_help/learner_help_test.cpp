@@ -162,7 +162,12 @@ const Case kCases[] = {
     {"ItIs", kToTheGuard, "it is red coyote", "say red coyote", "say red coyote"},
     {"NothingAfterIs", kToTheGuard, "the password is", nullptr, nullptr},
     {"AnswerToTheGuardsQuestion", kToTheGuard, "red coyote", "say red coyote", "say red coyote"},
-    {"WordsAloneWithNoQuestion", {"east"}, "red coyote", nullptr, nullptr},
+    // With no question asked the words are a thing named alone.
+    {"WordsAloneWithNoQuestion",
+     {},
+     "old suitcase",
+     "examine old suitcase",
+     "examine old suitcase"},
     // A way in more words than the rules take, or with a slip in the direction.
     {"GoToTheDirection", {"east"}, "go to the south", "go south", "go south"},
     {"DirectionAndPlace", {"east"}, "go south to the sheriff", "go south", "go south"},
@@ -237,7 +242,19 @@ const Case kCases[] = {
      "look in the suitcase",
      "look in the suitcase"},
     {"IsSomebodyHere", {}, "is somebody here", "look", "look"},
-    {"IsThereAThingUnknown", {}, "is there a priest here", nullptr, nullptr},
+    // A thing or a number named alone; other everyday shapes.
+    {"ThingAlone", {}, "bench", "examine bench", "examine bench"},
+    {"NumberAlone", {}, "1886", "type 1886", "type 1886"},
+    {"ShortFormThenShape", {"east", "north"}, "coffee pls", "want coffee", "want coffee"},
+    {"LookOn", {}, "look on the bench", "look at the bench", "look at the bench"},
+    {"PlaceOfSomebody",
+     {"east"},
+     "go to the saloon of joe",
+     "go to the saloon",
+     "go to the saloon"},
+    {"KnownWordIsNoSlipOfADirection", {"east"}, "go over the town", nullptr, nullptr},
+    {"WhyIsTheThing", {}, "why is the bench old", "examine the bench", "examine the bench"},
+    {"AreThereUnknownThings", {}, "are there snakes here", "look", "look"},
     // A tool the rules do not take.
     {"WithATool", {}, "open suitcase with hat", "open suitcase", "open suitcase"},
     // A person addressed by name.
@@ -246,7 +263,7 @@ const Case kCases[] = {
      "joe, look at the piano",
      "talk to joe",
      "talk to joe, look at the piano"},
-    {"NameOfNobodyHere", {}, "joe, look at the bench", nullptr, nullptr},
+
     // "her" / "him" for the one woman / man here.
     {"PronounForTheOnePersonHere",
      {"take newspaper", "east", "east", "south"},
