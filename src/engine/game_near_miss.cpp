@@ -37,21 +37,26 @@ void Game::helpNearMiss(const std::string& clause, bool afterConjunction) {
         parser_ = parser;
         turn_ = turn;
     };
-    for (const NearMiss& miss : misses) {
-        // A reading replaces the clause: when a line of the world answered
-        // the clause (the verb-less hint), the clause does not count as an
-        // action as well.
+    // A reading replaces the clause: when a line of the world answered the
+    // clause (the verb-less hint), the clause does not count as an action as
+    // well.  False when the reading holds direct speech (it is not tried).
+    auto run = [&](const NearMiss& miss, bool& borrowed) {
         if (turn.lineMatched) world_.actionCounter() = addWithinField(world_.actionCounter(), -1);
-        const bool borrowed = parseClause(miss.clause, afterConjunction);
+        borrowed = parseClause(miss.clause, afterConjunction);
         // The rest of the line stays as typed, or, after the first of
         // several sentences, the sentences that follow.
         parser_.pendingInput = miss.rest ? *miss.rest : parser.pendingInput;
-        if (!parser_.directSpeech.empty()) {
+        if (!parser_.directSpeech.empty()) return false;
+        executeCommand();
+        sayThingIsNotHere();
+        return true;
+    };
+    for (const NearMiss& miss : misses) {
+        bool borrowed = false;
+        if (!run(miss, borrowed)) {
             undo();
             continue;
         }
-        executeCommand();
-        sayThingIsNotHere();
         if (!clauseNotUnderstood(parser_, turn_.replyText, turn_.lineMatched)) {
             const std::string shown =
                 borrowed ? parser.previousVerbPhrase + " " + miss.shown : miss.shown;
@@ -61,6 +66,13 @@ void Game::helpNearMiss(const std::string& clause, bool afterConjunction) {
             parser_.directSpeech = parser.directSpeech;
             return;
         }
+        undo();
+    }
+    // Several sentences, the first not understood in any reading: it keeps
+    // its reply, and the sentences after it still run.
+    if (!misses.empty() && misses.front().rest && misses.front().shown.empty()) {
+        bool borrowed = false;
+        if (run(misses.front(), borrowed)) return;
         undo();
     }
     sayThingIsNotHere();

@@ -853,7 +853,7 @@ std::vector<NearMiss> nearMisses(std::string_view clause, const ClauseContext& c
     if (words.empty()) return found;
     const Vocabulary vocabulary(world, lexicon);
     std::vector<NearMiss> readings;
-    if (rest) readings.push_back({joinWords(words), "", {}}); // the sentence as it stands
+    if (rest) readings.push_back({std::string(trim(clause)), "", {}}); // the sentence as it stands
     // The short forms written out ("thx", "whats") come first, then the words
     // as typed, then "I take the rope" without "I"; each as it stands and
     // with the readings above.
