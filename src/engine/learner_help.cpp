@@ -353,6 +353,7 @@ std::optional<NearMiss> directionAlone(const std::vector<std::string>& words,
     if (words.size() == 1) {
         for (const std::string& direction : kDirections)
             if (words[0] == direction) return go(direction);
+        if (words[0] == "out") return go("out");
         return std::nullopt;
     }
     std::size_t verb = 0;

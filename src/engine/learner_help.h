@@ -17,7 +17,7 @@
 //      where somebody is there to hear it -> "say WORDS";
 //   7. a way in more words than the rules take, or with a slip in the
 //      direction ("go to the south", "go north to the lake", "go wset",
-//      "up") -> "go south", "go north", "go west", "go up";
+//      "up", "out") -> "go south", "go north", "go west", "go up", "go out";
 //   8. a person addressed by name ("Joe, ...") -> "talk to Joe";
 //   9. "her" / "him" when one woman / one man is here -> that person;
 //  10. a polite frame around a command ("I would like to buy the rope",

@@ -175,6 +175,7 @@ const Case kCases[] = {
     {"SlipInADirection", {"east"}, "go sotuh", "go south", "go south"},
     {"SlipKeepsTheFirstLetter", {"east"}, "go est", "go east", "go east"},
     {"LoneDirection", {"east"}, "up", "go up", "go up"},
+    {"LoneOut", {"east", "north"}, "out", "go out", "go out"},
     {"SlipOfTwoDirectionsOneWayOut", {}, "go est", "go east", "go east"},
     // Places said twice.
     {"GoBackToAPlace",
