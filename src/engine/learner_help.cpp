@@ -350,17 +350,17 @@ std::optional<NearMiss> directionAlone(const std::vector<std::string>& words,
         const std::string clause = "go " + direction;
         return NearMiss{clause, clause, {}};
     };
-    if (words.size() == 1) {
-        for (const std::string& direction : kDirections)
-            if (words[0] == direction) return go(direction);
-        if (words[0] == "out") return go("out");
-        return std::nullopt;
+    if (words.size() == 1 && words[0] == "out") return go("out");
+    // The words that may name the way: a lone word ("up", "est"), or the
+    // words after a verb of moving.
+    std::size_t from = 0;
+    if (words.size() > 1) {
+        while (from < words.size() && !kMoving.count(words[from]))
+            ++from;
+        if (from + 1 >= words.size()) return std::nullopt;
+        ++from;
     }
-    std::size_t verb = 0;
-    while (verb < words.size() && !kMoving.count(words[verb]))
-        ++verb;
-    if (verb + 1 >= words.size()) return std::nullopt;
-    for (std::size_t at = verb + 1; at < words.size(); ++at) {
+    for (std::size_t at = from; at < words.size(); ++at) {
         std::vector<std::string> meant;
         for (const std::string& direction : kDirections)
             if (words[at] == direction ||

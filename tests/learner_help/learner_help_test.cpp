@@ -176,6 +176,7 @@ const Case kCases[] = {
     {"SlipKeepsTheFirstLetter", {"east"}, "go est", "go east", "go east"},
     {"LoneDirection", {"east"}, "up", "go up", "go up"},
     {"LoneOut", {"east", "north"}, "out", "go out", "go out"},
+    {"LoneSlip", {}, "est", "go east", "go east"},
     {"SlipOfTwoDirectionsOneWayOut", {}, "go est", "go east", "go east"},
     // Places said twice.
     {"GoBackToAPlace",
