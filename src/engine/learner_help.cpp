@@ -171,17 +171,42 @@ int itemInReach(const World& world, const std::string& noun) {
     return 0;
 }
 
-bool isPerson(const World& world, int item) {
-    return hasMarker(world.itemRecords[item], "psn:m") ||
-           hasMarker(world.itemRecords[item], "psn:f");
+// The people in the current room; with a marker ("psn:f", "psn:m") only
+// the women or only the men.
+std::vector<int> peopleHere(const World& world, const char* marker = nullptr) {
+    const GameState& s = world.state;
+    const int count = std::min<int>(s.itemCount, static_cast<int>(world.itemRecords.size()) - 1);
+    std::vector<int> people;
+    for (int item = kFirstInventoryItem; item <= count; ++item) {
+        if (s.itemLocation[item] != s.currentRoom) continue;
+        const std::string& record = world.itemRecords[item];
+        if (marker ? hasMarker(record, marker)
+                   : hasMarker(record, "psn:m") || hasMarker(record, "psn:f"))
+            people.push_back(item);
+    }
+    return people;
 }
 
 bool somebodyHere(const World& world) {
-    const GameState& s = world.state;
-    const int count = std::min<int>(s.itemCount, static_cast<int>(world.itemRecords.size()) - 1);
-    for (int item = kFirstInventoryItem; item <= count; ++item)
-        if (s.itemLocation[item] == s.currentRoom && isPerson(world, item)) return true;
-    return false;
+    return !peopleHere(world).empty();
+}
+
+// The person in the current room that `noun` names, or 0.
+int personNamed(const World& world, const std::string& noun) {
+    const int item = itemInReach(world, noun);
+    if (item == 0 || world.state.itemLocation[item] != world.state.currentRoom) return 0;
+    const std::string& record = world.itemRecords[item];
+    return hasMarker(record, "psn:m") || hasMarker(record, "psn:f") ? item : 0;
+}
+
+// Verbs of moving, and the directions the help reads after them.
+const std::set<std::string> kMovingVerbs = {"go", "walk", "run", "travel", "head", "ride", "come"};
+const std::vector<std::string> kDirections = {"north",     "south",    "east",      "west",
+                                              "up",        "down",     "northeast", "northwest",
+                                              "southeast", "southwest"};
+
+bool isDirection(const std::string& word) {
+    return std::find(kDirections.begin(), kDirections.end(), word) != kDirections.end();
 }
 
 // A noun phrase as the help reads it back: "the" in front of a bare noun
@@ -252,11 +277,7 @@ std::optional<NearMiss> personFirst(const std::vector<std::string>& words, const
     while (at < words.size() && isDeterminer(lexicon, words[at]))
         ++at;
     if (at + 1 >= words.size()) return std::nullopt;
-    const int person = itemInReach(world, words[at]);
-    if (person == 0 || world.state.itemLocation[person] != world.state.currentRoom ||
-        !(hasMarker(world.itemRecords[person], "psn:m") ||
-          hasMarker(world.itemRecords[person], "psn:f")))
-        return std::nullopt;
+    if (personNamed(world, words[at]) == 0) return std::nullopt;
     const std::vector<std::string> personWords(words.begin() + 1, words.begin() + at + 1);
     const std::vector<std::string> thingWords(words.begin() + at + 1, words.end());
     NearMiss miss;
@@ -342,10 +363,6 @@ bool oneSlipApart(const std::string& typed, const std::string& word) {
 // keeps the typed first letter ("est": east, not west).
 std::optional<NearMiss> directionAlone(const std::vector<std::string>& words,
                                        const Vocabulary& vocabulary) {
-    static const std::set<std::string> kMoving = {"go", "walk", "run", "travel", "head", "ride"};
-    static const std::vector<std::string> kDirections = {
-        "north", "south",     "east",      "west",      "up",
-        "down",  "northeast", "northwest", "southeast", "southwest"};
     auto go = [](const std::string& direction) {
         const std::string clause = "go " + direction;
         return NearMiss{clause, clause, {}};
@@ -355,7 +372,7 @@ std::optional<NearMiss> directionAlone(const std::vector<std::string>& words,
     // words after a verb of moving.
     std::size_t from = 0;
     if (words.size() > 1) {
-        while (from < words.size() && !kMoving.count(words[from]))
+        while (from < words.size() && !kMovingVerbs.count(words[from]))
             ++from;
         if (from + 1 >= words.size()) return std::nullopt;
         ++from;
@@ -401,10 +418,7 @@ std::optional<NearMiss> personAddressed(const std::vector<std::string>& words, c
     while (at < words.size() && isDeterminer(lexicon, words[at]))
         ++at;
     if (at + 1 != words.size()) return std::nullopt;
-    const int person = itemInReach(world, words[at]);
-    if (person == 0 || world.state.itemLocation[person] != world.state.currentRoom ||
-        !isPerson(world, person))
-        return std::nullopt;
+    if (personNamed(world, words[at]) == 0) return std::nullopt;
     NearMiss miss;
     miss.clause = "talk to " + joinWords(words);
     miss.shown = "talk to " + readBack(world, lexicon, words);
@@ -419,19 +433,9 @@ std::optional<std::vector<std::string>> personForPronoun(const std::vector<std::
     bool found = false;
     for (std::string& word : changed) {
         if (word != "her" && word != "him") continue;
-        const char* marker = word == "her" ? "psn:f" : "psn:m";
-        const GameState& s = world.state;
-        const int count =
-            std::min<int>(s.itemCount, static_cast<int>(world.itemRecords.size()) - 1);
-        int person = 0;
-        for (int item = kFirstInventoryItem; item <= count; ++item) {
-            if (s.itemLocation[item] != s.currentRoom ||
-                !hasMarker(world.itemRecords[item], marker))
-                continue;
-            if (person != 0) return std::nullopt; // two of them: which one is meant?
-            person = item;
-        }
-        const std::string noun = person ? firstNoun(world.itemRecords[person]) : std::string();
+        const std::vector<int> people = peopleHere(world, word == "her" ? "psn:f" : "psn:m");
+        if (people.size() != 1) return std::nullopt; // none, or which one is meant?
+        const std::string noun = firstNoun(world.itemRecords[people.front()]);
         if (noun.empty()) return std::nullopt;
         word = noun;
         found = true;
@@ -478,7 +482,6 @@ std::optional<NearMiss> withoutPoliteFrame(const std::vector<std::string>& words
         {{"could", "you"}, false},
         {{"try", "to"}, false},
         {{"please"}, false},
-        {{"i"}, false}, // "I take the rope": the player tells the story
     };
     for (const Frame& frame : kFrames) {
         const std::size_t n = frame.words.size();
@@ -494,8 +497,8 @@ std::optional<NearMiss> withoutPoliteFrame(const std::vector<std::string>& words
 // "go back to PLACE" -> "go to PLACE"; "drink THING from PLACE" ->
 // "drink from PLACE".
 std::optional<NearMiss> placeSaidTwice(const std::vector<std::string>& words) {
-    static const std::set<std::string> kMoving = {"go", "walk", "run", "come"};
-    if (words.size() >= 4 && kMoving.count(words[0]) && words[1] == "back" && words[2] == "to") {
+    if (words.size() >= 4 && kMovingVerbs.count(words[0]) && words[1] == "back" &&
+        words[2] == "to") {
         const std::string clause = words[0] + " to " + joinWords(words, 3);
         return NearMiss{clause, clause, {}};
     }
@@ -556,19 +559,6 @@ std::optional<std::vector<std::string>> shortFormsWritten(const std::vector<std:
     return splitClause(joinWords(changed));
 }
 
-// The one person in the room, or 0 when there is none or more than one.
-int onePersonHere(const World& world) {
-    const GameState& s = world.state;
-    const int count = std::min<int>(s.itemCount, static_cast<int>(world.itemRecords.size()) - 1);
-    int person = 0;
-    for (int item = kFirstInventoryItem; item <= count; ++item) {
-        if (s.itemLocation[item] != s.currentRoom || !isPerson(world, item)) continue;
-        if (person != 0) return 0;
-        person = item;
-    }
-    return person;
-}
-
 bool hasVerb(const std::vector<std::string>& words, const Lexicon& lexicon) {
     for (const std::string& word : words)
         if (equalsNoCase(lexicon.exactClass(word), kClassVerb)) return true;
@@ -579,21 +569,18 @@ bool hasVerb(const std::vector<std::string>& words, const Lexicon& lexicon) {
 // words (see learner_help.h).
 void everydayShapes(const std::vector<std::string>& words, const World& world,
                     const Lexicon& lexicon, std::vector<NearMiss>& out) {
-    static const std::set<std::string> kMoving = {"go", "walk", "run", "travel", "head"};
-    static const std::set<std::string> kDirections = {
-        "north",     "south",     "east", "west", "up",   "down",   "northeast", "northwest",
-        "southeast", "southwest", "in",   "out",  "back", "inside", "outside"};
+    static const std::set<std::string> kWaysIn = {"in", "out", "back", "inside", "outside"};
+    auto isWay = [](const std::string& word) { return isDirection(word) || kWaysIn.count(word); };
     static const std::set<std::string> kGiving = {"give", "show",  "offer",
                                                   "hand", "bring", "return"};
     auto reading = [&out](const std::string& clause) { out.push_back({clause, clause, {}}); };
     const std::size_t n = words.size();
     // "go saloon" -> "go to saloon".
-    if (n >= 2 && kMoving.count(words[0]) && !kDirections.count(words[1]) && words[1] != "to" &&
+    if (n >= 2 && kMovingVerbs.count(words[0]) && !isWay(words[1]) && words[1] != "to" &&
         words[1] != "into")
         reading(words[0] + " to " + joinWords(words, 1));
     // "east to the sheriff" -> "go east".
-    if (n >= 2 && kDirections.count(words[0]) && words[0] != "back" && words[1] == "to")
-        reading("go " + words[0]);
+    if (n >= 2 && isDirection(words[0]) && words[1] == "to") reading("go " + words[0]);
     if (n >= 3 && kGiving.count(words[0])) {
         // "give the eagle back to the chief" -> "give the eagle to the chief".
         auto back = std::find(words.begin() + 2, words.end(), "back");
@@ -605,9 +592,7 @@ void everydayShapes(const std::vector<std::string>& words, const World& world,
         // "give eagle chief" -> "give eagle to chief", when the last word
         // names a person here.
         if (std::find(words.begin(), words.end(), "to") == words.end()) {
-            const int person = itemInReach(world, words.back());
-            if (person > 0 && world.state.itemLocation[person] == world.state.currentRoom &&
-                isPerson(world, person)) {
+            if (personNamed(world, words.back()) != 0) {
                 const std::vector<std::string> thing(words.begin() + 1, words.end() - 1);
                 NearMiss miss;
                 miss.clause = words[0] + " " + joinWords(thing) + " to " + words.back();
@@ -619,8 +604,9 @@ void everydayShapes(const std::vector<std::string>& words, const World& world,
     }
     // "here is your eagle" -> "give eagle to chief".
     if (n >= 3 && words[0] == "here" && (words[1] == "is" || words[1] == "are")) {
-        const int person = onePersonHere(world);
-        const std::string noun = person ? firstNoun(world.itemRecords[person]) : std::string();
+        const std::vector<int> people = peopleHere(world);
+        const std::string noun =
+            people.size() == 1 ? firstNoun(world.itemRecords[people.front()]) : std::string();
         std::size_t at = 2;
         if (at < n && (words[at] == "your" || isDeterminer(lexicon, words[at]))) ++at;
         if (!noun.empty() && at < n) {
@@ -649,21 +635,18 @@ void everydayShapes(const std::vector<std::string>& words, const World& world,
     // "look on the map" -> "look at the map".
     if (n >= 3 && words[0] == "look" && words[1] == "on") reading("look at " + joinWords(words, 2));
     // "go out from the mine" -> "go out".
-    if (n >= 3 && kMoving.count(words[0]) && (words[1] == "out" || words[1] == "in") &&
+    if (n >= 3 && kMovingVerbs.count(words[0]) && (words[1] == "out" || words[1] == "in") &&
         (words[2] == "from" || words[2] == "of"))
         reading(words[0] + " " + words[1]);
     // "go to the village of the Indians" -> "go to the village".
-    if (n >= 4 && kMoving.count(words[0]) && words[1] == "to") {
+    if (n >= 4 && kMovingVerbs.count(words[0]) && words[1] == "to") {
         auto of = std::find(words.begin() + 3, words.end(), "of");
         if (of != words.end()) reading(joinWords(std::vector<std::string>(words.begin(), of)));
     }
     // "give to the chief the eagle" -> "give the eagle to the chief".
     if (n >= 4 && kGiving.count(words[0]) && words[1] == "to") {
         for (std::size_t at = 2; at + 1 < n; ++at) {
-            const int person = itemInReach(world, words[at]);
-            if (person == 0 || world.state.itemLocation[person] != world.state.currentRoom ||
-                !isPerson(world, person))
-                continue;
+            if (personNamed(world, words[at]) == 0) continue;
             const std::vector<std::string> personWords(words.begin() + 2,
                                                        words.begin() + static_cast<long>(at) + 1);
             const std::vector<std::string> thing(words.begin() + static_cast<long>(at) + 1,
