@@ -15,6 +15,7 @@
 // exists.  A current room without a record during the game makes the Game
 // call GameHost::criticalError and refuse every later call (stopped()).  A
 // state file that cannot be written throws DataError out of saveState().
+#include "engine/clause_outcome.h"
 #include "engine/game_host.h"
 #include "engine/room_description.h"
 #include "engine/transcript.h"
@@ -82,6 +83,8 @@ struct TurnResult {
     bool inputCleared = false;
     // The pictures shown, in order: the last is what the picture box shows.
     std::vector<PictureChoice> pictures;
+    // One record per clause the call ran, in order: how it ended and why.
+    std::vector<ClauseRecord> clauses;
 };
 
 // The values of the turn loop that are not saved with a game.
