@@ -11,6 +11,7 @@
 #include "engine/fallback_replies.h"
 #include "engine/learner_help.h"
 #include "engine/script_conditions.h"
+#include "engine/teaching_replies.h"
 #include "language/parser.h"
 #include "model/state_changes.h"
 #include "model/state_file.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace qb {
 
@@ -127,6 +129,11 @@ void Game::runTurn(std::string_view typedLine) {
     log(typedLine);
     turn_.inputBox = std::string(typedLine);
     turn_.clausesNotUnderstood = 0;
+    turn_.helpReadingsLeft = kHelpReadingsPerLine;
+    // A question the game asked on the line before may be answered by the
+    // first clause of this one.
+    const ClauseRecord asked = std::exchange(turn_.asked, ClauseRecord{});
+    bool firstClause = true;
     clearForTypedInput(parser_);
     do {
         if (commandsBlocked()) return;
@@ -135,9 +142,14 @@ void Game::runTurn(std::string_view typedLine) {
             const std::string clause = afterConjunction ? takePendingClause() : takeTypedLine();
             parseClause(clause, afterConjunction);
             executeCommand();
-            if (learnerHelp_) helpNearMiss(clause, afterConjunction);
-            if (clauseNotUnderstood(parser_, turn_.replyText, turn_.lineMatched))
-                ++turn_.clausesNotUnderstood;
+            turn_.clause.record.clause = clause;
+            if (learnerHelp_)
+                helpNearMiss(clause, afterConjunction, firstClause ? &asked : nullptr);
+            firstClause = false;
+            if (englishNotUnderstood(turn_.clause.record.outcome)) ++turn_.clausesNotUnderstood;
+            turn_.asked = asksForAThing(turn_.clause.record, world_) ? turn_.clause.record
+                                                                    : ClauseRecord{};
+            result_.clauses.push_back(turn_.clause.record);
             finishCommand();
         }
         parser_.previousVerbPhrase = parser_.verbPhrase;
@@ -217,17 +229,16 @@ void Game::executeCommand() {
     turn_.replyText.clear();
     const bool found = findCommandLine();
     world_.actionCounter() = addWithinField(world_.actionCounter(), 1);
+    Answerer answerer = Answerer::CommandLine;
     if (found) {
         runCommandLine(world_.commands[scriptLine_]);
     } else {
         TurnRunner hooks(*this);
         BuiltInContext context{world_, parser_, turn_.room, turn_.effects.roomIsDark, hooks};
         turn_.replyText = runBuiltInVerb(context);
+        answerer = context.fellBack ? Answerer::Fallback : Answerer::BuiltInVerb;
     }
-    turn_.unmetThing.clear();
-    for (int k = 1; k <= std::min(parser_.objectCount, 3) && turn_.unmetThing.empty(); ++k)
-        if (parser_.objectScope[k] == kScopeNotFound && parser_.objectItems[k] > 0)
-            turn_.unmetThing = withoutArticle(parser_.objectTexts[k]);
+    turn_.clause = readClause(world_, lexicon_, parser_, answerer);
     clearObjectScopes(parser_);
 }
 

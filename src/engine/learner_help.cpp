@@ -15,15 +15,9 @@
 namespace qb {
 namespace {
 
-constexpr std::string_view kNotUnderstood[] = {
-    "I don't understand.",
-    "Sorry, I don't understand the command at all.",
-    "Sorry, I don't understand that. Maybe if you try different words...",
-    "I don't know what you're talking about.",
-};
-
 constexpr std::size_t kShortestCorrectedWord = 4;
 
+// The words of a clause, lower case, at most the rules' kMaxWords.
 std::vector<std::string> splitClause(std::string_view clause) {
     std::vector<std::string> words;
     std::string word;
@@ -31,11 +25,13 @@ std::vector<std::string> splitClause(std::string_view clause) {
         if (c == ' ' || c == '\t') {
             if (!word.empty()) words.push_back(lowerCase(word));
             word.clear();
+            if (words.size() == static_cast<std::size_t>(kMaxWords)) break;
         } else {
             word.push_back(c);
         }
     }
-    if (!word.empty()) words.push_back(lowerCase(word));
+    if (!word.empty() && words.size() < static_cast<std::size_t>(kMaxWords))
+        words.push_back(lowerCase(word));
     // End punctuation belongs to no word.
     while (!words.empty()) {
         std::string& last = words.back();
@@ -98,8 +94,16 @@ class Vocabulary {
 
     // The one correction of a single letter, or nothing when there is none
     // or when the corrections are different words (spellings of one word,
-    // "glove" and "gloves", count as one).
+    // "glove" and "gloves", count as one).  A word longer than any word of
+    // the vocabulary by more than two letters has none: it is not tried.
     std::optional<std::string> correct(const std::string& word) const {
+        if (word.size() > longest_ + 2) return std::nullopt;
+        return correctOneLetter(word);
+    }
+
+  private:
+
+    std::optional<std::string> correctOneLetter(const std::string& word) const {
         std::set<std::string> found;
         auto tryWord = [&](const std::string& candidate) {
             if (meanings_.count(candidate)) found.insert(candidate);
@@ -133,11 +137,12 @@ class Vocabulary {
         return best;
     }
 
-  private:
     void add(const std::string& word, const std::string& meaning) {
         meanings_[word].insert(meaning);
+        longest_ = std::max(longest_, word.size());
     }
     std::unordered_map<std::string, std::set<std::string>> meanings_;
+    std::size_t longest_ = 0;
 };
 
 bool isDeterminer(const Lexicon& lexicon, const std::string& word) {
@@ -512,17 +517,94 @@ std::optional<NearMiss> placeSaidTwice(const std::vector<std::string>& words) {
     return std::nullopt;
 }
 
-// The answer to "Which box do you mean?" given as a noun phrase alone
-// ("the old boxes") -> the command asked about ("open the old boxes").
-std::optional<NearMiss> answerToWhich(const std::vector<std::string>& words,
-                                      const std::string& askedVerb, const Lexicon& lexicon) {
-    if (askedVerb.empty()) return std::nullopt;
-    for (const std::string& word : words) {
-        const std::string wordClass = lexicon.exactClass(word);
-        if (equalsNoCase(wordClass, kClassVerb)) return std::nullopt;
+// The words of a thing as the player may name it: its record (names,
+// nouns, adjectives) and the name of the room it is in ("the church rope").
+std::set<std::string> wordsOfThing(const World& world, int item) {
+    std::set<std::string> words;
+    auto addWords = [&words](std::string_view text) {
+        std::string word;
+        for (char c : lowerCase(text)) {
+            if ((c >= 'a' && c <= 'z') || c == '\'' || static_cast<unsigned char>(c) >= 0x80) {
+                word.push_back(c);
+            } else {
+                if (!word.empty()) words.insert(word);
+                word.clear();
+            }
+        }
+        if (!word.empty()) words.insert(word);
+    };
+    if (item <= 0 || item >= static_cast<int>(world.itemRecords.size())) return words;
+    addWords(world.itemRecords[item]);
+    const int room = world.state.itemLocation[item];
+    if (room >= 1 && room <= static_cast<int>(world.roomRecords.size()))
+        addWords(fieldValue(world.roomRecords[room - 1], "nme:").value_or(""));
+    return words;
+}
+
+// The answer to a question the game asked about a thing, completing the
+// command that asked:
+//   "Which rope do you mean?" - "the bell rope", "bell", "the rope of the
+//   bell", "church rope" -> "ring the bell rope";
+//   "What do you want me to drink?" - "water" -> "drink water".
+// The answer is a noun phrase alone (no verb).  Of the things the game
+// named, the one whose words hold every word of the answer is read; when
+// none or several do, the answer as typed.
+std::vector<NearMiss> answerToTheGame(const std::vector<std::string>& words,
+                                      const ClauseRecord* asked, const World& world,
+                                      const Lexicon& lexicon) {
+    std::vector<NearMiss> out;
+    if (!asked || words.empty()) return out;
+    for (const std::string& word : words)
+        if (equalsNoCase(lexicon.exactClass(word), kClassVerb)) return out;
+    auto reading = [&out](const std::string& clause) { out.push_back({clause, clause, {}}); };
+    if (asked->outcome != ClauseOutcome::Ambiguous) {
+        reading(lowerCase(asked->verb) + " " + joinWords(words));
+        return out;
     }
-    const std::string clause = askedVerb + " " + joinWords(words);
-    return NearMiss{clause, clause, {}};
+    // "rope" of "Which rope": the words the question already had.
+    const std::vector<std::string> head = splitClause(asked->word);
+    std::vector<std::string> said;
+    for (const std::string& word : words) {
+        if (isDeterminer(lexicon, word) || word == "of" || word == "one" || word == "ones") continue;
+        if (std::find(head.begin(), head.end(), word) != head.end()) continue;
+        said.push_back(word);
+    }
+    if (said.empty()) return out;
+    const std::string answer = joinWords(said) + " " + joinWords(head);
+    // The command that asked, with the answer where the thing stood.
+    auto completed = [&](const std::string& phrase) {
+        std::vector<std::string> sentence = splitClause(asked->sentence);
+        for (std::size_t at = sentence.size(); at-- > 0;) {
+            if (at + head.size() > sentence.size() ||
+                !std::equal(head.begin(), head.end(), sentence.begin() + static_cast<long>(at)))
+                continue;
+            std::vector<std::string> with(sentence.begin(), sentence.begin() + static_cast<long>(at));
+            with.push_back(phrase);
+            with.insert(with.end(), sentence.begin() + static_cast<long>(at + head.size()),
+                        sentence.end());
+            return joinWords(with);
+        }
+        return lowerCase(asked->verb) + " " + phrase;
+    };
+    std::vector<int> fitting;
+    for (int item : asked->candidates) {
+        const std::set<std::string> known = wordsOfThing(world, item);
+        if (std::all_of(said.begin(), said.end(), [&](const auto& w) { return known.count(w); }))
+            fitting.push_back(item);
+    }
+    if (fitting.size() == 1) {
+        // The thing by its own words: an adjective of its record that the
+        // rules know, before the noun ("bell rope" for "church rope").
+        const std::string record = lowerCase(world.itemRecords[fitting.front()]);
+        for (std::size_t at = record.find("adj="); at != std::string::npos;
+             at = record.find("adj=", at + 1)) {
+            const std::size_t end = record.find_first_of("/:", at + 4);
+            const std::string adjective = record.substr(at + 4, end - at - 4);
+            if (!adjective.empty()) reading(completed(adjective + " " + joinWords(head)));
+        }
+    }
+    reading(completed(answer));
+    return out;
 }
 
 // A tool named after the command ("paddle to the island with the
@@ -688,12 +770,14 @@ void everydayShapes(const std::vector<std::string>& words, const World& world,
 // A yes/no question about a thing: "is this the lake from my map?" ->
 // "examine the lake"; "is there anything in the chest?" -> "look in the
 // chest"; "is somebody here?" -> "look".
-std::optional<NearMiss> questionAboutAThing(const std::vector<std::string>& words,
+std::optional<NearMiss> questionAboutAThing(std::vector<std::string> words,
                                             const Lexicon& lexicon) {
     static const std::set<std::string> kAsking = {"why", "how", "when", "who"};
-    if (words.size() >= 3 && kAsking.count(words[0])) // "why is the tree dead?"
-        return questionAboutAThing(std::vector<std::string>(words.begin() + 1, words.end()),
-                                   lexicon);
+    // "why is the tree dead?": the question words in front are left out.
+    std::size_t asked = 0;
+    while (words.size() - asked >= 3 && kAsking.count(words[asked]))
+        ++asked;
+    words.erase(words.begin(), words.begin() + static_cast<long>(asked));
     if (words.size() < 2 || (words[0] != "is" && words[0] != "are")) return std::nullopt;
     static const std::set<std::string> kPlaceWords = {"in", "inside", "into", "under"};
     for (std::size_t at = 1; at + 1 < words.size(); ++at)
@@ -737,6 +821,22 @@ std::optional<NearMiss> answerToAQuestion(const std::vector<std::string>& words,
     return NearMiss{clause, clause, {}};
 }
 
+// The part of a clause the rules read: its first kMaxWords words (a comma
+// is one word more, as the rules read it as " and").  The help reads no
+// further, so no line makes it work longer than a line of that many words.
+std::string_view withinRulesCaps(std::string_view clause) {
+    int words = 0;
+    bool inWord = false;
+    for (std::size_t at = 0; at < clause.size(); ++at) {
+        const char c = clause[at];
+        const bool blank = c == ' ' || c == '\t';
+        if (!blank && !inWord && ++words > kMaxWords) return clause.substr(0, at);
+        inWord = !blank && c != ',';
+        if (c == ',' && ++words > kMaxWords) return clause.substr(0, at);
+    }
+    return clause;
+}
+
 // Where the first of several sentences ends ("Thank you, Pete. Where is
 // the gold?"): the position of its full stop, question or exclamation mark,
 // or npos.
@@ -752,19 +852,6 @@ std::size_t firstSentenceEnd(std::string_view clause) {
 
 } // namespace
 
-bool isNotUnderstoodReply(std::string_view reply) {
-    reply = trim(reply);
-    for (std::string_view text : kNotUnderstood)
-        if (reply == text) return true;
-    return false;
-}
-
-bool clauseNotUnderstood(const ParserState& parsed, std::string_view reply, bool scripted) {
-    if (parsed.verbNumber == kVerbFragment && parsed.commandCode == "103") return true;
-    if (!scripted && parsed.verbNumber == kVerbUnknown) return true;
-    return isNotUnderstoodReply(reply);
-}
-
 namespace {
 
 // The readings of one sentence's words, in the order they are tried.
@@ -774,6 +861,8 @@ void readingsOf(const std::vector<std::string>& words, const ClauseContext& cont
     auto add = [&found](std::optional<NearMiss> miss) {
         if (miss) found.push_back(std::move(*miss));
     };
+    for (NearMiss& miss : answerToTheGame(words, context.asked, world, lexicon))
+        found.push_back(std::move(miss));
     add(correctLetters(words, vocabulary));
     if (context.afterConjunction) add(singularAfterAnd(words, vocabulary, lexicon));
     add(personFirst(words, world, lexicon));
@@ -789,7 +878,6 @@ void readingsOf(const std::vector<std::string>& words, const ClauseContext& cont
     }
     add(withoutPoliteFrame(words));
     add(placeSaidTwice(words));
-    add(answerToWhich(words, context.askedWhich, lexicon));
     add(withoutTool(words));
     add(answerToAQuestion(words, context.askedAQuestion, world, lexicon));
     everydayShapes(words, world, lexicon, found);
@@ -815,6 +903,7 @@ std::vector<std::string> clauseWords(std::string_view clause, const Lexicon& lex
 std::vector<NearMiss> nearMisses(std::string_view clause, const ClauseContext& context,
                                  const World& world, const Lexicon& lexicon) {
     std::vector<NearMiss> found;
+    clause = withinRulesCaps(clause);
     // Spoken words are the player's own: a clause with quotes is left alone.
     const std::string spaced = " " + std::string(clause);
     for (std::string_view quote : {" \"", " '", " \xB4", " /", " >"})

@@ -51,6 +51,7 @@
 // player has not met yet (and the room's text does not name it), the reply
 // says it is not here instead of "I don't know what you're talking about.".
 // Everything the rules understand stays as it is.  The text is Windows-1250.
+#include "engine/clause_outcome.h"
 #include "language/lexicon.h"
 #include "language/parser_state.h"
 #include "model/world.h"
@@ -62,17 +63,6 @@
 
 namespace qb {
 
-// True for the replies that say a command was not understood: the fallback
-// replies for an unknown verb or an unknown thing.
-bool isNotUnderstoodReply(std::string_view reply);
-
-// True when the analysed clause ended with a not-understood reply: one of
-// the replies above, the verb-less hint (a clause of no verb and no object,
-// command code 103), or any fallback reply to a verb the vocabulary does not
-// know ("take the hat out of the suitcase" reads "take out").  `scripted` is
-// true when a command line of the world answered.
-bool clauseNotUnderstood(const ParserState& parsed, std::string_view reply, bool scripted);
-
 struct NearMiss {
     std::string clause;              // the clause to analyse instead
     std::string shown;               // how the help reads it to the player; empty: no note
@@ -82,8 +72,8 @@ struct NearMiss {
 // What the turn knows around the clause.
 struct ClauseContext {
     bool afterConjunction = false; // the clause followed "and" or "then"
-    std::string askedWhich;        // the verb phrase of a command the game answered with
-                                   // "Which ... do you mean?", empty otherwise
+    const ClauseRecord* asked = nullptr; // the clause of the line before, when its reply
+                                         // asked for a thing ("Which rope do you mean?")
     bool askedAQuestion = false;   // the last reply ends with a question somebody asked
 };
 
