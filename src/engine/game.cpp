@@ -10,6 +10,7 @@
 #include "engine/builtin_verbs.h"
 #include "engine/fallback_replies.h"
 #include "engine/learner_help.h"
+#include "engine/learner_help_vocabulary.h"
 #include "engine/script_conditions.h"
 #include "engine/teaching_replies.h"
 #include "language/parser.h"
@@ -130,6 +131,7 @@ void Game::runTurn(std::string_view typedLine) {
     turn_.inputBox = std::string(typedLine);
     turn_.clausesNotUnderstood = 0;
     turn_.helpReadingsLeft = kHelpReadingsPerLine;
+    turn_.helpSentencesLeft = kHelpSentencesPerLine;
     // A question the game asked on the line before may be answered by the
     // first clause of this one.
     const ClauseRecord asked = std::exchange(turn_.asked, ClauseRecord{});

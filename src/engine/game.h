@@ -32,6 +32,10 @@
 
 namespace qb {
 
+namespace help {
+class HelpVocabulary;
+}
+
 // The return codes of "ret:" the turn acts on; other codes have no effect.
 namespace returns {
 inline constexpr const char* kPlain = "1";           // a line without "ret:"
@@ -103,6 +107,7 @@ struct TurnState {
     ClauseReading clause;         // how the clause that ran last ended
     ClauseRecord asked;           // a clause whose reply asked for a thing; the next line may answer
     int helpReadingsLeft = 0;     // readings the learner help may still try for this typed line
+    int helpSentencesLeft = 0;    // sentences it may still read one at a time in this line
     bool victoryPending = false; // returns::kVictory ran; the host's timer opens the victory screen
     bool victoryScreenOpen = false; // the host opened it (lblOpWin "EndScreen")
     std::string inputBox;           // the command input box as the turn sees it
@@ -113,7 +118,11 @@ struct TurnState {
 
 // The learner help tries at most this many other readings for one typed
 // line (each is one analysis and one command), whatever the line holds.
-constexpr int kHelpReadingsPerLine = 40;
+constexpr int kHelpReadingsPerLine = 24;
+// It reads at most this many sentences of one line one at a time (each is a
+// turn of its own); what follows is one clause, as the rules read it, so a
+// line of up to three sentences is read sentence by sentence.
+constexpr int kHelpSentencesPerLine = 2;
 
 // Before-line passes of one clause stop after this many even if the player
 // keeps moving (the loop would never end otherwise); the reply then says so
@@ -254,6 +263,8 @@ class Game {
     bool stopped_ = false;
     bool transcriptStale_ = false; // laid out at the end of the current call
     bool learnerHelp_ = true;
+    // The words the learner help knows, built when it first helps.
+    std::unique_ptr<help::HelpVocabulary> helpVocabulary_;
 };
 
 } // namespace qb

@@ -8,6 +8,7 @@
 #include "engine/builtin_verbs.h"
 #include "engine/game.h"
 #include "engine/learner_help.h"
+#include "engine/learner_help_vocabulary.h"
 #include "engine/teaching_replies.h"
 
 namespace qb {
@@ -21,12 +22,15 @@ void Game::helpNearMiss(const std::string& clause, bool afterConjunction,
     }
     ClauseContext context;
     context.afterConjunction = afterConjunction;
+    context.bySentence = turn_.helpSentencesLeft > 0;
     if (asked && !asked->clause.empty()) context.asked = asked;
     // A question a person asked ends the reply: '... What is the password?"'.
     const std::string& lastReply = world_.state.historyReplies[0];
     context.askedAQuestion = endsWithNoCase(trim(lastReply), "?\"") ||
                              endsWithNoCase(trim(lastReply), "?\"" + std::string(1, '\x94'));
-    const std::vector<NearMiss> misses = nearMisses(clause, context, world_, lexicon_);
+    if (!helpVocabulary_) helpVocabulary_ = std::make_unique<help::HelpVocabulary>(world_, lexicon_);
+    const std::vector<NearMiss> misses =
+        nearMisses(clause, context, world_, lexicon_, *helpVocabulary_);
 
     // What the clause left behind; a reading that is not understood either
     // is undone.  Only a not-understood reply ran, so nothing outside the
@@ -42,6 +46,10 @@ void Game::helpNearMiss(const std::string& clause, bool afterConjunction,
         parser_ = parser;
         turn_ = turn;
         turn_.helpReadingsLeft = left;
+    };
+    // A reading that ran with the rest of the line after its sentence.
+    auto sentenceRead = [&](const NearMiss& miss) {
+        if (miss.rest) --turn_.helpSentencesLeft;
     };
     // A reading replaces the clause: when a line of the world answered the
     // clause (the verb-less hint), the clause does not count as an action as
@@ -76,6 +84,7 @@ void Game::helpNearMiss(const std::string& clause, bool afterConjunction,
                 turn_.clause.record.readAs = shown;
             }
             parser_.directSpeech = parser.directSpeech;
+            sentenceRead(miss);
             return; // the rules' reply to the reading stands
         }
         undo();
@@ -86,6 +95,7 @@ void Game::helpNearMiss(const std::string& clause, bool afterConjunction,
         turn_.helpReadingsLeft > 0) {
         bool borrowed = false;
         if (run(misses.front(), borrowed)) {
+            sentenceRead(misses.front());
             teach();
             return;
         }
