@@ -18,8 +18,8 @@ enum class ClauseOutcome {
 };
 
 struct ClauseRecord {
-    std::string clause;          // the clause as typed (Windows-1250)
-    std::string commandCode;     // the command code it was analysed to; empty when none
+    std::string clause;      // the clause as typed (Windows-1250)
+    std::string commandCode; // the command code it was analysed to; empty when none
     ClauseOutcome outcome = ClauseOutcome::Ran;
     std::string word;            // the unknown word, or the text of the thing concerned
     std::vector<int> candidates; // the items an ambiguous noun phrase fits
