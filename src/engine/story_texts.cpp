@@ -5,8 +5,9 @@ namespace qb {
 
 const std::string& openingStoryText() {
     static const std::string text =
-        "!pLong ago, a famous chief of the Quill River people hid a lot of gold. "
-        "He hid it on a small island in the middle of a lake. High rocks stand all around the lake. "
+        "!pLong ago, a famous chief of the Quill River people hid a treasure of gold. "
+        "He hid it on a small island in the middle of a lake. High rocks stand all around the "
+        "lake. "
         "Not long ago I found the map of that treasure. But I have never been to the "
         "Wild West, and I can't do it alone."
         "!p!pWill you come with me, partner? You tell me what to do, and I do it. Help me find the "

@@ -50,9 +50,8 @@ TEST(Readability, TextsAreCutIntoSentencesAndWords) {
 }
 
 TEST(Readability, InflectedFormsAndFunctionWordsAreCommon) {
-    const CommonWords common = CommonWords::fromRanking({"box", "stop", "happy", "run", "go",
-                                                         "late", "zebra"},
-                                                        6);
+    const CommonWords common =
+        CommonWords::fromRanking({"box", "stop", "happy", "run", "go", "late", "zebra"}, 6);
     for (const char* w : {"box", "boxes", "stopped", "stopping", "happily", "happier", "running",
                           "goes", "later", "would", "the", "nobody"})
         EXPECT_TRUE(common.contains(w)) << w;
@@ -108,8 +107,8 @@ TEST(Readability, MissingFrequencyListGivesNothing) {
 }
 
 std::string runTool(const std::string& arguments, int& status) {
-    const std::string command = std::string("\"") + QUILLBROOK_CHECK_TOOL + "\" " + arguments +
-                                " 2>&1";
+    const std::string command =
+        std::string("\"") + QUILLBROOK_CHECK_TOOL + "\" " + arguments + " 2>&1";
     std::string output;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return output;
@@ -130,8 +129,8 @@ TEST(Readability, ToolMeasuresOnlyWhenAsked) {
     EXPECT_EQ(plain.find("readability:"), std::string::npos) << plain;
     EXPECT_EQ(plain.find("a sentence of"), std::string::npos) << plain;
 
-    const fs::path dict = fs::path(QUILLBROOK_SOURCE_DIR) / "tests" / "fixtures" / "dict" /
-                          "Dictionary";
+    const fs::path dict =
+        fs::path(QUILLBROOK_SOURCE_DIR) / "tests" / "fixtures" / "dict" / "Dictionary";
     const std::string measured =
         runTool("--readability --frequencies \"" + (kFixture / "frequencies.txt").string() +
                     "\" --dictionary \"" + dict.string() + "\" " + world,
@@ -140,8 +139,7 @@ TEST(Readability, ToolMeasuresOnlyWhenAsked) {
         << measured;
     EXPECT_NE(measured.find("\"frobnicator\" is not among"), std::string::npos) << measured;
     EXPECT_EQ(measured.find("\"table\" is not among"), std::string::npos) << measured;
-    EXPECT_NE(measured.find("1 of them without a dictionary entry"), std::string::npos)
-        << measured;
+    EXPECT_NE(measured.find("1 of them without a dictionary entry"), std::string::npos) << measured;
 
     runTool("--readability --dictionary /no/such/folder " + world, status);
     EXPECT_EQ(status, 2);

@@ -41,7 +41,8 @@ TEST(StoryTexts, NoSentenceIsLongerThanFifteenWords) {
     for (const std::string* text : {&qb::openingStoryText(), &qb::victoryStoryText()})
         for (const auto& sentence : qb::check::splitSentences(*text)) {
             std::string joined;
-            for (const auto& w : sentence) joined += w + " ";
+            for (const auto& w : sentence)
+                joined += w + " ";
             EXPECT_LE(sentence.size(), 15u) << joined;
         }
 }

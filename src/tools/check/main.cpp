@@ -38,7 +38,8 @@ class DataSetEntries final : public qb::check::EntryFinder {
 // The folder below which "Dictionary\" lies: given the data set itself
 // (".../Dictionary") or the folder that holds it.
 std::optional<fs::path> dictionaryRoot(const fs::path& given) {
-    if (fs::is_directory(given / "Eng") && qb::equalsNoCase(given.filename().string(), "Dictionary"))
+    if (fs::is_directory(given / "Eng") &&
+        qb::equalsNoCase(given.filename().string(), "Dictionary"))
         return given.parent_path();
     if (fs::is_directory(given / "Dictionary" / "Eng")) return given;
     return std::nullopt;

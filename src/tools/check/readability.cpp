@@ -20,34 +20,47 @@ namespace {
 // Words that frequency lists of content words leave out, and a few everyday
 // words of talk: a beginner knows them all.
 const char* const kFunctionWords[] = {
-    "a", "an", "the", "this", "that", "these", "those", "my", "your", "his", "her", "its", "our",
-    "their", "mine", "yours", "hers", "ours", "theirs", "i", "me", "you", "he", "him", "she", "it",
-    "we", "us", "they", "them", "myself", "yourself", "himself", "herself", "itself", "ourselves",
-    "themselves", "who", "whom", "whose", "which", "what", "where", "when", "why", "how", "all",
-    "any", "both", "each", "every", "few", "many", "much", "more", "most", "some", "such", "no",
-    "nor", "not", "only", "own", "same", "so", "than", "too", "very", "can", "could", "may",
-    "might", "must", "shall", "should", "will", "would", "do", "does", "did", "done", "doing",
-    "be", "am", "is", "are", "was", "were", "been", "being", "have", "has", "had", "having", "of",
-    "in", "on", "at", "by", "for", "with", "about", "against", "between", "into", "through",
-    "during", "before", "after", "above", "below", "to", "from", "up", "down", "out", "off",
-    "over", "under", "again", "then", "once", "here", "there", "and", "but", "if", "or",
-    "because", "as", "until", "while", "also", "just", "ever", "never", "always", "often",
-    "sometimes", "yes", "okay", "ok", "hello", "hi", "goodbye", "bye", "please", "sorry",
-    "thanks", "thank", "mr", "mrs", "oh", "ah", "let", "one", "two", "three", "four", "five",
-    "six", "seven", "eight", "nine", "ten", "eleven", "twelve", "twenty", "thirty", "hundred",
-    "thousand", "million", "first", "second", "third", "else", "anything", "everything",
-    "nothing", "something", "anybody", "everybody", "nobody", "somebody", "anyone", "everyone",
-    "someone", "somewhere", "anywhere", "everywhere", "nowhere", "together", "away", "back",
-    "already", "still", "yet", "almost", "enough", "quite", "really", "maybe", "soon", "now",
-    "today", "tonight", "tomorrow", "yesterday", "around", "across", "behind", "near", "inside",
-    "outside", "without", "along", "next", "other", "another", "like", "ago"};
+    "a",          "an",         "the",        "this",     "that",      "these",     "those",
+    "my",         "your",       "his",        "her",      "its",       "our",       "their",
+    "mine",       "yours",      "hers",       "ours",     "theirs",    "i",         "me",
+    "you",        "he",         "him",        "she",      "it",        "we",        "us",
+    "they",       "them",       "myself",     "yourself", "himself",   "herself",   "itself",
+    "ourselves",  "themselves", "who",        "whom",     "whose",     "which",     "what",
+    "where",      "when",       "why",        "how",      "all",       "any",       "both",
+    "each",       "every",      "few",        "many",     "much",      "more",      "most",
+    "some",       "such",       "no",         "nor",      "not",       "only",      "own",
+    "same",       "so",         "than",       "too",      "very",      "can",       "could",
+    "may",        "might",      "must",       "shall",    "should",    "will",      "would",
+    "do",         "does",       "did",        "done",     "doing",     "be",        "am",
+    "is",         "are",        "was",        "were",     "been",      "being",     "have",
+    "has",        "had",        "having",     "of",       "in",        "on",        "at",
+    "by",         "for",        "with",       "about",    "against",   "between",   "into",
+    "through",    "during",     "before",     "after",    "above",     "below",     "to",
+    "from",       "up",         "down",       "out",      "off",       "over",      "under",
+    "again",      "then",       "once",       "here",     "there",     "and",       "but",
+    "if",         "or",         "because",    "as",       "until",     "while",     "also",
+    "just",       "ever",       "never",      "always",   "often",     "sometimes", "yes",
+    "okay",       "ok",         "hello",      "hi",       "goodbye",   "bye",       "please",
+    "sorry",      "thanks",     "thank",      "mr",       "mrs",       "oh",        "ah",
+    "let",        "one",        "two",        "three",    "four",      "five",      "six",
+    "seven",      "eight",      "nine",       "ten",      "eleven",    "twelve",    "twenty",
+    "thirty",     "hundred",    "thousand",   "million",  "first",     "second",    "third",
+    "else",       "anything",   "everything", "nothing",  "something", "anybody",   "everybody",
+    "nobody",     "somebody",   "anyone",     "everyone", "someone",   "somewhere", "anywhere",
+    "everywhere", "nowhere",    "together",   "away",     "back",      "already",   "still",
+    "yet",        "almost",     "enough",     "quite",    "really",    "maybe",     "soon",
+    "now",        "today",      "tonight",    "tomorrow", "yesterday", "around",    "across",
+    "behind",     "near",       "inside",     "outside",  "without",   "along",     "next",
+    "other",      "another",    "like",       "ago"};
 
 bool isWordChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
            c == '\'' || static_cast<unsigned char>(c) >= 0x80;
 }
 
-bool isSentenceEnd(char c) { return c == '.' || c == '!' || c == '?'; }
+bool isSentenceEnd(char c) {
+    return c == '.' || c == '!' || c == '?';
+}
 
 // Markup out: "!p" is a paragraph break (a sentence ends there), "!i" and
 // the "i!" that closes it are dropped, "<...>" is hidden.
@@ -91,8 +104,10 @@ bool allUpper(const std::string& w) {
 // "don't" -> "do", "I'm" -> "I", "Joe's" -> "Joe"; apostrophes around a word
 // (quotation marks) are dropped first.
 std::string withoutContraction(std::string w) {
-    while (!w.empty() && w.front() == '\'') w.erase(w.begin());
-    while (!w.empty() && w.back() == '\'') w.pop_back();
+    while (!w.empty() && w.front() == '\'')
+        w.erase(w.begin());
+    while (!w.empty() && w.back() == '\'')
+        w.pop_back();
     const std::string lower = lowerCase(w);
     if (lower == "can't") return w.substr(0, 3);
     if (lower == "won't") return "will";
@@ -115,9 +130,8 @@ class Texts {
     explicit Texts(const fs::path& root) : root_(root) {}
 
     std::vector<Text> read() {
-        each(itemFileRules(), files::kItems, [&](const TableLine& l) {
-            add(l, files::kItems, fieldValue(l.text, "exm:"));
-        });
+        each(itemFileRules(), files::kItems,
+             [&](const TableLine& l) { add(l, files::kItems, fieldValue(l.text, "exm:")); });
         each(roomFileRules(), files::kRooms, [&](const TableLine& l) {
             if (l.text.size() > 10) {
                 const std::size_t end = l.text.find('/', 10);
@@ -126,9 +140,8 @@ class Texts {
             for (const char* tag : {"rbt:", "at1:", "at2:", "at3:", "at4:"})
                 add(l, files::kRooms, fieldValue(l.text, tag));
         });
-        each(commandFileRules(), files::kCommands, [&](const TableLine& l) {
-            add(l, files::kCommands, fieldValue(l.text, "txt:"));
-        });
+        each(commandFileRules(), files::kCommands,
+             [&](const TableLine& l) { add(l, files::kCommands, fieldValue(l.text, "txt:")); });
         each(beforeFileRules(), files::kBeforeLines, [&](const TableLine& l) {
             for (const char* tag : {"txt:", "ext:", "adt:"})
                 add(l, files::kBeforeLines, fieldValue(l.text, tag));
@@ -137,10 +150,10 @@ class Texts {
     }
 
   private:
-    template <typename F>
-    void each(const TableFileRules& rules, const char*, F f) {
+    template <typename F> void each(const TableFileRules& rules, const char*, F f) {
         try {
-            for (const TableLine& line : readTableFile(root_, rules)) f(line);
+            for (const TableLine& line : readTableFile(root_, rules))
+                f(line);
         } catch (const DataError&) {
             // The format check reports a file it cannot read.
         }
@@ -161,8 +174,9 @@ std::vector<std::vector<std::string>> splitSentences(const std::string& raw) {
     std::vector<std::string> words;
     std::string word;
     auto endWord = [&] {
-        while (!word.empty() && (word.back() == '-')) word.pop_back();
-        if (!word.empty() && word != "'" ) words.push_back(word);
+        while (!word.empty() && (word.back() == '-'))
+            word.pop_back();
+        if (!word.empty() && word != "'") words.push_back(word);
         word.clear();
     };
     auto endSentence = [&] {
@@ -183,8 +197,10 @@ std::vector<std::vector<std::string>> splitSentences(const std::string& raw) {
             // A sentence ends at ".", "!", "?" (or "...") followed by a
             // closing quote or bracket and a blank, or by the end.
             std::size_t j = i;
-            while (j < text.size() && isSentenceEnd(text[j])) ++j;
-            while (j < text.size() && (text[j] == '"' || text[j] == ')')) ++j;
+            while (j < text.size() && isSentenceEnd(text[j]))
+                ++j;
+            while (j < text.size() && (text[j] == '"' || text[j] == ')'))
+                ++j;
             if (j == text.size() || text[j] == ' ' || text[j] == '\n') endSentence();
             i = j - 1;
         }
@@ -192,8 +208,10 @@ std::vector<std::vector<std::string>> splitSentences(const std::string& raw) {
     endSentence();
     for (auto& s : sentences)
         for (auto& w : s) {
-            while (!w.empty() && w.front() == '\'') w.erase(w.begin());
-            while (!w.empty() && w.back() == '\'') w.pop_back();
+            while (!w.empty() && w.front() == '\'')
+                w.erase(w.begin());
+            while (!w.empty() && w.back() == '\'')
+                w.pop_back();
         }
     return sentences;
 }
@@ -214,10 +232,12 @@ std::optional<CommonWords> CommonWords::fromWordNet(const fs::path& countList, i
         counts[lemma] += count;
     }
     std::vector<std::pair<long, std::string>> ranked;
-    for (const auto& [lemma, count] : counts) ranked.emplace_back(-count, lemma);
+    for (const auto& [lemma, count] : counts)
+        ranked.emplace_back(-count, lemma);
     std::sort(ranked.begin(), ranked.end());
     std::vector<std::string> order;
-    for (const auto& r : ranked) order.push_back(r.second);
+    for (const auto& r : ranked)
+        order.push_back(r.second);
     CommonWords words = fromRanking(order, size);
     for (const char* exc : {"noun.exc", "verb.exc", "adj.exc", "adv.exc"}) {
         std::ifstream e(countList.parent_path() / exc);
@@ -225,7 +245,8 @@ std::optional<CommonWords> CommonWords::fromWordNet(const fs::path& countList, i
             std::istringstream fields(line);
             std::string form, base;
             if (!(fields >> form)) continue;
-            while (fields >> base) words.exceptions_[form].push_back(base);
+            while (fields >> base)
+                words.exceptions_[form].push_back(base);
         }
     }
     return words;
@@ -236,7 +257,8 @@ CommonWords CommonWords::fromRanking(const std::vector<std::string>& basesInOrde
     words.size_ = size;
     for (std::size_t i = 0; i < basesInOrder.size() && static_cast<int>(i) < size; ++i)
         words.common_.insert(basesInOrder[i]);
-    for (const char* w : kFunctionWords) words.common_.insert(w);
+    for (const char* w : kFunctionWords)
+        words.common_.insert(w);
     return words;
 }
 
@@ -270,8 +292,8 @@ bool CommonWords::contains(const std::string& word) const {
 
 std::string ReadabilityFigures::summary(const ReadabilityOptions& options) const {
     std::string s = "readability: " + std::to_string(sentences) + " sentences in " +
-                    std::to_string(texts) + " texts, " + std::to_string(longSentences) +
-                    " over " + std::to_string(options.maxSentenceWords) + " words";
+                    std::to_string(texts) + " texts, " + std::to_string(longSentences) + " over " +
+                    std::to_string(options.maxSentenceWords) + " words";
     if (options.common)
         s += "; " + std::to_string(words) + " different words, " + std::to_string(uncommonWords) +
              " outside the " + std::to_string(options.common->size()) +
@@ -321,13 +343,13 @@ std::vector<Finding> checkReadability(const fs::path& root, const ReadabilityOpt
             if (static_cast<int>(s.size()) > options.maxSentenceWords) {
                 ++f.longSentences;
                 std::string joined;
-                for (const auto& w : s) joined += (joined.empty() ? "" : " ") + w;
+                for (const auto& w : s)
+                    joined += (joined.empty() ? "" : " ") + w;
                 if (seenSentences.insert(joined).second)
-                    findings.push_back({Finding::Severity::Warning, t->file, t->line,
-                                        "a sentence of " + std::to_string(s.size()) +
-                                            " words (more than " +
-                                            std::to_string(options.maxSentenceWords) +
-                                            "): \"" + joined + "\""});
+                    findings.push_back(
+                        {Finding::Severity::Warning, t->file, t->line,
+                         "a sentence of " + std::to_string(s.size()) + " words (more than " +
+                             std::to_string(options.maxSentenceWords) + "): \"" + joined + "\""});
             }
             if (!options.common) continue;
             for (const auto& typed : s) {

@@ -26,8 +26,7 @@ class CommonWords {
   public:
     // Reads the list and, from the same folder, "noun.exc", "verb.exc" and
     // "adj.exc" when they are there.  Nothing when the list cannot be read.
-    static std::optional<CommonWords> fromWordNet(const std::filesystem::path& countList,
-                                                  int size);
+    static std::optional<CommonWords> fromWordNet(const std::filesystem::path& countList, int size);
     // For tests: the given base words, ranked in this order.
     static CommonWords fromRanking(const std::vector<std::string>& basesInOrder, int size);
 
@@ -54,16 +53,16 @@ class EntryFinder {
 
 struct ReadabilityOptions {
     int maxSentenceWords = 15;
-    const CommonWords* common = nullptr;   // no word check without it
+    const CommonWords* common = nullptr;     // no word check without it
     const EntryFinder* dictionary = nullptr; // without it no word has an entry
 };
 
 struct ReadabilityFigures {
     int texts = 0;
     int sentences = 0;
-    int longSentences = 0;     // over maxSentenceWords
-    int words = 0;             // different words (names left out)
-    int uncommonWords = 0;     // of them outside the common words
+    int longSentences = 0;        // over maxSentenceWords
+    int words = 0;                // different words (names left out)
+    int uncommonWords = 0;        // of them outside the common words
     int uncommonWithoutEntry = 0; // of those, without a dictionary entry
     // "readability: ... sentences, ... over 15 words; ..."
     std::string summary(const ReadabilityOptions& options) const;
