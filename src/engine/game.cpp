@@ -29,6 +29,20 @@ namespace {
 constexpr const char* kHandsQuiteFull =
     "My hands are quite full. I don't think I will be able to carry anything else.";
 constexpr const char* kHandsFull = "My hands are full. I drop some things.";
+
+// With the learner help on, the hands-full rule says what it dropped: "My
+// hands are full. I drop some things: the old treasure map and the note."
+std::string handsFullNaming(const std::vector<std::string>& dropped) {
+    std::string text = kHandsFull;
+    if (dropped.empty()) return text;
+    text.pop_back(); // the full stop
+    text += ": ";
+    for (std::size_t i = 0; i < dropped.size(); ++i) {
+        if (i > 0) text += (i + 1 == dropped.size()) ? " and " : ", ";
+        text += dropped[i];
+    }
+    return text + ".";
+}
 constexpr const char* kEndlessMoves =
     "(The world moved me on a hundred times in one turn, so I stay where I am now.)";
 
@@ -570,13 +584,17 @@ void Game::checkHands() {
     if (carried > kCarryLimit + 1) {
         // The hands-full rule drops down to nine things, the lowest cells first.
         int toDrop = carried - kCarryLimit + 1;
+        std::vector<std::string> dropped;
         for (int cell = 0; cell <= s.itemCount && toDrop > 0; ++cell) {
             if (s.itemLocation[cell] == kCarried) {
                 s.itemLocation[cell] = s.currentRoom;
                 --toDrop;
+                // Cell 0 and the program's own items 1 to 9 are no things.
+                if (cell >= kFirstInventoryItem)
+                    dropped.push_back(world_.item(cell).names.definiteName);
             }
         }
-        appendToReply(kHandsFull);
+        appendToReply(learnerHelp_ ? handsFullNaming(dropped) : std::string(kHandsFull));
     }
 }
 

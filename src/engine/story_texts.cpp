@@ -4,26 +4,23 @@
 namespace qb {
 
 const std::string& openingStoryText() {
-    static const std::string text = "!pThey say that long ago a famous chief of the Quill River "
-                                    "people buried an immense treasure of "
-                                    "gold on a small island in the middle of a lake, and that high "
-                                    "rocks stand all around it. Not long "
-                                    "ago the map of that treasure came into my hands. But I have "
-                                    "never been to the Wild West, and I "
-                                    "can't do it alone."
-                                    "!p!pWill you come with me, partner? Help me find the gold of "
-                                    "!iQuillbrooki!, and we will share its "
-                                    "wealth and its fame!";
+    static const std::string text =
+        "!pLong ago, a famous chief of the Quill River people hid a treasure of gold. "
+        "He hid it on a small island in the middle of a lake. High rocks stand all around the "
+        "lake. "
+        "Not long ago I found the map of that treasure. But I have never been to the "
+        "Wild West, and I can't do it alone."
+        "!p!pWill you come with me, partner? You tell me what to do, and I do it. Help me find the "
+        "gold of !iQuillbrooki!, and we will share it!";
     return text;
 }
 
 const std::string& victoryStoryText() {
     static const std::string text =
-        "!pMy heart stops when I see it: a huge heap of glittering gold, buried under the boulder! "
-        "It must "
-        "be worth a million dollars. Partner, you were wonderful, and I could never have done it "
-        "without you. Half of the treasure of !iQuillbrooki! goes to the Quill River people, as "
-        "we promised the chief, and we share the other half!!p!pVICTORY CODE:!p";
+        "!pI can't believe my eyes: there is so much gold under the boulder! It must be worth a "
+        "million dollars. Partner, you were wonderful. I could never do it without you. Half of "
+        "the treasure of !iQuillbrooki! goes to the Quill River people. We promised the chief. "
+        "The other half is ours!!p!pVICTORY CODE:!p";
     return text;
 }
 

@@ -2,6 +2,7 @@
 // The opening story and the victory text keep the markup the story and
 // victory screens render, and the victory code has its fixed shape.
 #include "engine/story_texts.h"
+#include "tools/check/readability.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,17 @@ TEST(StoryTexts, VictoryTextEndsWithTheCodeHeading) {
     EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
     EXPECT_EQ(count(text, "!p!p"), 1);
     EXPECT_EQ(count(text, "!i"), count(text, "i!"));
+}
+
+// The story screens are read by beginners too: short sentences.
+TEST(StoryTexts, NoSentenceIsLongerThanFifteenWords) {
+    for (const std::string* text : {&qb::openingStoryText(), &qb::victoryStoryText()})
+        for (const auto& sentence : qb::check::splitSentences(*text)) {
+            std::string joined;
+            for (const auto& w : sentence)
+                joined += w + " ";
+            EXPECT_LE(sentence.size(), 15u) << joined;
+        }
 }
 
 TEST(StoryTexts, VictoryCodePiecesHaveTheirLengths) {
