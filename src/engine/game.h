@@ -24,6 +24,7 @@
 #include "language/random_source.h"
 #include "model/world.h"
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -85,6 +86,9 @@ struct TurnResult {
     std::vector<PictureChoice> pictures;
     // One record per clause the call ran, in order: how it ended and why.
     std::vector<ClauseRecord> clauses;
+    // The saved state (what the state file holds) differs from the one
+    // before the call: the autosave is due.
+    bool stateChanged = false;
 };
 
 // The values of the turn loop that are not saved with a game.
@@ -106,6 +110,16 @@ struct TurnState {
     RoomEffects effects;            // this pass's darkness, variants and texts
     RoomView room;                  // the last description of the current room
     PictureChoice picture;          // what the picture box shows
+};
+
+// What undo brings back for one turn (engine/undo.h): everything a turn
+// changes, and the line that was typed.
+struct UndoStep {
+    std::string command;
+    GameState state;
+    int previousRoom = 1;
+    ParserState parser;
+    TurnState turn;
 };
 
 // Before-line passes of one clause stop after this many even if the player
@@ -144,6 +158,11 @@ class Game {
     TurnResult clickInventory();
     // After a saved game was loaded: the automatic "refresh" command.
     TurnResult refreshAfterLoad();
+    // Takes back the last turn that changed the game (the typed "undo" and
+    // Ctrl+Z): "(Undone: take the newspaper)", or "Nothing to undo.".  The
+    // room notes stay as they are.
+    TurnResult undo();
+    bool canUndo() const { return !undoSteps_.empty(); }
     // The host opened the victory screen (its timer fired).
     void victoryScreenOpened();
 
@@ -231,8 +250,15 @@ class Game {
 
     void log(std::string_view line);
     // Runs one call from outside: a critical error stops the game; the
-    // result collects what the call added.
-    template <class F> TurnResult guarded(F&& body);
+    // result collects what the call added.  `before` is the saved state
+    // before the call when the caller has a copy already.
+    template <class F> TurnResult guarded(F&& body, const GameState* before = nullptr);
+
+    // Undo (game_undo.cpp).
+    UndoStep undoStep(std::string_view typedLine) const;
+    void keepUndoStep(UndoStep step);
+    void takeBack();
+    void runUndo();
 
     World world_;
     GameHost& host_;
@@ -247,6 +273,7 @@ class Game {
     bool stopped_ = false;
     bool transcriptStale_ = false; // laid out at the end of the current call
     bool learnerHelp_ = true;
+    std::deque<UndoStep> undoSteps_; // newest last, at most kUndoTurns
 };
 
 } // namespace qb
