@@ -14,8 +14,6 @@
 
 namespace qb {
 
-namespace {
-
 LabelButton* dialogLabel(QWidget* parent, const QString& caption, QRect place) {
     auto* l = new LabelButton(caption, parent);
     l->setGeometry(place);
@@ -31,8 +29,6 @@ FrameBox* keyboardFrame(QWidget* parent, QRect place) {
     f->setColour(QColor(0xDB, 0xCC, 0xAA));
     return f;
 }
-
-} // namespace
 
 DialogBase::DialogBase(Shell& shell, int widthTw, int heightTw)
     : Screen(shell.frame(), widthTw, heightTw), shell_(shell) {
@@ -217,7 +213,8 @@ void FrmQuit::answerYes() {
     focusedButton = 1;
     drawFrames();
     acting_ = true;
-    // The game is abandoned: nothing is saved.
+    // The game is kept in the autosave; the title offers to continue it.
+    if (FrmGameEnvironment* game = shell_.game()) game->keepGame();
     shell_.returnToTitle();
     if (auto* game = shell_.game()) shell_.destroy(game);
     shell_.destroy(this);

@@ -14,6 +14,11 @@ class PictureBox;
 class LabelButton;
 class FrameBox;
 
+// A dialog's button (a label) and the keyboard frame around one, as every
+// dialog draws them.
+LabelButton* dialogLabel(QWidget* parent, const QString& caption, QRect place);
+FrameBox* keyboardFrame(QWidget* parent, QRect place);
+
 // Left, Right, Tab and Backtab move the keyboard frame between a dialog's
 // two buttons (`framed` 1 is the first, 2 the second); the first takes it only
 // while it is usable. Returns whether the key was one of them.
