@@ -32,6 +32,9 @@ std::filesystem::path playDir() {
 // wide enough for a long room name, its two buttons under the question.
 constexpr int kWidth = 6090, kHeight = 1725;
 constexpr int kYesLeft = 900, kNoLeft = 3495, kButtonTop = 1170;
+// Centred as every dialog and lifted this far, so that it stands above the
+// title's menu (which starts at 4725) instead of over "Start a new game".
+constexpr int kLift = 700;
 
 } // namespace
 
@@ -67,6 +70,14 @@ FrmContinue::FrmContinue(Shell& shell, const QString& question)
     connect(yes_, &LabelButton::clicked, this, &FrmContinue::answerYes);
     connect(no_, &LabelButton::clicked, this, &FrmContinue::answerNo);
     drawFrames();
+    placeAboveTheMenu();
+    // The frame centres its screens again when it changes size; then lift.
+    connect(frame(), &MdiBlack::resized, this, &FrmContinue::placeAboveTheMenu);
+}
+
+void FrmContinue::placeAboveTheMenu() {
+    centreInFrame();
+    move(x(), y() - metrics::sizeTw(0, kLift).height());
 }
 
 void FrmContinue::drawFrames() {

@@ -3,9 +3,9 @@
 // The continue question frmContinue: when the last game was kept in the
 // autosave (model/autosave.h), the title's "Start a new game" first asks
 // "Continue your last game in Main Street (20%)?".  It looks and works like
-// the quit question, a small dialog centred over the title screen, whose
-// four items stay where they are; "YES" carries the keyboard frame at
-// first.
+// the quit question: a small dialog centred across the title screen and
+// lifted above its menu, whose four items stay where they are and in view;
+// "YES" carries the keyboard frame at first.
 //   YES (Enter): the game comes back as a loaded slot brings it back, without
 //                the tip of the day.
 //   NO:          the autosave is removed and a new game starts (the story).
@@ -43,6 +43,7 @@ class FrmContinue : public DialogBase {
 
   private:
     void drawFrames();
+    void placeAboveTheMenu();
     PictureBox* background_;
     QLabel* question_;
     LabelButton* yes_;

@@ -76,8 +76,13 @@ class ContinueGameTests : public QObject, public ScreenHarness {
         QCOMPARE(asked->question()->text(), QString("Continue your last game in Saloon (20%)?"));
         QCOMPARE(asked->focusedButton, 1);
         QCOMPARE(asked->yesFrame()->lineWidth(), 2);
-        for (int i = 0; i < 4; ++i)
+        // The four items stay where they were, and in view.
+        const QRect over = asked->geometry();
+        for (int i = 0; i < 4; ++i) {
             QCOMPARE(title->lblButton(i)->geometry(), items[i]);
+            const QRect item(title->lblButton(i)->mapTo(shell_->frame(), QPoint(0, 0)), items[i].size());
+            QVERIFY2(!over.intersects(item), qPrintable(QString("item %1").arg(i + 1)));
+        }
 
         QTest::keyClick(asked, Qt::Key_Return); // YES
         FrmGameEnvironment* continued = shell_->game();
