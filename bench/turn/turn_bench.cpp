@@ -9,6 +9,7 @@
 #include "engine/room_description.h"
 #include "frontends/text/text_session.h"
 #include "model/autosave.h"
+#include "model/state_file.h"
 #include "model/world_loader.h"
 
 #include <benchmark/benchmark.h>
@@ -209,6 +210,19 @@ void BM_AutosaveWriteFlushed(benchmark::State& state) {
     autosaveWrites(state, true);
 }
 BENCHMARK(BM_AutosaveWriteFlushed)->Unit(benchmark::kMicrosecond);
+
+// The text of the state file alone, without the disk.
+void BM_ComposeStateFile(benchmark::State& state) {
+    qb::text::Session session(benchWorld(), 7);
+    session.newGame();
+    for (int i = 0; i < 20; ++i)
+        session.game().submitCommand("look");
+    for (auto _ : state) {
+        std::string text = qb::composeStateFile(session.game().world());
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_ComposeStateFile)->Unit(benchmark::kMicrosecond);
 
 // What every turn keeps for undo: a copy of the state, the parser and the
 // turn loop's values.

@@ -123,24 +123,9 @@ void FrmContinue::close() {
 }
 
 void FrmContinue::keyPressEvent(QKeyEvent* event) {
-    if (stepButtonFrame(event->key(), focusedButton)) {
-        drawFrames();
-        return;
-    }
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        close();
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (focusedButton == 1)
-            answerYes();
-        else
-            answerNo();
-        return;
-    default:
+    if (!answerKey(event->key(), focusedButton, [this] { drawFrames(); }, [this] { answerYes(); },
+                   [this] { answerNo(); }, [this] { close(); }))
         DialogBase::keyPressEvent(event);
-    }
 }
 
 void FrmContinue::lostFocus(QWidget*) {

@@ -247,25 +247,34 @@ bool stepButtonFrame(int key, int& framed, bool firstUsable) {
     }
 }
 
-void FrmQuit::keyPressEvent(QKeyEvent* event) {
-    if (stepButtonFrame(event->key(), focusedButton)) {
-        drawFrames();
-        return;
+bool answerKey(int key, int& framed, const std::function<void()>& redraw,
+               const std::function<void()>& yes, const std::function<void()>& no,
+               const std::function<void()>& escape) {
+    if (stepButtonFrame(key, framed)) {
+        redraw();
+        return true;
     }
-    switch (event->key()) {
+    switch (key) {
     case Qt::Key_Escape:
-        answerNo();
-        return;
+        escape();
+        return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (focusedButton == 1)
-            answerYes();
+        if (framed == 1)
+            yes();
         else
-            answerNo();
-        return;
+            no();
+        return true;
     default:
-        DialogBase::keyPressEvent(event);
+        return false;
     }
+}
+
+void FrmQuit::keyPressEvent(QKeyEvent* event) {
+    const auto no = [this] { answerNo(); };
+    if (!answerKey(event->key(), focusedButton, [this] { drawFrames(); }, [this] { answerYes(); },
+                   no, no))
+        DialogBase::keyPressEvent(event);
 }
 
 void FrmQuit::lostFocus(QWidget* now) {
