@@ -4,9 +4,12 @@
 // capacities: 200 items, 99 rooms, 2,000 command lines, 400 before-lines,
 // 1,000 vocabulary lines and 900 verb lines.
 #include "common/files.h"
+#include "engine/autosave_keeper.h"
 #include "engine/game.h"
 #include "engine/room_description.h"
 #include "frontends/text/text_session.h"
+#include "model/autosave.h"
+#include "model/state_file.h"
 #include "model/world_loader.h"
 
 #include <benchmark/benchmark.h>
@@ -160,15 +163,19 @@ const fs::path& benchWorld() {
 }
 
 // Alternating commands so that the state stays the same from pair to pair.
-void runTurns(benchmark::State& state, std::vector<std::string> commands) {
+// `kept`: each turn is followed by the autosave, as the front-ends do it.
+void runTurns(benchmark::State& state, std::vector<std::string> commands, bool kept = false) {
     qb::text::Session session(benchWorld(), 7);
     session.newGame();
     // Fill the history so that the layout has twenty exchanges to do.
     for (int i = 0; i < 20; ++i)
         session.game().submitCommand("look");
+    qb::AutosaveKeeper keeper;
     std::size_t k = 0;
     for (auto _ : state) {
-        session.game().submitCommand(commands[k]);
+        const qb::TurnResult result = session.game().submitCommand(commands[k]);
+        if (kept && keeper.afterCall(session.game(), result.stateChanged))
+            state.SkipWithError("the autosave could not be written");
         k = (k + 1) % commands.size();
     }
     if (session.game().stopped()) state.SkipWithError("the game stopped");
@@ -178,6 +185,60 @@ void BM_TurnTakeAndDrop(benchmark::State& state) {
     runTurns(state, {"take the red thing33", "drop thing33"});
 }
 BENCHMARK(BM_TurnTakeAndDrop)->Unit(benchmark::kMicrosecond);
+
+// The same turns, each kept in the autosave: the difference is its cost.
+void BM_TurnTakeAndDropKept(benchmark::State& state) {
+    runTurns(state, {"take the red thing33", "drop thing33"}, true);
+}
+BENCHMARK(BM_TurnTakeAndDropKept)->Unit(benchmark::kMicrosecond);
+
+// Writing the autosave alone (200 items, 99 rooms, a full history), as after
+// a turn and, flushed to disk, as on leaving the game.
+void autosaveWrites(benchmark::State& state, bool flushed) {
+    qb::text::Session session(benchWorld(), 7);
+    session.newGame();
+    for (int i = 0; i < 20; ++i)
+        session.game().submitCommand("look");
+    for (auto _ : state)
+        qb::writeAutosave(session.game().world(), flushed);
+}
+void BM_AutosaveWrite(benchmark::State& state) {
+    autosaveWrites(state, false);
+}
+BENCHMARK(BM_AutosaveWrite)->Unit(benchmark::kMicrosecond);
+void BM_AutosaveWriteFlushed(benchmark::State& state) {
+    autosaveWrites(state, true);
+}
+BENCHMARK(BM_AutosaveWriteFlushed)->Unit(benchmark::kMicrosecond);
+
+// The text of the state file alone, without the disk.
+void BM_ComposeStateFile(benchmark::State& state) {
+    qb::text::Session session(benchWorld(), 7);
+    session.newGame();
+    for (int i = 0; i < 20; ++i)
+        session.game().submitCommand("look");
+    for (auto _ : state) {
+        std::string text = qb::composeStateFile(session.game().world());
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_ComposeStateFile)->Unit(benchmark::kMicrosecond);
+
+// What every turn keeps for undo: a copy of the state, the parser and the
+// turn loop's values.
+void BM_UndoStep(benchmark::State& state) {
+    qb::text::Session session(benchWorld(), 7);
+    session.newGame();
+    for (int i = 0; i < 20; ++i)
+        session.game().submitCommand("look");
+    const qb::Game& game = session.game();
+    for (auto _ : state) {
+        qb::UndoStep step{"look", game.state(), game.world().previousRoom, game.parser(),
+                          game.turn()};
+        benchmark::DoNotOptimize(step);
+    }
+}
+BENCHMARK(BM_UndoStep)->Unit(benchmark::kMicrosecond);
 
 void BM_TurnLastCommandLine(benchmark::State& state) {
     runTurns(state, {"look"});

@@ -60,7 +60,8 @@ std::string joinLines(const std::vector<std::string>& lines) {
     return out;
 }
 
-void writeFileAtomic(const std::filesystem::path& path, std::string_view content) {
+void writeFileAtomic(const std::filesystem::path& path, std::string_view content,
+                     bool flushToDisk) {
     static std::mt19937 rng{std::random_device{}()};
     std::filesystem::path temp = path;
     temp += ".tmp" + std::to_string(rng() % 1000000);
@@ -77,7 +78,7 @@ void writeFileAtomic(const std::filesystem::path& path, std::string_view content
         }
         done += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    if ((flushToDisk && ::fsync(fd) != 0) || ::close(fd) != 0) {
         std::filesystem::remove(temp);
         throw DataError(name, 0, "cannot be written");
     }

@@ -34,7 +34,11 @@ std::string joinLines(const std::vector<std::string>& lines);
 // it to disk and renames it over the target, so that a crash or a full disk
 // never leaves a half-written file.  Throws DataError naming the file when
 // it cannot be written.
-void writeFileAtomic(const std::filesystem::path& path, std::string_view content);
+// Without the flush (`flushToDisk` false) the replacement is still whole
+// for a program that is killed at any moment, but a machine that loses
+// power may lose it; it costs microseconds instead of milliseconds.
+void writeFileAtomic(const std::filesystem::path& path, std::string_view content,
+                     bool flushToDisk = true);
 
 // Appends `content` to the file (created when missing).  Returns false when
 // the file cannot be written; the log is the only user and loses nothing

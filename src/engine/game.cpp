@@ -13,6 +13,7 @@
 #include "engine/learner_help_vocabulary.h"
 #include "engine/script_conditions.h"
 #include "engine/teaching_replies.h"
+#include "engine/undo.h"
 #include "language/parser.h"
 #include "model/state_changes.h"
 #include "model/state_file.h"
@@ -100,8 +101,10 @@ Game::Game(World world, GameHost& host, std::unique_ptr<RandomSource> random)
 
 Game::~Game() = default;
 
-template <class F> TurnResult Game::guarded(F&& body) {
+template <class F> TurnResult Game::guarded(F&& body, const GameState* before) {
     if (stopped_) return {};
+    std::optional<GameState> copy;
+    if (!before) before = &copy.emplace(world_.state);
     result_ = {};
     exchangesAdded_ = 0;
     const std::string panelBefore = turn_.room.panelText;
@@ -120,6 +123,7 @@ template <class F> TurnResult Game::guarded(F&& body) {
         result_.exchanges.push_back({s.historyCommands[entry], s.historyReplies[entry]});
     if (exchangesAdded_ >= kHistorySize) result_.appendedToEarlier.clear();
     result_.roomPanelChanged = turn_.room.panelText != panelBefore;
+    result_.stateChanged = !(world_.state == *before);
     return std::move(result_);
 }
 
@@ -134,7 +138,11 @@ TurnResult Game::start() {
 }
 
 TurnResult Game::submitCommand(std::string_view typedLine) {
-    return guarded([this, typedLine] { runTurn(typedLine); });
+    if (isUndoCommand(typedLine)) return undo();
+    UndoStep step = undoStep(typedLine);
+    TurnResult result = guarded([this, typedLine] { runTurn(typedLine); }, &step.state);
+    if (result.stateChanged && !stopped_) keepUndoStep(std::move(step));
+    return result;
 }
 
 // One typed line: each of its clauses is analysed and carried out, and a
@@ -163,8 +171,8 @@ void Game::runTurn(std::string_view typedLine) {
                 helpNearMiss(clause, afterConjunction, firstClause ? &asked : nullptr);
             firstClause = false;
             if (englishNotUnderstood(turn_.clause.record.outcome)) ++turn_.clausesNotUnderstood;
-            turn_.asked = asksForAThing(turn_.clause.record, world_) ? turn_.clause.record
-                                                                    : ClauseRecord{};
+            turn_.asked =
+                asksForAThing(turn_.clause.record, world_) ? turn_.clause.record : ClauseRecord{};
             result_.clauses.push_back(turn_.clause.record);
             finishCommand();
         }
@@ -307,23 +315,35 @@ void Game::runBeforePasses() {
 }
 
 TurnResult Game::clickInventory() {
-    return guarded([this] {
-        GameState& s = world_.state;
-        turn_.replyText = showInventory(world_);
-        shiftHistory();
-        s.historyCommands[0] = "inventory";
-        s.historyReplies[0] = turn_.replyText;
-        s.turnCount = addWithinField(s.turnCount, 1);
-        clearInputBox();
-        transcriptStale_ = true;
-        log("IVENTORY CLICK");
-        log(turn_.replyText);
-        log("--------------------");
-    });
+    UndoStep step = undoStep("inventory");
+    TurnResult result = guarded(
+        [this] {
+            GameState& s = world_.state;
+            turn_.replyText = showInventory(world_);
+            shiftHistory();
+            s.historyCommands[0] = "inventory";
+            s.historyReplies[0] = turn_.replyText;
+            s.turnCount = addWithinField(s.turnCount, 1);
+            clearInputBox();
+            transcriptStale_ = true;
+            log("IVENTORY CLICK");
+            log(turn_.replyText);
+            log("--------------------");
+        },
+        &step.state);
+    if (result.stateChanged && !stopped_) keepUndoStep(std::move(step));
+    return result;
 }
 
+// A won game has nothing to take back.
+TurnResult Game::undo() {
+    if (turn_.victoryPending || turn_.victoryScreenOpen) return guarded([] {});
+    return guarded([this] { runUndo(); });
+}
+
+// Part of loading, not a turn the player could take back.
 TurnResult Game::refreshAfterLoad() {
-    return submitCommand("refresh");
+    return guarded([this] { runTurn("refresh"); });
 }
 
 void Game::victoryScreenOpened() {

@@ -25,6 +25,7 @@
 #include "language/random_source.h"
 #include "model/world.h"
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -90,6 +91,9 @@ struct TurnResult {
     std::vector<PictureChoice> pictures;
     // One record per clause the call ran, in order: how it ended and why.
     std::vector<ClauseRecord> clauses;
+    // The saved state (what the state file holds) differs from the one
+    // before the call: the autosave is due.
+    bool stateChanged = false;
 };
 
 // The values of the turn loop that are not saved with a game.
@@ -105,9 +109,9 @@ struct TurnState {
     bool handsFullWarned = false;
     int clausesNotUnderstood = 0; // clauses of the last typed line whose English was not understood
     ClauseReading clause;         // how the clause that ran last ended
-    ClauseRecord asked;           // a clause whose reply asked for a thing; the next line may answer
-    int helpReadingsLeft = 0;     // readings the learner help may still try for this typed line
-    int helpSentencesLeft = 0;    // sentences it may still read one at a time in this line
+    ClauseRecord asked;          // a clause whose reply asked for a thing; the next line may answer
+    int helpReadingsLeft = 0;    // readings the learner help may still try for this typed line
+    int helpSentencesLeft = 0;   // sentences it may still read one at a time in this line
     bool victoryPending = false; // returns::kVictory ran; the host's timer opens the victory screen
     bool victoryScreenOpen = false; // the host opened it (lblOpWin "EndScreen")
     std::string inputBox;           // the command input box as the turn sees it
@@ -123,6 +127,15 @@ constexpr int kHelpReadingsPerLine = 24;
 // turn of its own); what follows is one clause, as the rules read it, so a
 // line of up to three sentences is read sentence by sentence.
 constexpr int kHelpSentencesPerLine = 2;
+// What undo brings back for one turn (engine/undo.h): everything a turn
+// changes, and the line that was typed.
+struct UndoStep {
+    std::string command;
+    GameState state;
+    int previousRoom = 1;
+    ParserState parser;
+    TurnState turn;
+};
 
 // Before-line passes of one clause stop after this many even if the player
 // keeps moving (the loop would never end otherwise); the reply then says so
@@ -160,6 +173,11 @@ class Game {
     TurnResult clickInventory();
     // After a saved game was loaded: the automatic "refresh" command.
     TurnResult refreshAfterLoad();
+    // Takes back the last turn that changed the game (the typed "undo" and
+    // Ctrl+Z): "(Undone: take the newspaper)", or "Nothing to undo.".  The
+    // room notes stay as they are.
+    TurnResult undo();
+    bool canUndo() const { return !undoSteps_.empty(); }
     // The host opened the victory screen (its timer fired).
     void victoryScreenOpened();
 
@@ -247,8 +265,15 @@ class Game {
 
     void log(std::string_view line);
     // Runs one call from outside: a critical error stops the game; the
-    // result collects what the call added.
-    template <class F> TurnResult guarded(F&& body);
+    // result collects what the call added.  `before` is the saved state
+    // before the call when the caller has a copy already.
+    template <class F> TurnResult guarded(F&& body, const GameState* before = nullptr);
+
+    // Undo (game_undo.cpp).
+    UndoStep undoStep(std::string_view typedLine) const;
+    void keepUndoStep(UndoStep step);
+    void takeBack();
+    void runUndo();
 
     World world_;
     GameHost& host_;
@@ -265,6 +290,7 @@ class Game {
     bool learnerHelp_ = true;
     // The words the learner help knows, built when it first helps.
     std::unique_ptr<help::HelpVocabulary> helpVocabulary_;
+    std::deque<UndoStep> undoSteps_; // newest last, at most kUndoTurns
 };
 
 } // namespace qb

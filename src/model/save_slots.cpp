@@ -67,9 +67,11 @@ StateLayout readSlot(const fs::path& root, const std::string& name) {
     return layout;
 }
 
+} // namespace
+
 // A whole state of this world: its counts, and a current room the world
 // has (a game started in a room without a record would end the program).
-StateLayout readLoadableSlot(const fs::path& root, const std::string& name, const World& world) {
+StateLayout readLoadableGame(const fs::path& root, const std::string& name, const World& world) {
     StateLayout layout = readSlot(root, name);
     checkStateFitsWorld(layout.state, world, name);
     if (world.findRoomSlot(layout.state.currentRoom) < 0)
@@ -79,14 +81,12 @@ StateLayout readLoadableSlot(const fs::path& root, const std::string& name, cons
     return layout;
 }
 
-} // namespace
-
 void checkSlotLoadable(const fs::path& root, int slot, const World& world) {
-    readLoadableSlot(root, slotFileName(slot), world);
+    readLoadableGame(root, slotFileName(slot), world);
 }
 
 void loadSlotIntoStateFile(const fs::path& root, int slot, const World& world) {
-    StateLayout layout = readLoadableSlot(root, slotFileName(slot), world);
+    StateLayout layout = readLoadableGame(root, slotFileName(slot), world);
     writeFileAtomic(systemPath(root, files::kStateFile), joinLines(layout.lines));
 }
 

@@ -8,6 +8,7 @@
 // empty: it is listed as "<empty>", can be saved into and not loaded.  A
 // slot is loaded only after it has been read whole and found to fit the
 // running world, so a broken slot never replaces the state file.
+#include "model/state_file.h"
 #include "model/world.h"
 
 #include <filesystem>
@@ -52,5 +53,11 @@ void checkSlotLoadable(const std::filesystem::path& root, int slot, const World&
 // Checks the slot as above and only then copies it over the state file.  On
 // any error the state file is left exactly as it was.
 void loadSlotIntoStateFile(const std::filesystem::path& root, int slot, const World& world);
+
+// The check behind both, for any file of the layout (a slot, the
+// autosave): read whole, closed by "!end", fitting `world`, its current
+// room a room of the world.  Throws DataError naming `fileName`.
+StateLayout readLoadableGame(const std::filesystem::path& root, const std::string& fileName,
+                             const World& world);
 
 } // namespace qb

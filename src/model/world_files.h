@@ -18,5 +18,7 @@ inline constexpr const char* kNotesHandBack = "Quillbrook\\data\\quicksavenotes.
 inline constexpr const char* kLog = "Quillbrook\\data\\log.txt";
 inline constexpr const char* kTips = "Quillbrook\\data\\tips.dat";
 inline constexpr const char* kSaveSlotPattern = "Quillbrook\\saved\\saved%d.sav"; // 1..4
+// The game as it stood after the last turn (model/autosave.h).
+inline constexpr const char* kAutosave = "Quillbrook\\saved\\autosave.sav";
 
 } // namespace qb::files

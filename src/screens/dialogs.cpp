@@ -14,8 +14,6 @@
 
 namespace qb {
 
-namespace {
-
 LabelButton* dialogLabel(QWidget* parent, const QString& caption, QRect place) {
     auto* l = new LabelButton(caption, parent);
     l->setGeometry(place);
@@ -31,8 +29,6 @@ FrameBox* keyboardFrame(QWidget* parent, QRect place) {
     f->setColour(QColor(0xDB, 0xCC, 0xAA));
     return f;
 }
-
-} // namespace
 
 DialogBase::DialogBase(Shell& shell, int widthTw, int heightTw)
     : Screen(shell.frame(), widthTw, heightTw), shell_(shell) {
@@ -217,7 +213,8 @@ void FrmQuit::answerYes() {
     focusedButton = 1;
     drawFrames();
     acting_ = true;
-    // The game is abandoned: nothing is saved.
+    // The game is kept in the autosave; the title offers to continue it.
+    if (FrmGameEnvironment* game = shell_.game()) game->keepGame();
     shell_.returnToTitle();
     if (auto* game = shell_.game()) shell_.destroy(game);
     shell_.destroy(this);
@@ -250,25 +247,34 @@ bool stepButtonFrame(int key, int& framed, bool firstUsable) {
     }
 }
 
-void FrmQuit::keyPressEvent(QKeyEvent* event) {
-    if (stepButtonFrame(event->key(), focusedButton)) {
-        drawFrames();
-        return;
+bool answerKey(int key, int& framed, const std::function<void()>& redraw,
+               const std::function<void()>& yes, const std::function<void()>& no,
+               const std::function<void()>& escape) {
+    if (stepButtonFrame(key, framed)) {
+        redraw();
+        return true;
     }
-    switch (event->key()) {
+    switch (key) {
     case Qt::Key_Escape:
-        answerNo();
-        return;
+        escape();
+        return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (focusedButton == 1)
-            answerYes();
+        if (framed == 1)
+            yes();
         else
-            answerNo();
-        return;
+            no();
+        return true;
     default:
-        DialogBase::keyPressEvent(event);
+        return false;
     }
+}
+
+void FrmQuit::keyPressEvent(QKeyEvent* event) {
+    const auto no = [this] { answerNo(); };
+    if (!answerKey(event->key(), focusedButton, [this] { drawFrames(); }, [this] { answerYes(); },
+                   no, no))
+        DialogBase::keyPressEvent(event);
 }
 
 void FrmQuit::lostFocus(QWidget* now) {

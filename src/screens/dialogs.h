@@ -6,6 +6,7 @@
 #include "app/frame_window.h"
 
 #include <array>
+#include <functional>
 
 namespace qb {
 
@@ -14,10 +15,23 @@ class PictureBox;
 class LabelButton;
 class FrameBox;
 
+// A dialog's button (a label) and the keyboard frame around one, as every
+// dialog draws them.
+LabelButton* dialogLabel(QWidget* parent, const QString& caption, QRect place);
+FrameBox* keyboardFrame(QWidget* parent, QRect place);
+
 // Left, Right, Tab and Backtab move the keyboard frame between a dialog's
 // two buttons (`framed` 1 is the first, 2 the second); the first takes it only
 // while it is usable. Returns whether the key was one of them.
 bool stepButtonFrame(int key, int& framed, bool firstUsable = true);
+
+// The keys of a dialog whose two buttons answer a question (YES framed as
+// 1, NO as 2): Left, Right, Tab and Backtab move the frame and `redraw`;
+// Enter answers the framed button; Escape runs `escape`.  Returns whether
+// the key was one of them.
+bool answerKey(int key, int& framed, const std::function<void()>& redraw,
+               const std::function<void()>& yes, const std::function<void()>& no,
+               const std::function<void()>& escape);
 
 // Watches the keyboard focus: when it moves from inside the dialog to
 // another widget of the program, the dialog has lost the focus.

@@ -143,8 +143,13 @@ FrmGameEnvironment::FrmGameEnvironment(Shell& shell)
         return;
     }
     // The opening before-line pass, room panel, picture and transcript; then
-    // the focus timer.
-    show(game_->start());
+    // the focus timer.  A loaded game is the one to keep from now on; a new
+    // one from its first turn (the autosave of the last game stays until
+    // then: the title's "Load a saved game" starts a new game under its
+    // dialog).
+    TurnResult opening = game_->start();
+    opening.stateChanged = mode == LoadMode::SavedGame;
+    show(opening);
     if (game_->stopped()) return;
     startFocusTimer();
 }
@@ -289,6 +294,7 @@ int FrmGameEnvironment::currentRoom() const {
 
 void FrmGameEnvironment::show(const TurnResult& result) {
     if (!game_ || stopped_) return;
+    autosave(result.stateChanged);
     if (result.roomPanelRebuilt) paintRoomPanel();
     if (!result.pictures.empty()) showPicture(result.pictures.back());
     if (result.transcriptLayouts > 0) paintTranscriptAndScrollBar();
@@ -443,7 +449,7 @@ void FrmGameEnvironment::activated() {
         shell_.navigation().pendingLoad() == PendingLoad::AskForSlot)
         tmrTips_.start();
     if (frmControl().chkNotes && game_) {
-        game_->reloadNotes();
+        if (game_->reloadNotes()) autosave(true); // the notes are kept with the game
         frmControl().chkNotes = false;
     }
 }
@@ -493,6 +499,23 @@ void FrmGameEnvironment::submitCommand() {
     scheduleFocusTick();
 }
 
+void FrmGameEnvironment::undoTurn() {
+    if (!game_ || stopped_) return;
+    show(game_->undo());
+    scheduleFocusTick();
+}
+
+void FrmGameEnvironment::autosave(bool stateChanged) {
+    if (auto failure = keeper_.afterCall(*game_, stateChanged))
+        platform().showMessage(MessageIcon::Error, QString::fromStdString(toUtf8(*failure)));
+}
+
+void FrmGameEnvironment::keepGame() {
+    if (!game_ || stopped_) return;
+    if (auto failure = keeper_.keep(*game_))
+        platform().showMessage(MessageIcon::Error, QString::fromStdString(toUtf8(*failure)));
+}
+
 bool FrmGameEnvironment::handleKey(int key) {
     const bool inRoom = currentRoom() != 0;
     switch (key) {
@@ -537,9 +560,17 @@ bool FrmGameEnvironment::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::EnabledChange:
         if (watched == this && isEnabled()) scheduleFocusTick();
         break;
-    case QEvent::KeyPress:
-        if (watched != this && handleKey(static_cast<QKeyEvent*>(event)->key())) return true;
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // Ctrl+Z: with text in the command box it undoes the typing there.
+        if (watched == txtEnterCommand_ && key->matches(QKeySequence::Undo) &&
+            txtEnterCommand_->text().isEmpty()) {
+            undoTurn();
+            return true;
+        }
+        if (watched != this && handleKey(key->key())) return true;
         break;
+    }
     case QEvent::MouseMove: {
         if (watched == txtRoomDesc_->viewport() || watched == txtResult_->viewport() ||
             std::any_of(rtbTx_.begin(), rtbTx_.end(),

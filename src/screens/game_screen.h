@@ -5,6 +5,7 @@
 // scroll bar), routes the keys and the picture buttons, keeps the keyboard
 // focus in the command box, and carries out what the game asks of a screen.
 #include "app/frame_window.h"
+#include "engine/autosave_keeper.h"
 #include "engine/game.h"
 #include "engine/game_host.h"
 
@@ -76,6 +77,11 @@ class FrmGameEnvironment : public Screen, public GameHost {
 
     // The turn of the Enter button (also Enter in the command box).
     void submitCommand();
+    // Ctrl+Z with an empty command box: the last turn is taken back.
+    void undoTurn();
+    // The game is being left (the quit question's YES, the window closed,
+    // a signal to end): the autosave is written and flushed to disk.
+    void keepGame();
 
     // GameHost
     void criticalError(std::string_view message) override;
@@ -114,8 +120,12 @@ class FrmGameEnvironment : public Screen, public GameHost {
     bool writeState();
     int currentRoom() const;
 
+    // The autosave after a call into the game; a failure is shown once.
+    void autosave(bool stateChanged);
+
     Shell& shell_;
     std::unique_ptr<Game> game_;
+    AutosaveKeeper keeper_;
     bool stopped_ = false;
 
     PictureBox* background_ = nullptr;

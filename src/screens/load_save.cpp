@@ -270,8 +270,13 @@ void FrmLoadSave::load() {
 
     acting_ = true;
     if (game) shell_.destroy(game);
-    shell_.navigation().setPendingLoad(PendingLoad::ReadStateFile);
-    FrmGameEnvironment* fresh = shell_.loadGame();
+    gameFromStateFile(shell_);
+    shell_.destroy(this);
+}
+
+FrmGameEnvironment* gameFromStateFile(Shell& shell) {
+    shell.navigation().setPendingLoad(PendingLoad::ReadStateFile);
+    FrmGameEnvironment* fresh = shell.loadGame();
     if (fresh && fresh->game()) {
         QTextEdit* transcript = fresh->txtResult();
         transcript->setFocus(Qt::OtherFocusReason);
@@ -281,8 +286,8 @@ void FrmLoadSave::load() {
         }
         fresh->startAfterLoadTimer();
     }
-    shell_.navigation().setRefreshPending(true);
-    shell_.destroy(this);
+    shell.navigation().setRefreshPending(true);
+    return fresh;
 }
 
 void FrmLoadSave::cancel() {

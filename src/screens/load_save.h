@@ -14,6 +14,13 @@ class QLabel;
 
 namespace qb {
 
+class FrmGameEnvironment;
+
+// The game screen brought back from the state file as after a load: the
+// game read from the file, its transcript at the top, the after-load
+// refresh to come.  The caller has destroyed the old game screen.
+FrmGameEnvironment* gameFromStateFile(Shell& shell);
+
 class FrmLoadSave : public DialogBase {
     Q_OBJECT
   public:

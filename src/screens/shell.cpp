@@ -10,6 +10,7 @@
 #include "screens/dictionary_screen.h"
 #include "screens/game_screen.h"
 #include "screens/help_pages.h"
+#include "screens/leaving.h"
 #include "screens/load_save.h"
 #include "screens/map_screen.h"
 #include "screens/story_screens.h"
@@ -22,6 +23,7 @@ namespace qb {
 
 Shell::Shell() {
     frame_ = new MdiBlack;
+    keepGameOnLeaving(*this);
 }
 
 Shell::~Shell() {

@@ -6,6 +6,7 @@
 #include "app/metrics.h"
 #include "app/pictures.h"
 #include "app/splash.h"
+#include "screens/continue_question.h"
 #include "screens/game_screen.h"
 #include "screens/shell.h"
 
@@ -151,6 +152,7 @@ void FrmIntroScreen::keyPressEvent(QKeyEvent* event) {
 }
 
 void FrmIntroScreen::startNewGame() {
+    if (offerToContinue(shell_)) return; // the last game was kept: continue it?
     shell_.loadStory();
     shell_.destroy(this);
 }

@@ -3,6 +3,7 @@
 // widgets on the offscreen platform.
 #include "app/label_button.h"
 #include "screens/command_history.h"
+#include "screens/continue_question.h"
 #include "screens/dialogs.h"
 #include "support/screen_harness.h"
 
@@ -82,11 +83,15 @@ class CommandRecallTests : public QObject, private ScreenHarness {
         QTest::keyClick(quit, Qt::Key_Return);
         QVERIFY(!shell_->game());
 
-        // A new game starts with an empty history.
+        // A new game starts with an empty history (the game left was kept:
+        // "NO" to continuing it starts the new one).
         FrmIntroScreen* title = shell_->title();
         QVERIFY(title);
         QTRY_VERIFY(!title->tmrLoadMenu.isActive());
         QTest::mouseClick(title->lblButton(0), Qt::LeftButton);
+        FrmContinue* asked = shell_->frame()->findChild<FrmContinue*>();
+        QVERIFY(asked);
+        asked->answerNo();
         QTRY_VERIFY(shell_->story() && shell_->story()->isVisible());
         QTest::keyClick(shell_->story(), Qt::Key_Return);
         FrmGameEnvironment* fresh = shell_->game();

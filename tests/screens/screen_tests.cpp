@@ -15,6 +15,7 @@
 #include "common/text.h"
 #include "engine/story_texts.h"
 #include "language/random_source.h"
+#include "screens/continue_question.h"
 #include "screens/dialogs.h"
 #include "screens/game_screen.h"
 #include "screens/load_save.h"
@@ -454,9 +455,13 @@ class ScreenTests : public QObject, private qb::testing::ScreenHarness {
         QVERIFY(shell_->title()->tmrLoadMenu.isActive());
         QVERIFY(!std::filesystem::exists(dataFile("quicksave.dat")));
 
-        // A new game starts afresh.
+        // A new game starts afresh (the game left was kept: the title asks
+        // first whether to continue it, and "NO" starts the new one).
         QTRY_VERIFY_WITH_TIMEOUT(!shell_->title()->tmrLoadMenu.isActive(), 3000);
         QTest::mouseClick(shell_->title()->lblButton(0), Qt::LeftButton);
+        FrmContinue* asked = shell_->frame()->findChild<FrmContinue*>();
+        QVERIFY(asked);
+        asked->answerNo();
         QTRY_VERIFY_WITH_TIMEOUT(shell_->story() && shell_->story()->isVisible(), 3000);
         QTest::keyClick(shell_->story(), Qt::Key_Return);
         FrmGameEnvironment* fresh = shell_->game();

@@ -322,4 +322,144 @@ TEST_F(TerminalFrontEnd, SameRoomShowsOnlyTheNewPartOfThePanel) {
     ASSERT_TRUE(pty.waitFor("I am in a general store.", 2)) << visible(pty.output());
 }
 
+// The program with piped input and output: what it printed and how it ended.
+struct PipedRun {
+    std::string output;
+    int status = -1;
+};
+PipedRun runPiped(const fs::path& world, const std::string& input,
+                  const std::vector<std::string>& extra = {}) {
+    int in[2], out[2];
+    if (pipe(in) != 0 || pipe(out) != 0) return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(in[0], STDIN_FILENO);
+        dup2(out[1], STDOUT_FILENO);
+        dup2(out[1], STDERR_FILENO);
+        close(in[1]);
+        close(out[0]);
+        std::vector<const char*> args{QB_TEXT_PROGRAM, "--world", world.c_str(), "--seed", "1"};
+        for (const auto& arg : extra)
+            args.push_back(arg.c_str());
+        args.push_back(nullptr);
+        execv(QB_TEXT_PROGRAM, const_cast<char* const*>(args.data()));
+        _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    (void)!write(in[1], input.data(), input.size());
+    close(in[1]);
+    PipedRun run;
+    char buffer[4096];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
+        run.output.append(buffer, static_cast<std::size_t>(n));
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return run;
+}
+
+std::string fileText(const fs::path& file) {
+    std::stringstream text;
+    text << std::ifstream(file, std::ios::binary).rdbuf();
+    return text.str();
+}
+
+// The game is kept when the input ends and comes back at the next start;
+// --new starts afresh (and the new game is the one kept then).
+TEST_F(TerminalFrontEnd, TheNextRunContinuesTheGameAndNewDoesNot) {
+    const PipedRun first = runPiped(world_, "east\ntake hat\n");
+    ASSERT_EQ(first.status, 0) << first.output;
+    EXPECT_EQ(first.output.find("Continuing"), std::string::npos) << first.output;
+    const fs::path autosave = world_ / "Quillbrook/saved/autosave.sav";
+    ASSERT_TRUE(fs::exists(autosave));
+    EXPECT_EQ(fileText(autosave).rfind("Store\r\n", 0), 0u);
+
+    const PipedRun second = runPiped(world_, "inventory\n");
+    EXPECT_NE(second.output.find("Continuing your game in Store. Type RESTART for a new game.\n"),
+              std::string::npos)
+        << second.output;
+    EXPECT_NE(second.output.find("I am in a general store."), std::string::npos);
+    EXPECT_NE(second.output.find("a hat"), std::string::npos) << second.output;
+    // A continued game has nothing to undo.
+    const PipedRun third = runPiped(world_, "undo\n");
+    EXPECT_NE(third.output.find("Nothing to undo."), std::string::npos) << third.output;
+
+    const PipedRun fresh = runPiped(world_, "look\n", {"--new"});
+    EXPECT_EQ(fresh.output.find("Continuing"), std::string::npos) << fresh.output;
+    EXPECT_EQ(fresh.output.find("general store"), std::string::npos) << fresh.output;
+    EXPECT_NE(fresh.output.find(kLongRoom.substr(0, 40)), std::string::npos) << fresh.output;
+    EXPECT_EQ(fileText(autosave).rfind("Main Street\r\n", 0), 0u);
+}
+
+// Ten turns taken back one by one, newest first, then nothing is left.
+TEST_F(TerminalFrontEnd, UndoTenTimes) {
+    const std::vector<std::string> lines = {"east", "take hat", "take lamp", "west", "north",
+                                            "south", "east", "drop hat", "look", "west"};
+    std::string input = "undo\n";
+    for (const auto& line : lines)
+        input += line + "\n";
+    for (std::size_t i = 0; i <= lines.size(); ++i)
+        input += "undo\n";
+    input += "inventory\n";
+    const PipedRun run = runPiped(world_, input, {"--new"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string& out = run.output;
+    const std::size_t firstNothing = out.find("Nothing to undo.");
+    ASSERT_NE(firstNothing, std::string::npos) << out;
+    std::size_t at = firstNothing;
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        at = out.find("(Undone: " + *line + ")", at);
+        ASSERT_NE(at, std::string::npos) << *line << "\n" << out;
+    }
+    EXPECT_NE(out.find("Nothing to undo.", at), std::string::npos) << out;
+    // Back where the game began: nothing carried but the letter.
+    const std::string last = out.substr(out.rfind("> inventory"));
+    EXPECT_NE(last.find("letter"), std::string::npos) << last;
+    EXPECT_EQ(last.find("hat"), std::string::npos) << last;
+}
+
+// A damaged autosave is refused with a message that names it; it is kept
+// under another name and a new game starts.
+TEST_F(TerminalFrontEnd, ADamagedAutosaveIsPutAsideAndANewGameStarts) {
+    const fs::path autosave = world_ / "Quillbrook/saved/autosave.sav";
+    std::ofstream(autosave, std::ios::binary) << "Store\r\n 5\r\n 3\r\n";
+    const PipedRun run = runPiped(world_, "look\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("cannot be continued: Quillbrook\\saved\\autosave.sav"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("kept as Quillbrook\\saved\\autosave-damaged.sav"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("Continuing"), std::string::npos) << run.output;
+    EXPECT_EQ(fileText(world_ / "Quillbrook/saved/autosave-damaged.sav"), "Store\r\n 5\r\n 3\r\n");
+    EXPECT_EQ(fileText(autosave).rfind("Main Street\r\n", 0), 0u); // the new game, kept
+}
+
+// SIGTERM or SIGHUP while the program waits for a line: the game is kept
+// before the program ends.
+TEST_F(TerminalFrontEnd, EndedBySignalTheGameIsKept) {
+    for (int signal : {SIGTERM, SIGHUP}) {
+        fs::remove(world_ / "Quillbrook/saved/autosave.sav");
+        Pty pty(world_, 60);
+        ASSERT_TRUE(pty.waitForPrompt()) << visible(pty.output());
+        pty.send("east\r");
+        ASSERT_TRUE(pty.waitFor("I am in a general store.")) << visible(pty.output());
+        ASSERT_TRUE(pty.waitForPrompt()) << visible(pty.output());
+        pty.send("take hat\r");
+        ASSERT_TRUE(pty.waitFor("Okay, I take the hat.")) << visible(pty.output());
+        ASSERT_TRUE(pty.waitForPrompt()) << visible(pty.output());
+        // The turn has been kept already; without that file, only the
+        // signal's own keeping can bring it back.
+        fs::remove(world_ / "Quillbrook/saved/autosave.sav");
+        pty.signal(signal);
+        EXPECT_NE(pty.exitStatus(), 0);
+        const std::string kept = fileText(world_ / "Quillbrook/saved/autosave.sav");
+        EXPECT_EQ(kept.rfind("Store\r\n", 0), 0u) << signal;
+        EXPECT_NE(kept.find("take hat"), std::string::npos) << signal;
+    }
+}
+
 } // namespace

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // quillbrook-text: the game over a terminal (or a pipe, or a screen reader).
 //
-//   quillbrook-text [--world DIR] [--seed N] [--strict]
+//   quillbrook-text [--world DIR] [--seed N] [--strict] [--new]
 //   quillbrook-text --prepare-play-dir PLAYDIR WORLD [DICTIONARY]
 //
 // Run in (or pointed at) the folder that holds "Quillbrook\data\..."; an
@@ -15,9 +15,15 @@
 // a help page.  "look" prints the room panel again (on the game screen it is always in view).
 // --strict turns off the help for near misses (engine/learner_help.h).
 //
+// The game is kept in the autosave (model/autosave.h) after every turn that
+// changed it and when the program ends (quit, end of input, SIGTERM or
+// SIGHUP); the next start continues it, unless --new asks for a new game.
+// "undo" takes back a turn (engine/undo.h).
+//
 // Exit status: 0 after the victory, a quit or the end of input; 1 after the
 // critical error; 2 when the world's data is bad or missing.
 #include "common/data_error.h"
+#include "common/end_signals.h"
 #include "common/files.h"
 #include "common/numbers.h"
 #include "common/paths.h"
@@ -25,6 +31,7 @@
 #include "common/record.h"
 #include "common/text.h"
 #include "dictionary/terminal_lookup.h"
+#include "engine/autosave_keeper.h"
 #include "engine/typed_line.h"
 #include "frontends/text/help_text.h"
 #include "frontends/text/line_editor.h"
@@ -32,19 +39,26 @@
 #include "frontends/text/text_session.h"
 #include "frontends/text/victory_text.h"
 #include "frontends/text/wrap.h"
+#include "model/autosave.h"
 #include "model/save_slots.h"
 #include "model/state_file.h"
 #include "model/world_files.h"
 
+#include <termios.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
+#include <utility>
 
 namespace {
 
@@ -55,6 +69,7 @@ struct Options {
     std::optional<std::string> world;
     std::optional<std::uint32_t> seed;
     bool strict = false;
+    bool newGame = false;
 };
 
 // std::getline that keeps at most what the longest typed line can take
@@ -86,6 +101,9 @@ class Terminal {
     // On a terminal (input and output) the lines are read through the line
     // editor; without it they are read plainly.
     void setEditor(qb::text::LineEditor* editor) { editor_ = editor; }
+    // The lock on the game, held except while a line is awaited (a signal
+    // to end keeps the game only then, never in the middle of a turn).
+    void setGameLock(std::unique_lock<std::mutex>* lock) { gameLock_ = lock; }
     bool editing() const { return editor_ != nullptr; }
 
     // A line for the terminal: wrapped at blanks to its width there.
@@ -133,6 +151,16 @@ class Terminal {
 
     // `remember`: the line goes into the editor's history (game commands).
     bool ask(const std::string& question, std::string& answer, bool remember = false) const {
+        if (gameLock_) gameLock_->unlock();
+        const bool got = read(question, answer, remember);
+        if (gameLock_) gameLock_->lock();
+        return got;
+    }
+
+    bool styled() const { return styled_; }
+
+  private:
+    bool read(const std::string& question, std::string& answer, bool remember) const {
         if (editor_) {
             std::cout << std::flush;
             auto line = editor_->read(question, remember);
@@ -146,11 +174,9 @@ class Terminal {
         return true;
     }
 
-    bool styled() const { return styled_; }
-
-  private:
     bool styled_;
     qb::text::LineEditor* editor_ = nullptr;
+    std::unique_lock<std::mutex>* gameLock_ = nullptr;
 };
 
 enum class Outcome { Continue, Quit, Victory, Critical };
@@ -203,6 +229,7 @@ class FrontEnd {
 
     // Prints a turn and carries out what the game asked for.
     Outcome show(const TurnReport& report, const std::string& typed = {}) {
+        stateChanged_ = stateChanged_ || report.stateChanged;
         terminal_.printLines(storedLines(report), typed);
         if (lookedAround())
             printRoomPanel();
@@ -217,6 +244,11 @@ class FrontEnd {
         std::cout << std::flush;
         return Outcome::Continue;
     }
+
+    // Whether the game changed since the last call (a turn, a load, a note).
+    bool takeStateChanged() { return std::exchange(stateChanged_, false); }
+    // A continued game: the tip of the day is for new games.
+    void skipTip() { tipShown_ = true; }
 
     Outcome button(const std::string& name) {
         if (name == "/inventory") return show(session_.clickInventory());
@@ -360,6 +392,7 @@ class FrontEnd {
             const std::string room = qb::text::setCurrentRoomNote(session_.game(), note);
             std::cout << (note.empty() ? "Note removed for " : "Note kept for ") << qb::toUtf8(room)
                       << "." << std::endl;
+            stateChanged_ = true;
         } catch (const qb::DataError& error) {
             std::cout << "The note could not be written to disk: " << error.what() << std::endl;
         }
@@ -411,6 +444,7 @@ class FrontEnd {
             // is replaced, so that a broken slot leaves the running game alone.
             qb::loadSlotIntoStateFile(session_.root(), *slot, session_.game().world());
             TurnReport report = session_.loadGame();
+            stateChanged_ = true; // the loaded game is the one to keep now
             std::cout << "Game loaded." << std::endl;
             if (!report.roomChanged) printRoomPanel();
             return show(report);
@@ -436,14 +470,37 @@ class FrontEnd {
     Session& session_;
     Terminal& terminal_;
     bool tipShown_ = false;
+    bool stateChanged_ = false;
     std::optional<std::uint32_t> seed_;
     int shownRoom_ = -1;                  // the room of the last panel printed
     std::vector<std::string> shownPanel_; // its paragraphs, plain
     std::vector<int> shownItems_;         // the things in that room then
 };
 
+// The game kept by the autosave, loaded as a slot is loaded, with its room's
+// name; nothing when there is none.  A damaged one is put aside (and the
+// player told so), and the program goes on as if there were none.
+std::optional<TurnReport> continueAutosave(Session& session, std::string& roomName) {
+    const auto& root = session.root();
+    if (!qb::autosaveExists(root)) return std::nullopt;
+    const qb::World world = qb::loadWorld(root); // bad world data ends the program
+    try {
+        roomName = qb::loadAutosaveIntoStateFile(root, world).roomName;
+    } catch (const qb::DataError& error) {
+        std::string keptAs;
+        try {
+            keptAs = qb::setAutosaveAside(root);
+        } catch (const qb::DataError& renaming) {
+            keptAs = "it is (" + std::string(renaming.what()) + ")";
+        }
+        std::cout << qb::toUtf8(qb::damagedAutosaveNote(error.what(), keptAs)) << std::endl;
+        return std::nullopt;
+    }
+    return session.loadGame();
+}
+
 int usage() {
-    std::cerr << "usage: quillbrook-text [--world DIR] [--seed N] [--strict]\n"
+    std::cerr << "usage: quillbrook-text [--world DIR] [--seed N] [--strict] [--new]\n"
                  "       quillbrook-text --prepare-play-dir PLAYDIR WORLD [DICTIONARY]\n";
     return 2;
 }
@@ -475,6 +532,8 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--strict") {
             options.strict = true;
+        } else if (arg == "--new") {
+            options.newGame = true;
         } else {
             return usage();
         }
@@ -493,6 +552,9 @@ int main(int argc, char** argv) {
     Session session(*options.world, options.seed);
     session.setLearnerHelp(!options.strict);
     FrontEnd frontEnd(session, terminal, options.seed);
+    termios terminalModes{};
+    const bool haveTerminalModes =
+        isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &terminalModes) == 0;
     std::unique_ptr<qb::text::LineEditor> editor;
     if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
         // Typed letters beyond ASCII, as the terminal's locale encodes them.
@@ -501,14 +563,56 @@ int main(int argc, char** argv) {
                                                         "quillbrook-text.history");
         terminal.setEditor(editor.get());
     }
+
+    // The game is locked except while a line is awaited.  SIGTERM and SIGHUP
+    // are noted on a pipe; a thread of their own waits for the lock, keeps
+    // the game, gives the terminal its settings back and ends the program.
+    // The lock and its mutex are never given up at the end of the program,
+    // so the thread cannot touch a game that is going away.
+    static std::mutex& gameMutex = *new std::mutex;
+    auto& gameLock = *new std::unique_lock<std::mutex>(gameMutex);
+    terminal.setGameLock(&gameLock);
+    qb::AutosaveKeeper keeper;
+    auto report = [](const std::optional<std::string>& failure) {
+        if (failure) std::cout << qb::toUtf8(*failure) << std::endl;
+    };
+    auto leave = [&](int status) {
+        if (session.hasGame()) report(keeper.keep(session.game()));
+        return status;
+    };
+    if (const int signals = qb::watchEndSignals(); signals >= 0) {
+        std::thread([signals, &session, &keeper, haveTerminalModes, terminalModes] {
+            unsigned char signal = 0;
+            while (::read(signals, &signal, 1) != 1)
+                if (errno != EINTR) return;
+            std::lock_guard<std::mutex> lock(gameMutex);
+            if (session.hasGame()) keeper.keep(session.game());
+            std::cout << std::flush;
+            if (haveTerminalModes) tcsetattr(STDIN_FILENO, TCSANOW, &terminalModes);
+            qb::endAsSignalled(signal);
+        }).detach();
+    }
+
     try {
-        TurnReport opening = session.newGame();
+        std::string continuedRoom;
+        std::optional<TurnReport> continued;
+        if (options.newGame)
+            qb::removeAutosave(session.root()); // a new game on purpose
+        else
+            continued = continueAutosave(session, continuedRoom);
+        TurnReport opening = continued ? std::move(*continued) : session.newGame();
         if (session.game().stopped()) {
             std::cerr << session.host().criticalMessage << std::endl;
             return 1;
         }
+        if (continued) {
+            std::cout << "Continuing your game in " << qb::toUtf8(continuedRoom)
+                      << ". Type RESTART for a new game." << std::endl;
+            frontEnd.skipTip();
+        }
         if (!opening.roomChanged) frontEnd.printRoomPanel();
         frontEnd.show(opening);
+        report(keeper.afterCall(session.game(), frontEnd.takeStateChanged()));
 
         std::string line;
         while (true) {
@@ -517,7 +621,7 @@ int main(int argc, char** argv) {
                 // of piped input ends the program as before.
                 if (!terminal.editing()) break;
                 std::cout << "\n";
-                if (frontEnd.button("/quit") == Outcome::Quit) return 0;
+                if (frontEnd.button("/quit") == Outcome::Quit) return leave(0);
                 continue;
             }
             if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -525,10 +629,12 @@ int main(int argc, char** argv) {
                                   ? frontEnd.button(std::string(qb::trim(line)))
                                   : frontEnd.show(session.submit(typedForTheGame(line)),
                                                   std::string(qb::trim(qb::fromUtf8(line))));
-            if (outcome == Outcome::Quit || outcome == Outcome::Victory) return 0;
+            report(keeper.afterCall(session.game(), frontEnd.takeStateChanged()));
+            if (outcome == Outcome::Quit) return leave(0);
+            if (outcome == Outcome::Victory) return 0;
             if (outcome == Outcome::Critical) return 1;
         }
-        return 0;
+        return leave(0); // the end of the input
     } catch (const qb::DataError& error) {
         std::cerr << error.what() << std::endl;
         return 2;

@@ -105,6 +105,7 @@ static void appendResult(TurnResult& into, TurnResult&& more) {
     into.roomPanelRebuilt = into.roomPanelRebuilt || more.roomPanelRebuilt;
     into.transcriptLayouts += more.transcriptLayouts;
     into.inputCleared = into.inputCleared || more.inputCleared;
+    into.stateChanged = into.stateChanged || more.stateChanged;
 }
 
 template <class F> TurnReport Session::observe(F&& call) {
@@ -134,6 +135,7 @@ template <class F> TurnReport Session::observe(F&& call) {
         report.events.push_back(event);
     report.logLines = result.logLines;
     report.clauses = result.clauses;
+    report.stateChanged = result.stateChanged;
     return report;
 }
 

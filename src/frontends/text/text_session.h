@@ -49,6 +49,7 @@ struct TurnReport {
     std::vector<std::string> events;
     std::vector<std::string> logLines; // lines appended to the log
     std::vector<ClauseRecord> clauses; // how each clause the call ran ended
+    bool stateChanged = false;         // TurnResult::stateChanged
 };
 
 // Paragraphs of marked-up text as plain lines: hidden spans removed (kept in
