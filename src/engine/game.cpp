@@ -12,6 +12,7 @@
 #include "engine/learner_help.h"
 #include "engine/script_conditions.h"
 #include "language/parser.h"
+#include "language/sentences.h"
 #include "model/state_changes.h"
 #include "model/state_file.h"
 #include "model/world_loader.h"
@@ -117,33 +118,41 @@ TurnResult Game::start() {
 }
 
 TurnResult Game::submitCommand(std::string_view typedLine) {
-    return guarded([this, typedLine] { runTurn(typedLine); });
+    return guarded([this, typedLine] {
+        if (!runLineCommand(typedLine)) runTurn(typedLine);
+    });
 }
 
 // One typed line: each of its clauses is analysed and carried out, and a
 // before-line pass and the room panel follow each one.  An empty line still
-// runs the pass and redraws the panel.
-void Game::runTurn(std::string_view typedLine) {
-    log(typedLine);
+// runs the pass and redraws the panel.  With the learner help on, the
+// sentences of the line run one after the other, each as if typed alone.
+void Game::runTurn(std::string_view typedLine, bool logLine) {
+    if (logLine) log(typedLine);
     turn_.inputBox = std::string(typedLine);
     turn_.clausesNotUnderstood = 0;
+    turn_.pendingSentences.clear();
     clearForTypedInput(parser_);
     do {
         if (commandsBlocked()) return;
-        if (!turn_.inputBox.empty() || !parser_.pendingInput.empty()) {
+        if (!turn_.inputBox.empty() || !parser_.pendingInput.empty() ||
+            !turn_.pendingSentences.empty()) {
             const bool afterConjunction = !parser_.pendingInput.empty();
-            const std::string clause = afterConjunction ? takePendingClause() : takeTypedLine();
-            parseClause(clause, afterConjunction);
-            executeCommand();
-            if (learnerHelp_) helpNearMiss(clause, afterConjunction);
-            if (clauseNotUnderstood(parser_, turn_.replyText, turn_.lineMatched))
+            const std::string clause = afterConjunction ? takePendingClause() : takeSentence();
+            if (!(learnerHelp_ && runAllExcept(clause))) {
+                parseClause(clause, afterConjunction);
+                executeCommand();
+            }
+            const bool answered = answerConvention(clause);
+            if (learnerHelp_ && !answered) helpNearMiss(clause, afterConjunction);
+            if (!answered && clauseNotUnderstood(parser_, turn_.replyText, turn_.lineMatched))
                 ++turn_.clausesNotUnderstood;
             finishCommand();
         }
         parser_.previousVerbPhrase = parser_.verbPhrase;
         runBeforePasses();
         if (!turn_.victoryScreenOpen) describeRoom();
-    } while (!parser_.pendingInput.empty());
+    } while (!parser_.pendingInput.empty() || !turn_.pendingSentences.empty());
 }
 
 // After the victory code, or a line's "block" code, commands are ignored
@@ -159,6 +168,22 @@ std::string Game::takeTypedLine() {
     turn_.analysisMode = !clause.empty() && clause.back() == '*';
     if (turn_.analysisMode) clause.pop_back();
     return clause;
+}
+
+// The typed line, or with the learner help on its first sentence (the
+// others wait in pendingSentences); then the next waiting sentence.
+std::string Game::takeSentence() {
+    if (!turn_.inputBox.empty()) {
+        std::string line = takeTypedLine();
+        if (!learnerHelp_) return line;
+        std::vector<std::string> sentences = splitSentences(line);
+        if (sentences.size() < 2) return line;
+        turn_.pendingSentences.assign(sentences.begin() + 1, sentences.end());
+        return sentences.front();
+    }
+    std::string sentence = std::move(turn_.pendingSentences.front());
+    turn_.pendingSentences.erase(turn_.pendingSentences.begin());
+    return sentence;
 }
 
 // The text after a conjunction of the typed line.

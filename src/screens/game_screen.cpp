@@ -386,6 +386,14 @@ void FrmGameEnvironment::openScreen(ScreenRequest screen) {
         stopFocusTimer();
         tmrEndScreen_.start();
         break;
+    case ScreenRequest::NewGame:
+        // "restart" answered with yes: a new game screen in place of this one.
+        QTimer::singleShot(0, this, [this] {
+            Shell& shell = shell_;
+            shell.destroy(this);
+            shell.loadGame();
+        });
+        break;
     }
 }
 

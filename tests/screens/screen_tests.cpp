@@ -601,6 +601,8 @@ class ScreenTests : public QObject, private qb::testing::ScreenHarness {
         QCOMPARE(text.at(at - 1), QChar('\n'));
         QCOMPARE(colourAt(victory->rtbStory(), at), QColor(64, 0, 0));
         QVERIFY(text.contains("VICTORY CODE:"));
+        // One sentence under the code says what it is for.
+        QVERIFY(text.indexOf(QString::fromLatin1(kVictoryCodePurpose)) > at + code.size());
 
         // The victory screen ignores keys; "EXIT" returns to the title.
         QTest::keyClick(victory, Qt::Key_Return);
