@@ -312,7 +312,10 @@ bool Game::answerConvention(const std::string& clause) {
     std::size_t all = 1;
     while (all < w.size() && w[all] != "all" && w[all] != "everything")
         ++all;
-    if (all + 2 < w.size()) {
+    // Only where the rules found no sense in it ("Please, be more specific."
+    // for "all" with a second thing, or not understood at all).
+    const bool vague = notUnderstood || trim(turn_.replyText) == "Please, be more specific.";
+    if (vague && all + 2 < w.size()) {
         std::size_t place = 0;
         bool surface = false;
         for (auto phrase : {std::initializer_list<const char*>{"out", "of"}, {"from"}, {"in"},

@@ -13,7 +13,9 @@
 // "/" are the game screen's buttons: /inventory, /map, /save, /load, /quit; "/note TEXT" keeps TEXT
 // as the current room's note (shown by /map); /tips shows the next tip of the day and /help [page]
 // a help page.  "look" prints the room panel again (on the game screen it is always in view).
-// --strict turns off the help for near misses (engine/learner_help.h).
+// --strict turns off the help for near misses (engine/learner_help.h).  "again"/"g" and
+// "restart" are line commands of the game (engine/line_commands.h); "restart" answered with
+// yes starts a new game here.  After a won game the ending waits for Enter on a terminal.
 //
 // Exit status: 0 after the victory, a quit or the end of input; 1 after the
 // critical error; 2 when the world's data is bad or missing.
