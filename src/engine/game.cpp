@@ -321,7 +321,8 @@ TurnResult Game::clickInventory() {
 }
 
 TurnResult Game::refreshAfterLoad() {
-    return submitCommand("refresh");
+    // Not a line the player typed: "again" does not repeat it.
+    return guarded([this] { runTurn("refresh"); });
 }
 
 void Game::victoryScreenOpened() {

@@ -17,10 +17,11 @@ const std::string& openingStoryText();
 // appends the code itself, wrapped in "!i" ... "i!".
 const std::string& victoryStoryText();
 
-// One sentence under the victory code that says what it is for; the screens
-// put it on a paragraph of its own after the code.
+// One sentence that says what the victory code is for; the screens put it
+// after the code (the victory screen on the code's line, where it is in view
+// without scrolling).
 inline constexpr const char* kVictoryCodePurpose =
-    "Keep this code: it proves that you have finished the game, for example to your teacher.";
+    "Keep it: it proves to your teacher that you finished the game.";
 
 // The fixed pieces of the victory code, in order: seven, one, two and one
 // characters.  Every place that builds or checks a code takes them from here.
