@@ -143,7 +143,7 @@ void Game::runTurn(std::string_view typedLine, bool logLine) {
                 parseClause(clause, afterConjunction);
                 executeCommand();
             }
-            const bool answered = answerConvention(clause);
+            const bool answered = answerConvention();
             if (learnerHelp_ && !answered) helpNearMiss(clause, afterConjunction);
             if (!answered && clauseNotUnderstood(parser_, turn_.replyText, turn_.lineMatched))
                 ++turn_.clausesNotUnderstood;

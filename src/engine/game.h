@@ -202,7 +202,7 @@ class Game {
     std::string takeSentence();
     // Conventions of parser games (game_conventions.cpp).
     bool runAllExcept(const std::string& clause);
-    bool answerConvention(const std::string& clause);
+    bool answerConvention();
     std::string takeAllFrom(const std::string& placeText, bool surface);
     ParserState probeClause(const std::string& text);
     bool commandsBlocked() const;

@@ -292,8 +292,7 @@ bool Game::runAllExcept(const std::string& clause) {
 
 // --- answers after the rules ------------------------------------------------
 
-bool Game::answerConvention(const std::string& clause) {
-    (void)clause;
+bool Game::answerConvention() {
     const std::vector<std::string> w = wordsOf(parser_.sentenceText);
     const bool notUnderstood = clauseNotUnderstood(parser_, turn_.replyText, turn_.lineMatched);
 
