@@ -10,8 +10,13 @@
 // points), the rest is a list of lines (at most 16, each cut to 120 bytes,
 // Windows-1250 bytes as typed); a line of one byte 0x01 clicks the
 // inventory picture, 0x02 saves the state file and reloads the notes as the
-// map hand-over does, 0x03 opens the victory screen.  The game must never
-// fail and never break its own bounds.
+// map hand-over does, 0x03 opens the victory screen.  A line 0x04, n, TEXT
+// types TEXT again and again up to n * 512 bytes (a pasted page, a stuck
+// key: up to 130 KB in a few bytes of input); with HEAD 0x05 UNIT as TEXT,
+// HEAD once and then UNIT again and again ("examine " and a word of
+// 16,000 letters).
+// The game must never fail, never break its own bounds, and answer every
+// line within kSlowTurn (a turn of the rules takes a few milliseconds).
 #include "common/data_error.h"
 #include "common/files.h"
 #include "common/paths.h"
@@ -22,6 +27,9 @@
 #include "model/world_files.h"
 #include "model/world_loader.h"
 
+#include <time.h>
+
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +43,48 @@ constexpr std::size_t kMaxLines = 16;
 constexpr std::size_t kMaxLineBytes = 120;
 // Walkthrough commands between two saved starting points.
 constexpr std::size_t kCommandsPerPoint = 8;
+
+// The longest a typed line may take: 100 ms in a release build.  The
+// sanitizers of the fuzzing build make everything about four times slower.
+// The time is the processor time of this thread, so that other programs
+// on a busy machine do not count.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QB_FUZZ_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(QB_FUZZ_SANITIZED)
+constexpr auto kSlowTurn = std::chrono::milliseconds(400);
+#else
+constexpr auto kSlowTurn = std::chrono::milliseconds(100);
+#endif
+
+constexpr std::size_t kRepeatUnit = 512;
+
+std::chrono::nanoseconds threadTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+// A line 0x04, n, [HEAD 0x05] UNIT: HEAD, then UNIT repeated, up to
+// n * kRepeatUnit bytes.
+std::string expanded(const std::string& line) {
+    if (line.size() < 3 || line[0] != '\x04') return line;
+    const std::size_t length = static_cast<unsigned char>(line[1]) * kRepeatUnit;
+    std::string unit = line.substr(2);
+    std::string out;
+    const std::size_t head = unit.find('\x05');
+    if (head != std::string::npos) {
+        out = unit.substr(0, head);
+        unit.erase(0, head + 1);
+    }
+    if (unit.empty()) return out;
+    out.reserve(length);
+    while (out.size() + unit.size() <= length)
+        out += unit;
+    return out;
+}
 
 void checkBounds(const Game& game) {
     const GameState& s = game.state();
@@ -109,7 +159,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else if (line == "\x03") {
             game.victoryScreenOpened();
         } else {
-            game.submitCommand(line);
+            const auto started = threadTime();
+            game.submitCommand(expanded(line));
+            if (threadTime() - started > kSlowTurn)
+                fuzz::fail("a typed line took longer than a turn may take");
         }
         if (!game.stopped()) checkBounds(game);
     }

@@ -68,6 +68,33 @@ void BM_FramedDirection(benchmark::State& state) {
 }
 BENCHMARK(BM_FramedDirection)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+std::string repeated(const std::string& unit, std::size_t bytes) {
+    std::string out;
+    while (out.size() + unit.size() <= bytes)
+        out += unit;
+    return out;
+}
+
+// Lines that once made the help work for seconds, and lines built to give
+// it the most to try: as many sentences as the rules read, each with many
+// readings and none understood.  The help's work per line is bounded, so
+// each costs a small multiple of the same line played strictly.
+void BM_WorstLine(benchmark::State& state) {
+    static const std::vector<std::string> lines = {
+        repeated("why ", 80000),                              // 0: a question word 20,000 times
+        "examine " + repeated("abcdefghijklmnopqrstuvwxyz", 16000), // 1: a word of 16,000 letters
+        repeated("q. ", 32768),                               // 2: 32 KB of one-letter sentences
+        repeated("zqxw. ", 32768),                            // 3: sentences of unknown words
+        repeated("i would like to go to the wset with it. ", 32768), // 4: many readings each
+        repeated("give him the zqxw please. ", 32768),               // 5: the same, other shapes
+    };
+    runTurns(state, {lines[static_cast<std::size_t>(state.range(1))]});
+}
+BENCHMARK(BM_WorstLine)
+    ->ArgNames({"help", "line"})
+    ->ArgsProduct({{0, 1}, {0, 1, 2, 3, 4, 5}})
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -271,7 +271,10 @@ std::string runBuiltInVerb(BuiltInContext& c) {
          {goToPlace, oneObjectVerb, inventory, goDirection, examine, score, openScreen}) {
         if (auto answer = builtIn(c)) reply = std::move(*answer);
     }
-    if (reply.empty()) reply = chooseFallbackReply(c.world, c.parser);
+    if (reply.empty()) {
+        reply = chooseFallbackReply(c.world, c.parser);
+        c.fellBack = true;
+    }
     return reply;
 }
 

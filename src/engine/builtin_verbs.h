@@ -82,6 +82,7 @@ struct BuiltInContext {
     const RoomView& room; // the current room as last described
     bool roomIsDark;
     VerbHooks& hooks;
+    bool fellBack = false; // set when the fallback reply answered
 };
 
 // The reply for a command no script took: a built-in verb's, or a fallback

@@ -25,6 +25,9 @@ struct ClauseRecord {
     std::vector<int> candidates; // the items an ambiguous noun phrase fits
     std::string readAs;          // the help's reading that ran instead; empty when none
     std::string suggestion;      // a word the corrector offers without being sure of it
+    int item = 0;                // the thing concerned (ThingNotHere), 0 when none is known
+    std::string sentence;        // the words as the rules read them (the command echo)
+    std::string verb;            // the verb phrase as the rules read it; empty when none
     bool operator==(const ClauseRecord&) const = default;
 };
 

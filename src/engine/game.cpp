@@ -10,7 +10,9 @@
 #include "engine/builtin_verbs.h"
 #include "engine/fallback_replies.h"
 #include "engine/learner_help.h"
+#include "engine/learner_help_vocabulary.h"
 #include "engine/script_conditions.h"
+#include "engine/teaching_replies.h"
 #include "language/parser.h"
 #include "language/sentences.h"
 #include "model/state_changes.h"
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace qb {
 
@@ -132,6 +135,12 @@ void Game::runTurn(std::string_view typedLine, bool logLine) {
     turn_.inputBox = std::string(typedLine);
     turn_.clausesNotUnderstood = 0;
     turn_.pendingSentences.clear();
+    turn_.helpReadingsLeft = kHelpReadingsPerLine;
+    turn_.helpSentencesLeft = kHelpSentencesPerLine;
+    // A question the game asked on the line before may be answered by the
+    // first clause of this one.
+    const ClauseRecord asked = std::exchange(turn_.asked, ClauseRecord{});
+    bool firstClause = true;
     clearForTypedInput(parser_);
     do {
         if (commandsBlocked()) return;
@@ -139,14 +148,21 @@ void Game::runTurn(std::string_view typedLine, bool logLine) {
             !turn_.pendingSentences.empty()) {
             const bool afterConjunction = !parser_.pendingInput.empty();
             const std::string clause = afterConjunction ? takePendingClause() : takeSentence();
-            if (!(learnerHelp_ && runAllExcept(clause))) {
+            const bool allExcept = learnerHelp_ && runAllExcept(clause);
+            if (!allExcept) {
                 parseClause(clause, afterConjunction);
                 executeCommand();
             }
-            const bool answered = answerConvention();
-            if (learnerHelp_ && !answered) helpNearMiss(clause, afterConjunction);
-            if (!answered && clauseNotUnderstood(parser_, turn_.replyText, turn_.lineMatched))
-                ++turn_.clausesNotUnderstood;
+            // The conventions of parser games answer before the help.
+            const bool answered = allExcept || answerConvention();
+            turn_.clause.record.clause = clause;
+            if (learnerHelp_ && !answered)
+                helpNearMiss(clause, afterConjunction, firstClause ? &asked : nullptr);
+            firstClause = false;
+            if (englishNotUnderstood(turn_.clause.record.outcome)) ++turn_.clausesNotUnderstood;
+            turn_.asked = asksForAThing(turn_.clause.record, world_) ? turn_.clause.record
+                                                                    : ClauseRecord{};
+            result_.clauses.push_back(turn_.clause.record);
             finishCommand();
         }
         parser_.previousVerbPhrase = parser_.verbPhrase;
@@ -242,17 +258,16 @@ void Game::executeCommand() {
     turn_.replyText.clear();
     const bool found = findCommandLine();
     world_.actionCounter() = addWithinField(world_.actionCounter(), 1);
+    Answerer answerer = Answerer::CommandLine;
     if (found) {
         runCommandLine(world_.commands[scriptLine_]);
     } else {
         TurnRunner hooks(*this);
         BuiltInContext context{world_, parser_, turn_.room, turn_.effects.roomIsDark, hooks};
         turn_.replyText = runBuiltInVerb(context);
+        answerer = context.fellBack ? Answerer::Fallback : Answerer::BuiltInVerb;
     }
-    turn_.unmetThing.clear();
-    for (int k = 1; k <= std::min(parser_.objectCount, 3) && turn_.unmetThing.empty(); ++k)
-        if (parser_.objectScope[k] == kScopeNotFound && parser_.objectItems[k] > 0)
-            turn_.unmetThing = withoutArticle(parser_.objectTexts[k]);
+    turn_.clause = readClause(world_, lexicon_, parser_, answerer);
     clearObjectScopes(parser_);
 }
 

@@ -16,6 +16,7 @@
 // call GameHost::criticalError and refuse every later call (stopped()).  A
 // state file that cannot be written throws DataError out of saveState().
 #include "engine/clause_outcome.h"
+#include "engine/clause_record.h"
 #include "engine/game_host.h"
 #include "engine/room_description.h"
 #include "engine/transcript.h"
@@ -30,6 +31,10 @@
 #include <vector>
 
 namespace qb {
+
+namespace help {
+class HelpVocabulary;
+}
 
 // The return codes of "ret:" the turn acts on; other codes have no effect.
 namespace returns {
@@ -98,10 +103,13 @@ struct TurnState {
     std::string enteredCode;
     bool testedItemCarried = false;
     bool lineMatched = false;
-    std::string unmetThing; // an object of the last clause the player has never seen, as typed
     bool roomChangedInPass = false;
     bool handsFullWarned = false;
-    int clausesNotUnderstood = 0; // clauses of the last typed line that were not understood
+    int clausesNotUnderstood = 0; // clauses of the last typed line whose English was not understood
+    ClauseReading clause;         // how the clause that ran last ended
+    ClauseRecord asked;           // a clause whose reply asked for a thing; the next line may answer
+    int helpReadingsLeft = 0;     // readings the learner help may still try for this typed line
+    int helpSentencesLeft = 0;    // sentences it may still read one at a time in this line
     bool victoryPending = false; // returns::kVictory ran; the host's timer opens the victory screen
     bool victoryScreenOpen = false; // the host opened it (lblOpWin "EndScreen")
     std::string inputBox;           // the command input box as the turn sees it
@@ -112,6 +120,14 @@ struct TurnState {
     RoomView room;                  // the last description of the current room
     PictureChoice picture;          // what the picture box shows
 };
+
+// The learner help tries at most this many other readings for one typed
+// line (each is one analysis and one command), whatever the line holds.
+constexpr int kHelpReadingsPerLine = 24;
+// It reads at most this many sentences of one line one at a time (each is a
+// turn of its own); what follows is one clause, as the rules read it, so a
+// line of up to three sentences is read sentence by sentence.
+constexpr int kHelpSentencesPerLine = 2;
 
 // Before-line passes of one clause stop after this many even if the player
 // keeps moving (the loop would never end otherwise); the reply then says so
@@ -217,8 +233,8 @@ class Game {
     void runBeforePasses();
     void openScreen(ScreenRequest screen);
     bool parseClause(const std::string& clause, bool afterConjunction);
-    void helpNearMiss(const std::string& clause, bool afterConjunction);
-    void sayThingIsNotHere();
+    void helpNearMiss(const std::string& clause, bool afterConjunction, const ClauseRecord* asked);
+    void teach();
 
     // Room panel and picture.
     void describeRoom();
@@ -261,6 +277,8 @@ class Game {
     bool stopped_ = false;
     bool transcriptStale_ = false; // laid out at the end of the current call
     bool learnerHelp_ = true;
+    // The words the learner help knows, built when it first helps.
+    std::unique_ptr<help::HelpVocabulary> helpVocabulary_;
 };
 
 } // namespace qb

@@ -22,7 +22,7 @@
 #include "engine/builtin_verbs.h"
 #include "engine/fallback_replies.h"
 #include "engine/game.h"
-#include "engine/learner_help.h"
+#include "engine/clause_record.h"
 #include "engine/script_conditions.h"
 #include "language/parser.h"
 
@@ -262,7 +262,10 @@ bool Game::runAllExcept(const std::string& clause) {
     if (refusal) {
         turn_.replyText = *refusal;
         turn_.lineMatched = false;
-        turn_.unmetThing.clear();
+        turn_.clause = {};
+        turn_.clause.record.commandCode = parser_.commandCode;
+        turn_.clause.record.outcome = refusal->rfind("Which ", 0) == 0 ? ClauseOutcome::Ambiguous
+                                                                       : ClauseOutcome::UnknownWord;
         clearObjectScopes(parser_);
     } else {
         GameState& s = world_.state;
@@ -294,7 +297,13 @@ bool Game::runAllExcept(const std::string& clause) {
 
 bool Game::answerConvention() {
     const std::vector<std::string> w = wordsOf(parser_.sentenceText);
-    const bool notUnderstood = clauseNotUnderstood(parser_, turn_.replyText, turn_.lineMatched);
+    const bool notUnderstood = turn_.clause.wordsNotUnderstood;
+    // An answer here is the clause's answer: it ran.
+    auto answered = [this] {
+        turn_.clause.wordsNotUnderstood = false;
+        turn_.clause.record.outcome = ClauseOutcome::Ran;
+        return true;
+    };
 
     // "where can I go" reads as a bare "go", which a world may answer with
     // a hint; with the learner help on the question is answered instead.
@@ -302,7 +311,7 @@ bool Game::answerConvention() {
                           scriptLine_ >= 0 && onlyTells(world_.commands[scriptLine_].actions);
     if ((notUnderstood || hintOnly) && asksForExits(w)) {
         turn_.replyText = turn_.effects.roomIsDark ? kDarkness : exitsReply(turn_.room);
-        return true;
+        return answered();
     }
     if (!learnerHelp_ || turn_.lineMatched || turn_.effects.roomIsDark) return false;
 
@@ -330,7 +339,7 @@ bool Game::answerConvention() {
             const ParserState everything = probeClause(verb + " " + w[all]);
             if (everything.verbNumber == verbs::kTake && everything.objectItems[1] == kEverythingItem) {
                 turn_.replyText = takeAllFrom(joined(w, place), surface);
-                return true;
+                return answered();
             }
         }
     }
@@ -359,7 +368,7 @@ bool Game::answerConvention() {
                 turn_.replyText = "There is no need to put " + name + (in ? " in " : " on ") +
                                   place.names.objectName + ". I keep " +
                                   (thing.plural ? "them" : "it") + ".";
-            return true;
+            return answered();
         }
     }
     return false;

@@ -1,28 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The turn's side of the help for near misses (learner_help.h): another
-// reading of a clause the rules did not understand runs instead of it when
-// the rules understand that one.
+// The turn's side of the learner help (learner_help.h, teaching_replies.h):
+// another reading of a clause the rules did not understand runs instead of
+// it when the rules understand that one; when none does, the reply says
+// what the game did not understand.
 #include "common/numbers.h"
 #include "common/text.h"
+#include "engine/builtin_verbs.h"
 #include "engine/game.h"
 #include "engine/learner_help.h"
+#include "engine/learner_help_vocabulary.h"
+#include "engine/teaching_replies.h"
 
 namespace qb {
 
-void Game::helpNearMiss(const std::string& clause, bool afterConjunction) {
-    if (parser_.commandCode == "831" ||
-        !clauseNotUnderstood(parser_, turn_.replyText, turn_.lineMatched))
+void Game::helpNearMiss(const std::string& clause, bool afterConjunction,
+                        const ClauseRecord* asked) {
+    if (parser_.commandCode == kSilentCommandCode || !turn_.clause.wordsNotUnderstood ||
+        turn_.helpReadingsLeft <= 0) {
+        teach();
         return;
+    }
     ClauseContext context;
     context.afterConjunction = afterConjunction;
-    const std::string& lastReply = world_.state.historyReplies[0];
-    if (trim(lastReply).rfind("Which ", 0) == 0 &&
-        endsWithNoCase(trim(lastReply), "do you mean? Be more specific."))
-        context.askedWhich = parser_.previousVerbPhrase;
+    context.bySentence = turn_.helpSentencesLeft > 0;
+    if (asked && !asked->clause.empty()) context.asked = asked;
     // A question a person asked ends the reply: '... What is the password?"'.
+    const std::string& lastReply = world_.state.historyReplies[0];
     context.askedAQuestion = endsWithNoCase(trim(lastReply), "?\"") ||
                              endsWithNoCase(trim(lastReply), "?\"" + std::string(1, '\x94'));
-    const std::vector<NearMiss> misses = nearMisses(clause, context, world_, lexicon_);
+    if (!helpVocabulary_) helpVocabulary_ = std::make_unique<help::HelpVocabulary>(world_, lexicon_);
+    const std::vector<NearMiss> misses =
+        nearMisses(clause, context, world_, lexicon_, *helpVocabulary_);
 
     // What the clause left behind; a reading that is not understood either
     // is undone.  Only a not-understood reply ran, so nothing outside the
@@ -32,15 +40,22 @@ void Game::helpNearMiss(const std::string& clause, bool afterConjunction) {
     const ParserState parser = parser_;
     const TurnState turn = turn_;
     auto undo = [&] {
+        const int left = turn_.helpReadingsLeft;
         world_.state = state;
         world_.previousRoom = previousRoom;
         parser_ = parser;
         turn_ = turn;
+        turn_.helpReadingsLeft = left;
+    };
+    // A reading that ran with the rest of the line after its sentence.
+    auto sentenceRead = [&](const NearMiss& miss) {
+        if (miss.rest) --turn_.helpSentencesLeft;
     };
     // A reading replaces the clause: when a line of the world answered the
     // clause (the verb-less hint), the clause does not count as an action as
     // well.  False when the reading holds direct speech (it is not tried).
     auto run = [&](const NearMiss& miss, bool& borrowed) {
+        --turn_.helpReadingsLeft;
         if (turn.lineMatched) world_.actionCounter() = addWithinField(world_.actionCounter(), -1);
         borrowed = parseClause(miss.clause, afterConjunction);
         // The rest of the line stays as typed, or, after the first of
@@ -48,58 +63,52 @@ void Game::helpNearMiss(const std::string& clause, bool afterConjunction) {
         parser_.pendingInput = miss.rest ? *miss.rest : parser.pendingInput;
         if (!parser_.directSpeech.empty()) return false;
         executeCommand();
-        sayThingIsNotHere();
+        turn_.clause.record.clause = clause;
         return true;
     };
     for (const NearMiss& miss : misses) {
+        if (turn_.helpReadingsLeft <= 0) break;
         bool borrowed = false;
         if (!run(miss, borrowed)) {
             undo();
             continue;
         }
-        if (!clauseNotUnderstood(parser_, turn_.replyText, turn_.lineMatched)) {
+        // A reading that only asks "which one?" again is no better.
+        if (!turn_.clause.wordsNotUnderstood &&
+            turn_.clause.record.outcome != ClauseOutcome::Ambiguous) {
             const std::string shown =
                 borrowed ? parser.previousVerbPhrase + " " + miss.shown : miss.shown;
             // A sentence read as it stands is echoed as itself.
-            if (!miss.shown.empty())
+            if (!miss.shown.empty()) {
                 parser_.sentenceText = parser.sentenceText + understoodNote(shown);
+                turn_.clause.record.readAs = shown;
+            }
             parser_.directSpeech = parser.directSpeech;
-            return;
+            sentenceRead(miss);
+            return; // the rules' reply to the reading stands
         }
         undo();
     }
     // Several sentences, the first not understood in any reading: it keeps
     // its reply, and the sentences after it still run.
-    if (!misses.empty() && misses.front().rest && misses.front().shown.empty()) {
+    if (!misses.empty() && misses.front().rest && misses.front().shown.empty() &&
+        turn_.helpReadingsLeft > 0) {
         bool borrowed = false;
-        if (run(misses.front(), borrowed)) return;
+        if (run(misses.front(), borrowed)) {
+            sentenceRead(misses.front());
+            teach();
+            return;
+        }
         undo();
     }
-    sayThingIsNotHere();
+    teach();
 }
 
-// The rules answer a thing of the story the player has not met yet as if
-// its name were not English ("I don't know what you're talking about.");
-// the player learns more from hearing that it is not here.
-void Game::sayThingIsNotHere() {
-    if (turn_.lineMatched || parser_.verbNumber == kVerbUnknown || turn_.unmetThing.empty() ||
-        trim(turn_.replyText) != "I don't know what you're talking about.")
-        return;
-    // A thing the room's text names (the island seen across the lake) is
-    // there to see, even though the player has not met it as a thing yet.
-    const std::string& thing = turn_.unmetThing;
-    const std::size_t lastWord = thing.rfind(' ');
-    const std::string noun = lastWord == std::string::npos ? thing : thing.substr(lastWord + 1);
-    const std::string panel = lowerCase(turn_.room.panelText);
-    const std::string word = lowerCase(noun);
-    auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || c == '\''; };
-    for (std::size_t at = panel.find(word); at != std::string::npos;
-         at = panel.find(word, at + 1)) {
-        const std::size_t end = at + word.size();
-        if ((at == 0 || !isLetter(panel[at - 1])) && (end == panel.size() || !isLetter(panel[end])))
-            return; // "hat" in "that" does not count
-    }
-    turn_.replyText = "I can't see any " + thing + " here.";
+// The reply that says what the game did not understand, from the clause's
+// record (teaching_replies.h); the rules' reply stays where it gives a reason.
+void Game::teach() {
+    if (auto reply = teachingReply(turn_.clause.record, world_, turn_.room.panelText))
+        turn_.replyText = std::move(*reply);
 }
 
 } // namespace qb

@@ -1,56 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Help for learners' near misses.  When the rules end a clause with a
-// not-understood reply, the turn asks for other readings of the clause and
-// runs the first one the rules understand instead:
-//   1. short forms written out ("whats", "where's", "thx", "pls" -> "what is",
-//      "where is", "thanks", "please");
-//   2. one wrong letter (changed, missing, extra or two swapped) in an
-//      unknown word of four letters or more, when the vocabulary allows only
-//      one correction ("opne suitcase" -> "open suitcase");
-//   3. a plural after "and" that the vocabulary knows only in the singular
-//      ("take hat and gloves": "gloves" -> "glove");
-//   4. "give / show / offer PERSON THING" -> "... THING to PERSON" when the
-//      first noun names a person in the room;
-//   5. "take THING from / out of / off PLACE" -> "take THING";
-//   6. an answer without a verb, "the password is WORDS", or "it is WORDS"
-//      where somebody is there to hear it -> "say WORDS";
-//   7. a way in more words than the rules take, or with a slip in the
-//      direction ("go to the south", "go north to the lake", "go wset",
-//      "up", "out") -> "go south", "go north", "go west", "go up", "go out";
-//   8. a person addressed by name ("Joe, ...") -> "talk to Joe";
-//   9. "her" / "him" when one woman / one man is here -> that person;
-//  10. a polite frame around a command ("I would like to buy the rope",
-//      "can I have the matches") -> the command ("buy the rope", "want
-//      the matches");
-//  11. "go back to PLACE" -> "go to PLACE", "drink THING from PLACE" ->
-//      "drink from PLACE";
-//  12. after "Which ... do you mean?", a bare noun phrase -> the command
-//      asked about with that phrase;
-//  13. a tool named after the command ("paddle to the island with the
-//      canoe") -> the command without it;
-//  14. "go PLACE" -> "go to PLACE"; "give THING PERSON" -> "give THING to
-//      PERSON"; "give THING back to PERSON" -> "give THING to PERSON";
-//      "here is your THING" -> "give THING to PERSON" (the one person
-//      here); "THING please" -> "want THING"; "do you know anything about
-//      THING", "what do you know about THING", "tell me about THING" ->
-//      "ask about THING";
-//      a thing named alone ("bench") -> "examine bench"; a number alone
-//      ("1886") -> "type 1886"; "look on THING" -> "look at THING"; "go out
-//      from PLACE" -> "go out"; "go to PLACE of ..." -> "go to PLACE";
-//      "give to PERSON THING" -> "give THING to PERSON";
-//  15. a yes/no question about a thing ("is this the lake from my map?",
-//      "why is the tree dead?", "is there anything in the chest?", "is
-//      somebody here?", "are there snakes here?") -> "examine the lake",
-//      "examine the tree", "look in the chest", "look", "look";
-//  16. words alone right after a person asked a question -> "say WORDS".
+// Help for learners' near misses.  When the rules end a clause without
+// understanding its words (the clause's record, clause_record.h), the turn
+// asks for other readings of the clause and runs the first one the rules
+// understand instead, echoed with " (I understood: ...)".  The readings are
+// named in one table, in the order they are tried (learner_help_readings.cpp):
+// an answer to the game's own question ("Which rope do you mean?" - "the
+// bell rope"), one wrong letter, a plural after "and", the person first in
+// "give PERSON THING", taking from a place, an answer without a verb, a way
+// in more words, a person addressed by name, "her" / "him" for the one
+// person here, a polite frame, a place said twice, a tool named after the
+// command, an answer to a person's question, everyday shapes ("go PLACE",
+// "THING please", a thing or a number named alone, ...), and a yes/no
+// question about a thing.  Their phrase lists are data
+// (learner_help_phrases.h); the words the help knows are built once per
+// game (learner_help_vocabulary.h).
 // A line of several sentences ("Thank you, Pete. Where is the gold?") is
 // read a sentence at a time, and "I" in front of a command ("I take the
-// rope") is left out; the readings above are tried on what remains too.
-// When no reading helps and the clause named a thing of the story the
-// player has not met yet (and the room's text does not name it), the reply
-// says it is not here instead of "I don't know what you're talking about.".
-// Everything the rules understand stays as it is.  The text is Windows-1250.
+// rope") is left out; the readings are tried on what remains too.  The help
+// reads no more of a line than the rules do (29 words).
+// When no reading helps, the reply says what the game did not understand
+// (teaching_replies.h).  Everything the rules understand stays as it is.
+// The text is Windows-1250.
+#include "engine/clause_outcome.h"
 #include "language/lexicon.h"
 #include "language/parser_state.h"
 #include "model/world.h"
@@ -62,16 +34,9 @@
 
 namespace qb {
 
-// True for the replies that say a command was not understood: the fallback
-// replies for an unknown verb or an unknown thing.
-bool isNotUnderstoodReply(std::string_view reply);
-
-// True when the analysed clause ended with a not-understood reply: one of
-// the replies above, the verb-less hint (a clause of no verb and no object,
-// command code 103), or any fallback reply to a verb the vocabulary does not
-// know ("take the hat out of the suitcase" reads "take out").  `scripted` is
-// true when a command line of the world answered.
-bool clauseNotUnderstood(const ParserState& parsed, std::string_view reply, bool scripted);
+namespace help {
+class HelpVocabulary;
+}
 
 struct NearMiss {
     std::string clause;              // the clause to analyse instead
@@ -82,14 +47,16 @@ struct NearMiss {
 // What the turn knows around the clause.
 struct ClauseContext {
     bool afterConjunction = false; // the clause followed "and" or "then"
-    std::string askedWhich;        // the verb phrase of a command the game answered with
-                                   // "Which ... do you mean?", empty otherwise
+    const ClauseRecord* asked = nullptr; // the clause of the line before, when its reply
+                                         // asked for a thing ("Which rope do you mean?")
     bool askedAQuestion = false;   // the last reply ends with a question somebody asked
+    bool bySentence = true;        // a clause of several sentences may be read one at a time
 };
 
 // The other readings of `clause`, in the order they are tried.
 std::vector<NearMiss> nearMisses(std::string_view clause, const ClauseContext& context,
-                                 const World& world, const Lexicon& lexicon);
+                                 const World& world, const Lexicon& lexicon,
+                                 const help::HelpVocabulary& vocabulary);
 
 // What the echo of a clause read another way says: " (I understood: ...)".
 std::string understoodNote(std::string_view shown);

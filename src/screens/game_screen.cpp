@@ -11,6 +11,7 @@
 #include "app/selection_hand_off.h"
 #include "common/data_error.h"
 #include "common/text.h"
+#include "engine/typed_line.h"
 #include "model/world_loader.h"
 #include "screens/command_history.h"
 #include "screens/shell.h"
@@ -25,6 +26,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QToolTip>
 
 #include <algorithm>
 #include <filesystem>
@@ -213,6 +215,15 @@ void FrmGameEnvironment::buildControls() {
         txtEnterCommand_->setPalette(ip);
     }
     txtEnterCommand_->setContextMenuPolicy(Qt::NoContextMenu);
+    // A pasted page or a stuck key: the box keeps kMaxTypedLine characters
+    // and says so where the player looks, under the box.
+    txtEnterCommand_->setMaxLength(static_cast<int>(kMaxTypedLine));
+    connect(txtEnterCommand_, &QLineEdit::inputRejected, this, [this] {
+        if (txtEnterCommand_->text().size() < txtEnterCommand_->maxLength()) return;
+        QToolTip::showText(
+            txtEnterCommand_->mapToGlobal(QPoint(0, txtEnterCommand_->height())),
+            QString::fromUtf8(kTypedLineCut), txtEnterCommand_);
+    });
 
     cmdEnterCommand_ = new QPushButton("Enter", this);
     cmdEnterCommand_->setObjectName("cmdEnterCommand");

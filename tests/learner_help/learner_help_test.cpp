@@ -6,6 +6,7 @@
 // alone must answer exactly as in strict play.
 #include "common/text.h"
 #include "engine/learner_help.h"
+#include "engine/teaching_replies.h"
 #include "frontends/text/text_session.h"
 #include "support/scratch_dir.h"
 
@@ -69,7 +70,14 @@ TEST_P(NearMisses, HelpRunsOnlyAReadingTheRulesUnderstand) {
     const std::string strictCommand = c.understood ? c.strictForm : c.typed;
     const auto withoutHelp = strict->submit(strictCommand);
 
-    EXPECT_EQ(replies(withHelp), replies(withoutHelp)) << echoes(withHelp);
+    // Left alone, the clause keeps the rules' reply or gets the sentence
+    // that says what was not understood (the table of kinds below).
+    auto expected = replies(withoutHelp);
+    if (!c.understood && !expected.empty() && !withHelp.clauses.empty())
+        if (auto taught = qb::teachingReply(withHelp.clauses.back(), helped->game().world(),
+                                            helped->game().roomPanelText()))
+            expected.front() = *taught;
+    EXPECT_EQ(replies(withHelp), expected) << echoes(withHelp);
     EXPECT_EQ(helped->stateLines(), strict->stateLines());
     const std::string note =
         c.understood ? "(I understood: " + std::string(c.understood) + ")" : "";
@@ -320,60 +328,179 @@ TEST(NearMissesPlural, PluralAfterAndIsReadAsItsSingular) {
     }
 }
 
-TEST(NotUnderstoodReplies, AreTheFallbackRepliesForUnknownWordsOnly) {
-    EXPECT_TRUE(qb::isNotUnderstoodReply("I don't understand."));
-    EXPECT_TRUE(qb::isNotUnderstoodReply(" I don't know what you're talking about."));
-    EXPECT_TRUE(qb::isNotUnderstoodReply("Sorry, I don't understand the command at all."));
-    EXPECT_FALSE(qb::isNotUnderstoodReply("I can't do that."));
-    EXPECT_FALSE(qb::isNotUnderstoodReply("I can't."));
-    EXPECT_FALSE(qb::isNotUnderstoodReply("Okay, I take the rope. I don't understand."));
-}
-
-// A thing of the story the player has never met: with the help the reply
-// says it is not here instead of taking its name for a word the game does
-// not know; nothing else of the turn changes.
-TEST(UnmetThings, AreSaidNotToBeHere) {
-    struct Unmet {
-        const char* before; // typed first, or nullptr
+// Each kind of reply the turn records, played from a new game twice: with
+// the help off the rules' own text stands, with it on the reply says what
+// the game did not understand; the state of the game is the same either way
+// and the turn records the same kind.
+TEST(TeachingReplies, EachKindWithTheHelpOnAndOff) {
+    struct Kind {
+        const char* world; // below the repository
+        std::vector<const char*> before;
         const char* typed;
-        const char* helped; // nullptr: the reply stays the rules' own
+        qb::ClauseOutcome outcome;
+        const char* word; // the record's word
+        const char* strict;
+        const char* helped; // nullptr: the rules' text stays
     };
-    const Unmet cases[] = {
-        {nullptr, "where is the sheriff", "I can't see any sheriff here."},
-        {nullptr, "examine the gold", "I can't see any gold here."},
-        {nullptr, "take xyzzy", nullptr},     // no word the game knows
-        {nullptr, "take newspaper", nullptr}, // understood
-        {nullptr, "talk to joe", nullptr},    // the rules' own answer for a person
-        {"east", "take the sheriff", "I can't see any sheriff here."},
-        {"east", "take the store", nullptr},                    // the street's text names the store
-        {nullptr, "take the hat", "I can't see any hat here."}, // "that" is no hat
+    using O = qb::ClauseOutcome;
+    const Kind kinds[] = {
+        {"world", {}, "open suitcase", O::Ran, "",
+         "I open my suitcase. Inside there are my old cowboy hat and my leather gloves. I take "
+         "them out and put them down next to the suitcase.",
+         nullptr},
+        {"world", {}, "frobnicate the suitcase", O::UnknownWord, "frobnicate",
+         "Sorry, I don't understand that. Maybe if you try different words...",
+         "I don't know the word \"frobnicate\"."},
+        {"world", {}, "examine the gold", O::ThingNotHere, "gold",
+         "I don't know what you're talking about.",
+         "I know the word \"gold\", but I can't see any gold here."},
+        {"world", {}, "where is the sheriff", O::ThingNotHere, "sheriff",
+         "I don't know what you're talking about.",
+         "I know the word \"sheriff\", but I can't see any sheriff here."},
+        {"world", {}, "take the hat", O::ThingNotHere, "hat",
+         "I don't know what you're talking about.",
+         "I know the word \"hat\", but I can't see a hat here."},
+        {"world", {"east"}, "open the suitcase", O::ThingNotHere, "suitcase",
+         "I can't, because the leather suitcase isn't here.", nullptr},
+        {"world", {}, "take it", O::ThingNotHere, "it", "I don't understand.",
+         "I don't know what \"it\" means here. Please say the name."},
+        {"world", {}, "kick the bench", O::NoScript, "", "I can't do that.",
+         "I understand \"kick the bench\", but that does not work."},
+        {"world", {"east"}, "take the store", O::ThingNotHere, "store",
+         "I don't know what you're talking about.",
+         "I understand \"take the store\", but that does not work."},
+        {"world", {}, "open", O::NoScript, "", "I don't understand.",
+         "What do you want me to open?"},
+        {"tests/fixtures/mini-world", {"east"}, "take lamp", O::Ambiguous, "lamp",
+         "Which lamp do you mean? Be more specific.",
+         "Which lamp do you mean: the brass lamp or the old lamp?"},
+        {"world", {}, "the xyzzy", O::NoVerb, "",
+         "What do you want me to do? Please begin with a verb, for example GO UP, TAKE THE "
+         "ROPE or LOOK AT THE MAP.",
+         nullptr},
     };
-    for (const Unmet& c : cases) {
-        SCOPED_TRACE(c.typed);
-        std::vector<std::vector<std::string>> answers;
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.typed);
         std::vector<std::vector<std::string>> states;
         for (bool help : {false, true}) {
-            const fs::path root = qb::testing::freshScratchDir("learner-help-unmet");
-            fs::copy(fs::path(QUILLBROOK_SOURCE_DIR) / "world", root, fs::copy_options::recursive);
+            const fs::path root = qb::testing::freshScratchDir("learner-help-kinds");
+            fs::copy(fs::path(QUILLBROOK_SOURCE_DIR) / k.world, root,
+                     fs::copy_options::recursive);
             Session session(root, 1);
             session.setLearnerHelp(help);
             session.newGame();
-            if (c.before) session.submit(c.before);
-            answers.push_back(replies(session.submit(c.typed)));
+            for (const char* command : k.before)
+                session.submit(command);
+            const auto report = session.submit(k.typed);
+            const auto answer = replies(report);
+            ASSERT_FALSE(answer.empty());
+            EXPECT_EQ(answer.front(), help && k.helped ? k.helped : k.strict)
+                << (help ? "help on" : "strict");
+            ASSERT_EQ(report.clauses.size(), 1u);
+            EXPECT_EQ(report.clauses[0].outcome, k.outcome) << qb::outcomeName(k.outcome);
+            EXPECT_EQ(report.clauses[0].word, k.word);
             states.push_back(session.stateLines());
-            if (help && c.helped) {
-                EXPECT_EQ(session.game().turn().clausesNotUnderstood, 0);
-            }
         }
         EXPECT_EQ(states[0], states[1]);
-        if (c.helped) {
-            ASSERT_FALSE(answers[0].empty());
-            EXPECT_EQ(answers[0].front(), "I don't know what you're talking about.");
-            ASSERT_FALSE(answers[1].empty());
-            EXPECT_EQ(answers[1].front(), c.helped);
-        } else {
-            EXPECT_EQ(answers[0], answers[1]);
+    }
+}
+
+// A suggestion of the corrector is offered with the word it corrects.
+TEST(TeachingReplies, OfferTheCorrectorsSuggestion) {
+    qb::ClauseRecord record;
+    record.outcome = qb::ClauseOutcome::UnknownWord;
+    record.word = "tkae";
+    record.suggestion = "take";
+    const qb::World world;
+    EXPECT_EQ(qb::teachingReply(record, world, ""),
+              "I don't know the word \"tkae\". Did you mean TAKE?");
+    record.word = "take out of";
+    record.suggestion.clear();
+    EXPECT_EQ(qb::teachingReply(record, world, ""),
+              "I know the word \"take\", but not \"take out of\".");
+}
+
+// "Which ... do you mean?" and "What do you want me to ...?" are answered
+// by a noun phrase alone on the next line: the command that asked runs
+// with it.
+TEST(AnswersToTheGame, CompleteTheCommandThatAsked) {
+    struct Answer {
+        const char* world;
+        std::vector<const char*> before;
+        const char* asking;
+        const char* answer;
+        const char* understood; // the echo's note
+        int item;               // the item that ends up carried or open
+        int at;                 // where it is then
+    };
+    const Answer answers[] = {
+        {"tests/fixtures/mini-world", {"east"}, "take lamp", "the brass lamp",
+         "take brass lamp", 11, qb::kCarried},
+        {"tests/fixtures/mini-world", {"east"}, "take lamp", "brass", "take brass lamp", 11,
+         qb::kCarried},
+        {"tests/fixtures/mini-world", {"east"}, "take lamp", "the lamp of brass",
+         "take brass lamp", 11, qb::kCarried},
+    };
+    for (const Answer& a : answers) {
+        SCOPED_TRACE(std::string(a.asking) + " / " + a.answer);
+        const fs::path root = qb::testing::freshScratchDir("learner-help-answers");
+        fs::copy(fs::path(QUILLBROOK_SOURCE_DIR) / a.world, root, fs::copy_options::recursive);
+        Session session(root, 1);
+        session.newGame();
+        for (const char* command : a.before)
+            session.submit(command);
+        session.submit(a.asking);
+        const auto report = session.submit(a.answer);
+        EXPECT_NE(echoes(report).find("(I understood: " + std::string(a.understood) + ")"),
+                  std::string::npos)
+            << echoes(report);
+        EXPECT_EQ(session.game().state().itemLocation[a.item], a.at);
+    }
+}
+
+// Lines far beyond what the rules read (a pasted page, a stuck key): the
+// help reads no more of them than the rules do, their first 29 words, so
+// each answers as its first 29 words answer, with the same state after.
+// Once these crashed the game (a reading called itself once a word) or held
+// it for seconds.
+TEST(LongLines, AnswerAsTheirFirstWordsDo) {
+    auto repeated = [](const std::string& unit, std::size_t bytes) {
+        std::string out;
+        while (out.size() + unit.size() <= bytes)
+            out += unit;
+        return out;
+    };
+    auto firstWords = [](const std::string& line) {
+        std::string out;
+        int words = 0;
+        for (std::size_t at = 0; at < line.size(); ++at) {
+            if (line[at] != ' ' && (at == 0 || line[at - 1] == ' ') && ++words > qb::kMaxWords)
+                break;
+            out += line[at];
         }
+        return out;
+    };
+    const std::string lines[] = {
+        repeated("why ", 80000),
+        "examine " + repeated("abcdefghijklmnopqrstuvwxyz", 16000),
+        repeated("q. ", 32768),
+        repeated("take newspaper. ", 32768),
+    };
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line.substr(0, 40));
+        std::vector<std::vector<std::string>> answers, states;
+        for (const std::string& typed : {line, firstWords(line)}) {
+            const fs::path root = qb::testing::freshScratchDir("learner-help-long");
+            fs::copy(fs::path(QUILLBROOK_SOURCE_DIR) / "world", root, fs::copy_options::recursive);
+            Session session(root, 1);
+            session.newGame();
+            answers.push_back(replies(session.submit(typed)));
+            states.push_back(session.stateLines());
+            EXPECT_FALSE(session.game().stopped());
+        }
+        EXPECT_FALSE(answers[0].empty());
+        EXPECT_EQ(answers[0], answers[1]);
+        EXPECT_EQ(states[0], states[1]);
     }
 }
 

@@ -91,7 +91,9 @@ class LearnerHelpScreen : public QObject, public ScreenHarness {
 
         type(screen, "opne suitcase");
         QVERIFY(lastEcho().find("I understood") == std::string::npos);
-        QVERIFY2(isNotUnderstoodReply(lastReply()), lastReply().c_str());
+        // Strict: the rules' own reply, no reading and no teaching sentence.
+        QCOMPARE(QString::fromStdString(lastReply()).trimmed(),
+                 QString("Sorry, I don't understand the command at all."));
 
         // On again through the box itself; the pages show the stored value.
         pages = openPages();

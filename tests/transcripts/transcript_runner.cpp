@@ -4,8 +4,10 @@
 //   quillbrook-transcript --source REPO --work DIR [--tally] FILE
 //
 // --tally prints how many typed commands were understood (no clause of the
-// command ended with a not-understood reply) and how many of those also
-// passed every check that follows them.
+// command ended with an unknown word or without a verb, as the turn records
+// it) and how many of those also passed every check that follows them; then
+// how the clauses ended, kind by kind, and every command with a clause that
+// did not run, with its kinds.
 //
 // The world named in the file (relative to REPO, or --world DIR to override)
 // is copied to DIR, so the game's log and state files never touch the
@@ -19,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -92,15 +95,44 @@ class Runner {
     struct Typed {
         int line;
         std::string text;
-        bool notUnderstood;
+        std::vector<qb::ClauseRecord> clauses; // how each clause of the command ended
         bool checkFailed = false;
+
+        // No clause ended with its English not understood.
+        bool understood() const {
+            for (const auto& clause : clauses)
+                if (qb::englishNotUnderstood(clause.outcome)) return false;
+            return true;
+        }
+        bool allRan() const {
+            for (const auto& clause : clauses)
+                if (clause.outcome != qb::ClauseOutcome::Ran) return false;
+            return true;
+        }
+        // "[unknown word "xyzzy"]", one bracket for every clause that did not run.
+        std::string kinds() const {
+            std::string out;
+            for (const auto& clause : clauses) {
+                if (clause.outcome == qb::ClauseOutcome::Ran) continue;
+                out += std::string("  [") + qb::outcomeName(clause.outcome);
+                if (!clause.word.empty()) out += " \"" + qb::toUtf8(clause.word) + "\"";
+                out += "]";
+            }
+            return out;
+        }
     };
 
+    // Counted from the turn's record of every clause, never from the text of
+    // a reply: a command is understood when none of its clauses ended with
+    // an unknown word or without a verb.
     void printTally() const {
         int understood = 0, expected = 0;
+        std::map<qb::ClauseOutcome, int> outcomes;
         for (const auto& typed : typed_) {
-            understood += !typed.notUnderstood;
-            expected += !typed.notUnderstood && !typed.checkFailed;
+            understood += typed.understood();
+            expected += typed.understood() && !typed.checkFailed;
+            for (const auto& clause : typed.clauses)
+                ++outcomes[clause.outcome];
         }
         const int all = static_cast<int>(typed_.size());
         auto percent = [all](int n) {
@@ -109,11 +141,16 @@ class Runner {
         std::cout << "understood " << understood << " of " << all << " commands ("
                   << percent(understood) << "), understood and answered as the checks expect "
                   << expected << " (" << percent(expected) << ")\n";
+        std::cout << "clauses:";
+        for (auto outcome : {qb::ClauseOutcome::Ran, qb::ClauseOutcome::ThingNotHere,
+                             qb::ClauseOutcome::Ambiguous, qb::ClauseOutcome::NoScript,
+                             qb::ClauseOutcome::UnknownWord, qb::ClauseOutcome::NoVerb})
+            std::cout << " " << qb::outcomeName(outcome) << " " << outcomes[outcome] << ";";
+        std::cout << "\n";
         for (const auto& typed : typed_)
-            if (typed.notUnderstood || typed.checkFailed)
-                std::cout << "  line " << typed.line << ": " << typed.text
-                          << (typed.notUnderstood ? "  [not understood]" : "  [other reply]")
-                          << "\n";
+            if (!typed.allRan() || typed.checkFailed)
+                std::cout << "  line " << typed.line << ": " << typed.text << typed.kinds()
+                          << (typed.checkFailed ? "  [other reply]" : "") << "\n";
     }
 
     std::string where() const {
@@ -128,9 +165,7 @@ class Runner {
             if (!command.empty() && command[0] == ' ') command.erase(0, 1);
             ensureStarted();
             last_ = session_->submit(qb::fromUtf8(command));
-            if (counting_)
-                typed_.push_back(
-                    {line_, command, session_->game().turn().clausesNotUnderstood > 0});
+            if (counting_) typed_.push_back({line_, command, last_.clauses});
             return;
         }
         if (text[0] == '@') {

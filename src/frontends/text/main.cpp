@@ -27,6 +27,7 @@
 #include "common/record.h"
 #include "common/text.h"
 #include "dictionary/terminal_lookup.h"
+#include "engine/typed_line.h"
 #include "frontends/text/help_text.h"
 #include "frontends/text/line_editor.h"
 #include "frontends/text/map_text.h"
@@ -57,6 +58,28 @@ struct Options {
     std::optional<std::uint32_t> seed;
     bool strict = false;
 };
+
+// std::getline that keeps at most what the longest typed line can take
+// (four bytes a character in UTF-8, and a line end) and drops the rest of
+// the line unread into memory: an endless line from a pipe cannot fill it.
+bool readCappedLine(std::istream& in, std::string& line) {
+    constexpr std::size_t kKept = 4 * qb::kMaxTypedLine + 1;
+    line.clear();
+    std::istream::sentry ok(in, true);
+    if (!ok) return false;
+    std::streambuf* buffer = in.rdbuf();
+    bool any = false;
+    for (;;) {
+        const int c = buffer->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(any ? std::ios::eofbit : std::ios::eofbit | std::ios::failbit);
+            return any;
+        }
+        any = true;
+        if (c == '\n') return true;
+        if (line.size() < kKept) line.push_back(static_cast<char>(c));
+    }
+}
 
 class Terminal {
   public:
@@ -120,7 +143,7 @@ class Terminal {
             return true;
         }
         std::cout << question << std::flush;
-        if (!std::getline(std::cin, answer)) return false;
+        if (!readCappedLine(std::cin, answer)) return false;
         if (!answer.empty() && answer.back() == '\r') answer.pop_back();
         return true;
     }
@@ -133,6 +156,14 @@ class Terminal {
 };
 
 enum class Outcome { Continue, Quit, Victory, Critical };
+
+// A line typed for the game (UTF-8 from the terminal) in the game's code
+// page, cut to the longest line the game takes, with a note when it was cut.
+std::string typedForTheGame(const std::string& line) {
+    std::string typed = qb::fromUtf8(line);
+    if (qb::capTypedLine(typed)) std::cout << qb::kTypedLineCut << std::endl;
+    return typed;
+}
 
 class FrontEnd {
   public:
@@ -523,7 +554,7 @@ int main(int argc, char** argv) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
             Outcome outcome = (!line.empty() && line[0] == '/')
                                   ? frontEnd.button(std::string(qb::trim(line)))
-                                  : frontEnd.show(session.submit(qb::fromUtf8(line)),
+                                  : frontEnd.show(session.submit(typedForTheGame(line)),
                                                   std::string(qb::trim(qb::fromUtf8(line))));
             if (outcome == Outcome::Quit || outcome == Outcome::Victory) return 0;
             if (outcome == Outcome::Critical) return 1;

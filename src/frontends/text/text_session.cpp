@@ -135,6 +135,7 @@ template <class F> TurnReport Session::observe(F&& call) {
     for (const std::string& event : host_->events)
         report.events.push_back(event);
     report.logLines = result.logLines;
+    report.clauses = result.clauses;
     return report;
 }
 

@@ -48,6 +48,7 @@ struct TurnReport {
     // the critical error (RecordingHost).
     std::vector<std::string> events;
     std::vector<std::string> logLines; // lines appended to the log
+    std::vector<ClauseRecord> clauses; // how each clause the call ran ended
 };
 
 // Paragraphs of marked-up text as plain lines: hidden spans removed (kept in

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The phrase lists the learner help reads by (learner_help.h): the words of
+// moving and giving, the directions, the frames learners put around a
+// command, the question words, the short forms.  Data only; the readings
+// that use them are in learner_help_readings.cpp.  Lower case.
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace qb::help {
+
+// Verbs of moving, and the directions the help reads after them.
+inline const std::set<std::string> kMovingVerbs = {"go",     "walk", "run", "travel",
+                                                   "head",   "ride", "come"};
+inline const std::vector<std::string> kDirections = {
+    "north", "south", "east", "west", "up", "down", "northeast", "northwest", "southeast",
+    "southwest"};
+// Ways that are no compass direction.
+inline const std::set<std::string> kWaysIn = {"in", "out", "back", "inside", "outside"};
+
+// Verbs of giving a thing to a person.
+inline const std::set<std::string> kGivingVerbs = {"give", "show", "offer", "hand"};
+inline const std::set<std::string> kGivingBackVerbs = {"give",  "show",  "offer",
+                                                       "hand",  "bring", "return"};
+
+// A polite frame around a command.  A frame before a verb is left out; a
+// frame that asks for a thing asks the rules' way ("want ...").  Longer
+// frames first: "can i have" before "can i".
+struct PoliteFrame {
+    std::vector<std::string> words;
+    bool asksForAThing;
+};
+inline const std::vector<PoliteFrame> kPoliteFrames = {
+    {{"i", "would", "like", "to", "have"}, true},
+    {{"i'd", "like", "to", "have"}, true},
+    {{"can", "i", "have"}, true},
+    {{"could", "i", "have"}, true},
+    {{"may", "i", "have"}, true},
+    {{"can", "i", "get"}, true},
+    {{"i", "would", "like", "to"}, false},
+    {{"i'd", "like", "to"}, false},
+    {{"i", "am", "going", "to"}, false},
+    {{"i'm", "going", "to"}, false},
+    {{"i", "would", "like"}, true},
+    {{"i'd", "like"}, true},
+    {{"i", "want", "to"}, false},
+    {{"i", "need", "to"}, false},
+    {{"i", "have", "to"}, false},
+    {{"i", "try", "to"}, false},
+    {{"i", "must"}, false},
+    {{"i", "will"}, false},
+    {{"i'll"}, false},
+    {{"let", "me"}, false},
+    {{"can", "i"}, false},
+    {{"could", "i"}, false},
+    {{"may", "i"}, false},
+    {{"can", "you"}, false},
+    {{"could", "you"}, false},
+    {{"try", "to"}, false},
+    {{"please"}, false},
+};
+
+// The words before "about" that ask a person about a thing ("do you know
+// anything about the gang" -> "ask about the gang").
+inline const std::set<std::string> kAskingAboutFrames = {
+    "do you know anything",
+    "do you know something",
+    "do you know",
+    "what do you know",
+    "tell me",
+    "can you tell me",
+    "could you tell me",
+    "what can you tell me",
+    "you know anything",
+    "do you know somthing",
+    "what about",
+    "and",
+};
+
+// Question words in front of a yes/no question ("why is the tree dead?").
+inline const std::set<std::string> kQuestionWords = {"why", "how", "when", "who"};
+// Words of a question that point into a thing ("is there anything in the chest?").
+inline const std::set<std::string> kPlaceWords = {"in", "inside", "into", "under"};
+// Words of a question that point at something unnamed ("is somebody here?").
+inline const std::set<std::string> kPointerWords = {
+    "there",  "this",     "that",      "it",     "somebody", "someone", "anybody",
+    "anyone", "anything", "something", "nobody", "here",     "any",     "some"};
+
+// Short forms, with or without the apostrophe.
+inline const std::unordered_map<std::string, std::string> kShortForms = {
+    {"what's", "what is"},   {"whats", "what is"},   {"where's", "where is"},
+    {"wheres", "where is"},  {"who's", "who is"},    {"whos", "who is"},
+    {"it's", "it is"},       {"that's", "that is"},  {"thats", "that is"},
+    {"there's", "there is"}, {"theres", "there is"}, {"i'm", "i am"},
+    {"im", "i am"},          {"let's", "let us"},    {"what're", "what are"},
+    {"pls", "please"},       {"plz", "please"},      {"thx", "thanks"},
+    {"thanx", "thanks"},     {"u", "you"},
+};
+
+// Unknown words shorter than this are not corrected ("opn" stays).
+constexpr std::size_t kShortestCorrectedWord = 4;
+
+} // namespace qb::help

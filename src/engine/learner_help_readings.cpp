@@ -1,0 +1,545 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/learner_help_readings.h"
+
+#include "common/text.h"
+#include "engine/learner_help_people.h"
+#include "engine/learner_help_phrases.h"
+#include "engine/learner_help_words.h"
+#include "language/parser_state.h"
+
+#include <algorithm>
+#include <optional>
+#include <set>
+
+namespace qb::help {
+namespace {
+
+bool isDirection(const std::string& word) {
+    return std::find(kDirections.begin(), kDirections.end(), word) != kDirections.end();
+}
+
+// One wrong letter in the unknown words.
+std::optional<NearMiss> correctLetters(const std::vector<std::string>& words,
+                                       const HelpVocabulary& vocabulary) {
+    std::vector<std::string> corrected = words;
+    bool changed = false;
+    for (std::string& word : corrected) {
+        if (word.size() < kShortestCorrectedWord || vocabulary.knows(word)) continue;
+        bool letters = true;
+        for (char c : word)
+            letters = letters && ((c >= 'a' && c <= 'z') || c == '\'');
+        if (!letters) continue;
+        auto correction = vocabulary.correct(word);
+        if (!correction) return std::nullopt; // no single correction: leave the clause alone
+        word = *correction;
+        changed = true;
+    }
+    if (!changed) return std::nullopt;
+    const std::string clause = joinWords(corrected);
+    return NearMiss{clause, clause, {}};
+}
+
+// A plural after "and" that the vocabulary knows in the singular.
+std::optional<NearMiss> singularAfterAnd(const std::vector<std::string>& words,
+                                         const HelpVocabulary& vocabulary, const Lexicon& lexicon) {
+    std::vector<std::string> changed = words;
+    bool found = false;
+    for (std::string& word : changed) {
+        if (vocabulary.knows(word) || word.size() < 3 || word.back() != 's') continue;
+        std::vector<std::string> singulars;
+        if (endsWithNoCase(word, "ies")) singulars.push_back(word.substr(0, word.size() - 3) + "y");
+        if (endsWithNoCase(word, "es")) singulars.push_back(word.substr(0, word.size() - 2));
+        singulars.push_back(word.substr(0, word.size() - 1));
+        for (const std::string& singular : singulars) {
+            if (lexicon.canonicalForm(singular, kClassNoun)) {
+                word = singular;
+                found = true;
+                break;
+            }
+        }
+    }
+    if (!found) return std::nullopt;
+    const std::string clause = joinWords(changed);
+    return NearMiss{clause, clause, {}};
+}
+
+// "give PERSON THING" -> "give THING to PERSON".
+std::optional<NearMiss> personFirst(const std::vector<std::string>& words, const World& world,
+                                    const Lexicon& lexicon) {
+    if (words.size() < 3) return std::nullopt;
+    const std::string& verb = words[0];
+    if (!kGivingVerbs.count(verb)) return std::nullopt;
+    for (const std::string& word : words)
+        if (word == "to") return std::nullopt;
+    std::size_t at = 1;
+    while (at < words.size() && isDeterminer(lexicon, words[at]))
+        ++at;
+    if (at + 1 >= words.size()) return std::nullopt;
+    if (personNamed(world, words[at]) == 0) return std::nullopt;
+    const std::vector<std::string> personWords(words.begin() + 1, words.begin() + at + 1);
+    const std::vector<std::string> thingWords(words.begin() + at + 1, words.end());
+    return giveTo(verb, thingWords, personWords, world, lexicon);
+}
+
+// "take THING from PLACE" -> "take THING".
+std::optional<NearMiss> takeWithoutPlace(const std::vector<std::string>& words, const World& world,
+                                         const Lexicon& lexicon) {
+    if (words.size() < 4) return std::nullopt;
+    const std::string& verb = words[0];
+    if (verb != "take" && verb != "get" && verb != "grab") return std::nullopt;
+    for (std::size_t at = 2; at + 1 < words.size(); ++at) {
+        const bool from = words[at] == "from" || words[at] == "off";
+        const bool outOf = words[at] == "out" && words[at + 1] == "of" && at + 2 < words.size();
+        if (!from && !outOf) continue;
+        const std::vector<std::string> thing(words.begin() + 1, words.begin() + at);
+        NearMiss miss;
+        miss.clause = verb + " " + joinWords(thing);
+        miss.shown = verb + " " + readBack(world, lexicon, thing);
+        return miss;
+    }
+    return std::nullopt;
+}
+
+// An answer without a verb: "the password is red coyote", "it is red
+// coyote" -> "say red coyote".  "It is ..." is an answer only where somebody
+// is there to hear it.
+std::optional<NearMiss> answerWithoutVerb(const std::vector<std::string>& words, const World& world,
+                                          const Lexicon& lexicon) {
+    std::size_t at = 0;
+    if (at < words.size() && isDeterminer(lexicon, words[at])) ++at;
+    const bool named = at < words.size() && (words[at] == "password" || words[at] == "answer");
+    if (named) {
+        ++at;
+    } else if (!somebodyHere(world)) {
+        return std::nullopt; // "it's dark": nobody asked
+    } else if (at == 0 && words.size() > 1 && words[0] == "it") {
+        ++at;
+        if (words[at] != "is") return std::nullopt;
+    } else if (at == 0 && !words.empty() && words[0] == "it's") {
+        ++at;
+    } else {
+        return std::nullopt;
+    }
+    if (at < words.size() && words[at] == "is") ++at;
+    if (at >= words.size()) return std::nullopt;
+    const std::string clause = "say " + joinWords(words, at);
+    return NearMiss{clause, clause, {}};
+}
+
+// A way to go in more words than the rules take, or with a slip in the
+// direction: "go to the south", "go east to the desert", "I want to go to
+// the west", "go wset", "up" -> "go south", "go east", "go west", "go west",
+// "go up".  A slip that could be two directions is read as the one that
+// keeps the typed first letter ("est": east, not west).
+std::optional<NearMiss> directionAlone(const std::vector<std::string>& words,
+                                       const HelpVocabulary& vocabulary) {
+    auto go = [](const std::string& direction) {
+        const std::string clause = "go " + direction;
+        return NearMiss{clause, clause, {}};
+    };
+    if (words.size() == 1 && words[0] == "out") return go("out");
+    // The words that may name the way: a lone word ("up", "est"), or the
+    // words after a verb of moving.
+    std::size_t from = 0;
+    if (words.size() > 1) {
+        while (from < words.size() && !kMovingVerbs.count(words[from]))
+            ++from;
+        if (from + 1 >= words.size()) return std::nullopt;
+        ++from;
+    }
+    for (std::size_t at = from; at < words.size(); ++at) {
+        std::vector<std::string> meant;
+        for (const std::string& direction : kDirections)
+            if (words[at] == direction ||
+                (words[at].size() >= 3 && !vocabulary.knows(words[at]) &&
+                 oneSlipApart(words[at], direction))) // "town" is no slip of "down"
+                meant.push_back(direction);
+        if (meant.size() > 1) {
+            // A slip seldom touches the first letter: "est" is east, not west.
+            std::vector<std::string> sameStart;
+            for (const std::string& direction : meant)
+                if (direction[0] == words[at][0]) sameStart.push_back(direction);
+            if (sameStart.size() != 1) return std::nullopt;
+            return go(sameStart.front());
+        }
+        if (meant.size() == 1) return go(meant.front());
+    }
+    return std::nullopt;
+}
+
+// A person addressed by name before what is said to them ("Joe, where is
+// the mine?" leaves the clause "Joe") -> "talk to Joe".
+std::optional<NearMiss> personAddressed(const std::vector<std::string>& words, const World& world,
+                                        const Lexicon& lexicon) {
+    std::size_t at = 0;
+    while (at < words.size() && isDeterminer(lexicon, words[at]))
+        ++at;
+    if (at + 1 != words.size()) return std::nullopt;
+    if (personNamed(world, words[at]) == 0) return std::nullopt;
+    NearMiss miss;
+    miss.clause = "talk to " + joinWords(words);
+    miss.shown = "talk to " + readBack(world, lexicon, words);
+    return miss;
+}
+
+// "her" / "him" for the one woman / man here: the rules read a pronoun
+// as a thing of the command before.  The words with the person's noun.
+std::optional<std::vector<std::string>> personForPronoun(const std::vector<std::string>& words,
+                                                         const World& world) {
+    std::vector<std::string> changed = words;
+    bool found = false;
+    for (std::string& word : changed) {
+        if (word != "her" && word != "him") continue;
+        const std::vector<int> people = peopleHere(world, word == "her" ? "psn:f" : "psn:m");
+        if (people.size() != 1) return std::nullopt; // none, or which one is meant?
+        const std::string noun = firstNoun(world.itemRecords[people.front()]);
+        if (noun.empty()) return std::nullopt;
+        word = noun;
+        found = true;
+    }
+    if (!found) return std::nullopt;
+    return changed;
+}
+
+// A polite frame around a command.  A frame before a verb is left out
+// ("I would like to buy the rope" -> "buy the rope"); a frame that asks for
+// a thing asks the rules' way ("can I have the matches" -> "want the
+// matches").
+std::optional<NearMiss> withoutPoliteFrame(const std::vector<std::string>& words) {
+    for (const PoliteFrame& frame : kPoliteFrames) {
+        const std::size_t n = frame.words.size();
+        if (words.size() <= n || !std::equal(frame.words.begin(), frame.words.end(), words.begin()))
+            continue;
+        const std::string rest = joinWords(words, n);
+        const std::string clause = frame.asksForAThing ? "want " + rest : rest;
+        return NearMiss{clause, clause, {}};
+    }
+    return std::nullopt;
+}
+
+// "go back to PLACE" -> "go to PLACE"; "drink THING from PLACE" ->
+// "drink from PLACE".
+std::optional<NearMiss> placeSaidTwice(const std::vector<std::string>& words) {
+    if (words.size() >= 4 && kMovingVerbs.count(words[0]) && words[1] == "back" &&
+        words[2] == "to") {
+        const std::string clause = words[0] + " to " + joinWords(words, 3);
+        return NearMiss{clause, clause, {}};
+    }
+    if (words.size() >= 4 && (words[0] == "drink" || words[0] == "sip")) {
+        for (std::size_t at = 2; at + 1 < words.size(); ++at) {
+            if (words[at] != "from") continue;
+            const std::string clause = words[0] + " from " + joinWords(words, at + 1);
+            return NearMiss{clause, clause, {}};
+        }
+    }
+    return std::nullopt;
+}
+
+// The answer to a question the game asked about a thing, completing the
+// command that asked:
+//   "Which rope do you mean?" - "the bell rope", "bell", "the rope of the
+//   bell", "church rope" -> "ring the bell rope";
+//   "What do you want me to drink?" - "water" -> "drink water".
+// The answer is a noun phrase alone (no verb).  Of the things the game
+// named, the one whose words hold every word of the answer is read; when
+// none or several do, the answer as typed.
+std::vector<NearMiss> answerToTheGame(const std::vector<std::string>& words,
+                                      const ClauseRecord* asked, const World& world,
+                                      const Lexicon& lexicon) {
+    std::vector<NearMiss> out;
+    if (!asked || words.empty()) return out;
+    for (const std::string& word : words)
+        if (equalsNoCase(lexicon.exactClass(word), kClassVerb)) return out;
+    auto reading = [&out](const std::string& clause) { out.push_back({clause, clause, {}}); };
+    if (asked->outcome != ClauseOutcome::Ambiguous) {
+        reading(lowerCase(asked->verb) + " " + joinWords(words));
+        return out;
+    }
+    // "rope" of "Which rope": the words the question already had.
+    const std::vector<std::string> head = splitClause(asked->word);
+    std::vector<std::string> said;
+    for (const std::string& word : words) {
+        if (isDeterminer(lexicon, word) || word == "of" || word == "one" || word == "ones") continue;
+        if (std::find(head.begin(), head.end(), word) != head.end()) continue;
+        said.push_back(word);
+    }
+    if (said.empty()) return out;
+    const std::string answer = joinWords(said) + " " + joinWords(head);
+    // The command that asked, with the answer where the thing stood.
+    auto completed = [&](const std::string& phrase) {
+        std::vector<std::string> sentence = splitClause(asked->sentence);
+        for (std::size_t at = sentence.size(); at-- > 0;) {
+            if (at + head.size() > sentence.size() ||
+                !std::equal(head.begin(), head.end(), sentence.begin() + static_cast<long>(at)))
+                continue;
+            std::vector<std::string> with(sentence.begin(), sentence.begin() + static_cast<long>(at));
+            with.push_back(phrase);
+            with.insert(with.end(), sentence.begin() + static_cast<long>(at + head.size()),
+                        sentence.end());
+            return joinWords(with);
+        }
+        return lowerCase(asked->verb) + " " + phrase;
+    };
+    std::vector<int> fitting;
+    for (int item : asked->candidates) {
+        const std::set<std::string> known = wordsOfThing(world, item);
+        if (std::all_of(said.begin(), said.end(), [&](const auto& w) { return known.count(w); }))
+            fitting.push_back(item);
+    }
+    if (fitting.size() == 1) {
+        // The thing by its own words: an adjective of its record that the
+        // rules know, before the noun ("bell rope" for "church rope").
+        const std::string record = lowerCase(world.itemRecords[fitting.front()]);
+        for (std::size_t at = record.find("adj="); at != std::string::npos;
+             at = record.find("adj=", at + 1)) {
+            const std::size_t end = record.find_first_of("/:", at + 4);
+            const std::string adjective = record.substr(at + 4, end - at - 4);
+            if (!adjective.empty()) reading(completed(adjective + " " + joinWords(head)));
+        }
+    }
+    reading(completed(answer));
+    return out;
+}
+
+// A tool named after the command ("paddle to the island with the
+// canoe") -> the command without it.
+std::optional<NearMiss> withoutTool(const std::vector<std::string>& words) {
+    for (std::size_t at = 2; at + 1 < words.size(); ++at) {
+        if (words[at] != "with") continue;
+        const std::string clause = joinWords(words, 0, at);
+        return NearMiss{clause, clause, {}};
+    }
+    return std::nullopt;
+}
+
+// Everyday shapes of commands the rules take in another order or with other
+// words (see learner_help.h).
+void everydayShapes(const std::vector<std::string>& words, const World& world,
+                    const Lexicon& lexicon, std::vector<NearMiss>& out) {
+    auto isWay = [](const std::string& word) { return isDirection(word) || kWaysIn.count(word); };
+    auto reading = [&out](const std::string& clause) { out.push_back({clause, clause, {}}); };
+    const std::size_t n = words.size();
+    // "go saloon" -> "go to saloon".
+    if (n >= 2 && kMovingVerbs.count(words[0]) && !isWay(words[1]) && words[1] != "to" &&
+        words[1] != "into")
+        reading(words[0] + " to " + joinWords(words, 1));
+    // "east to the sheriff" -> "go east".
+    if (n >= 2 && isDirection(words[0]) && words[1] == "to") reading("go " + words[0]);
+    if (n >= 3 && kGivingBackVerbs.count(words[0])) {
+        // "give the eagle back to the chief" -> "give the eagle to the chief".
+        auto back = std::find(words.begin() + 2, words.end(), "back");
+        if (back != words.end() && back + 1 != words.end() && *(back + 1) == "to") {
+            std::vector<std::string> without(words.begin(), back);
+            without.insert(without.end(), back + 1, words.end());
+            reading(joinWords(without));
+        }
+        // "give eagle chief" -> "give eagle to chief", when the last word
+        // names a person here.
+        if (std::find(words.begin(), words.end(), "to") == words.end()) {
+            if (personNamed(world, words.back()) != 0) {
+                const std::vector<std::string> thing(words.begin() + 1, words.end() - 1);
+                out.push_back(giveTo(words[0], thing, {words.back()}, world, lexicon));
+            }
+        }
+    }
+    // "here is your eagle" -> "give eagle to chief".
+    if (n >= 3 && words[0] == "here" && (words[1] == "is" || words[1] == "are")) {
+        const std::vector<int> people = peopleHere(world);
+        const std::string noun =
+            people.size() == 1 ? firstNoun(world.itemRecords[people.front()]) : std::string();
+        std::size_t at = 2;
+        if (at < n && (words[at] == "your" || isDeterminer(lexicon, words[at]))) ++at;
+        if (!noun.empty() && at < n) {
+            const std::vector<std::string> thing(words.begin() + static_cast<long>(at),
+                                                 words.end());
+            out.push_back(giveTo("give", thing, {noun}, world, lexicon));
+        }
+    }
+    // "1886" at a lock -> "type 1886".
+    if (n == 1 &&
+        std::all_of(words[0].begin(), words[0].end(), [](char c) { return c >= '0' && c <= '9'; }))
+        reading("type " + words[0]);
+    // "bench", "the old lantern" -> "examine bench": a thing named alone.
+    const bool named = n <= 3 && std::all_of(words.begin(), words.end(), [&](const auto& word) {
+                           const std::string wordClass = lexicon.exactClass(word);
+                           return equalsNoCase(wordClass, kClassNoun) ||
+                                  equalsNoCase(wordClass, kClassAdjective) ||
+                                  equalsNoCase(wordClass, kClassDeterminer);
+                       });
+    if (named && equalsNoCase(lexicon.exactClass(words.back()), kClassNoun))
+        reading("examine " + joinWords(words));
+    // "look on the map" -> "look at the map".
+    if (n >= 3 && words[0] == "look" && words[1] == "on") reading("look at " + joinWords(words, 2));
+    // "go out from the mine" -> "go out".
+    if (n >= 3 && kMovingVerbs.count(words[0]) && (words[1] == "out" || words[1] == "in") &&
+        (words[2] == "from" || words[2] == "of"))
+        reading(words[0] + " " + words[1]);
+    // "go to the village of the Indians" -> "go to the village".
+    if (n >= 4 && kMovingVerbs.count(words[0]) && words[1] == "to") {
+        auto of = std::find(words.begin() + 3, words.end(), "of");
+        if (of != words.end()) reading(joinWords(std::vector<std::string>(words.begin(), of)));
+    }
+    // "give to the chief the eagle" -> "give the eagle to the chief".
+    if (n >= 4 && kGivingBackVerbs.count(words[0]) && words[1] == "to") {
+        for (std::size_t at = 2; at + 1 < n; ++at) {
+            if (personNamed(world, words[at]) == 0) continue;
+            const std::vector<std::string> personWords(words.begin() + 2,
+                                                       words.begin() + static_cast<long>(at) + 1);
+            const std::vector<std::string> thing(words.begin() + static_cast<long>(at) + 1,
+                                                 words.end());
+            out.push_back(giveTo(words[0], thing, personWords, world, lexicon));
+            break;
+        }
+    }
+    // "coffee please" -> "want coffee".
+    if (n >= 2 && words.back() == "please" && !hasVerb(words, lexicon))
+        reading("want " + joinWords(words, 0, n - 1));
+    // "do you know anything about the gang" -> "ask about the gang".
+    auto about = std::find(words.begin(), words.end(), "about");
+    if (about != words.end() && about + 1 != words.end()) {
+        const std::string before = joinWords(std::vector<std::string>(words.begin(), about));
+        if (kAskingAboutFrames.count(before))
+            reading("ask about " + joinWords(std::vector<std::string>(about + 1, words.end())));
+    }
+}
+
+// A yes/no question about a thing: "is this the lake from my map?" ->
+// "examine the lake"; "is there anything in the chest?" -> "look in the
+// chest"; "is somebody here?" -> "look".
+std::optional<NearMiss> questionAboutAThing(std::vector<std::string> words,
+                                            const Lexicon& lexicon) {
+    // "why is the tree dead?": the question words in front are left out.
+    std::size_t asked = 0;
+    while (words.size() - asked >= 3 && kQuestionWords.count(words[asked]))
+        ++asked;
+    words.erase(words.begin(), words.begin() + static_cast<long>(asked));
+    if (words.size() < 2 || (words[0] != "is" && words[0] != "are")) return std::nullopt;
+    for (std::size_t at = 1; at + 1 < words.size(); ++at)
+        if (kPlaceWords.count(words[at])) {
+            const std::string clause = "look " + words[at] + " " + joinWords(words, at + 1);
+            return NearMiss{clause, clause, {}};
+        }
+    std::size_t at = 1;
+    while (at < words.size() && kPointerWords.count(words[at]))
+        ++at;
+    if (at == words.size()) return NearMiss{"look", "look", {}};
+    // The thing: its words up to its first noun.
+    std::vector<std::string> thing;
+    for (; at < words.size(); ++at) {
+        const std::string wordClass = lexicon.exactClass(words[at]);
+        const bool noun = equalsNoCase(wordClass, kClassNoun);
+        if (!noun && !equalsNoCase(wordClass, kClassAdjective) &&
+            !equalsNoCase(wordClass, kClassDeterminer))
+            // "are there snakes here?": a thing the game does not know; what
+            // is here answers it.
+            return thing.empty() ? std::optional<NearMiss>(NearMiss{"look", "look", {}})
+                                 : std::nullopt;
+        thing.push_back(words[at]);
+        if (noun) {
+            const std::string clause = "examine " + joinWords(thing);
+            return NearMiss{clause, clause, {}};
+        }
+    }
+    return std::nullopt;
+}
+
+// Words alone right after a person asked something ("What is the
+// password?" - "red coyote") -> "say red coyote".
+std::optional<NearMiss> answerToAQuestion(const std::vector<std::string>& words, bool asked,
+                                          const World& world, const Lexicon& lexicon) {
+    if (!asked || !somebodyHere(world) || hasVerb(words, lexicon)) return std::nullopt;
+    const std::string clause = "say " + joinWords(words);
+    return NearMiss{clause, clause, {}};
+}
+
+
+void add(std::vector<NearMiss>& out, std::optional<NearMiss> miss) {
+    if (miss) out.push_back(std::move(*miss));
+}
+
+// "her" / "him" read as the one woman / man here, as it stands and in the
+// shapes that name a person.
+void personForPronounReadings(const ReadingInput& in, std::vector<NearMiss>& out) {
+    auto named = personForPronoun(in.words, in.world);
+    if (!named) return;
+    const std::string clause = joinWords(*named);
+    out.push_back({clause, clause, {}});
+    add(out, personFirst(*named, in.world, in.lexicon));
+    everydayShapes(*named, in.world, in.lexicon, out);
+}
+
+// The order the readings are tried in: an answer to the game's own
+// question first, spelling next, then the shapes of sentences, the most
+// particular first; a question about a thing last.
+const std::vector<NamedReading> kReadings = {
+    {"an answer to the game's question",
+     [](const ReadingInput& in, std::vector<NearMiss>& out) {
+         for (NearMiss& miss : answerToTheGame(in.words, in.context.asked, in.world, in.lexicon))
+             out.push_back(std::move(miss));
+     }},
+    {"one wrong letter",
+     [](const ReadingInput& in, std::vector<NearMiss>& out) {
+         add(out, correctLetters(in.words, in.vocabulary));
+     }},
+    {"a plural after \"and\"",
+     [](const ReadingInput& in, std::vector<NearMiss>& out) {
+         if (in.context.afterConjunction)
+             add(out, singularAfterAnd(in.words, in.vocabulary, in.lexicon));
+     }},
+    {"the person first",
+     [](const ReadingInput& in, std::vector<NearMiss>& out) {
+         add(out, personFirst(in.words, in.world, in.lexicon));
+     }},
+    {"taking from a place",
+     [](const ReadingInput& in, std::vector<NearMiss>& out) {
+         add(out, takeWithoutPlace(in.words, in.world, in.lexicon));
+     }},
+    {"an answer without a verb",
+     [](const ReadingInput& in, std::vector<NearMiss>& out) {
+         add(out, answerWithoutVerb(in.words, in.world, in.lexicon));
+     }},
+    {"a way in more words",
+     [](const ReadingInput& in, std::vector<NearMiss>& out) {
+         add(out, directionAlone(in.words, in.vocabulary));
+     }},
+    {"a person addressed by name",
+     [](const ReadingInput& in, std::vector<NearMiss>& out) {
+         add(out, personAddressed(in.words, in.world, in.lexicon));
+     }},
+    {"her or him for the one person here", personForPronounReadings},
+    {"a polite frame",
+     [](const ReadingInput& in, std::vector<NearMiss>& out) {
+         add(out, withoutPoliteFrame(in.words));
+     }},
+    {"a place said twice",
+     [](const ReadingInput& in, std::vector<NearMiss>& out) {
+         add(out, placeSaidTwice(in.words));
+     }},
+    {"a tool named after the command",
+     [](const ReadingInput& in, std::vector<NearMiss>& out) { add(out, withoutTool(in.words)); }},
+    {"an answer to a person's question",
+     [](const ReadingInput& in, std::vector<NearMiss>& out) {
+         add(out, answerToAQuestion(in.words, in.context.askedAQuestion, in.world, in.lexicon));
+     }},
+    {"everyday shapes",
+     [](const ReadingInput& in, std::vector<NearMiss>& out) {
+         everydayShapes(in.words, in.world, in.lexicon, out);
+     }},
+    {"a question about a thing",
+     [](const ReadingInput& in, std::vector<NearMiss>& out) {
+         add(out, questionAboutAThing(in.words, in.lexicon));
+     }},
+};
+
+} // namespace
+
+const std::vector<NamedReading>& readings() {
+    return kReadings;
+}
+
+void readingsOf(const ReadingInput& in, std::vector<NearMiss>& out) {
+    for (const NamedReading& reading : kReadings)
+        reading.read(in, out);
+}
+
+} // namespace qb::help

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The readings of the learner help (learner_help.h): each a named way a
+// learner's sentence may mean a command the rules understand, all in one
+// table (learner_help_readings.cpp) whose order is the order they are
+// tried in.
+#include "engine/learner_help.h"
+#include "engine/learner_help_vocabulary.h"
+#include "language/lexicon.h"
+#include "model/world.h"
+
+#include <string>
+#include <vector>
+
+namespace qb::help {
+
+// What every reading looks at: the words of one sentence (lower case,
+// without end punctuation) and what the turn knows around it.
+struct ReadingInput {
+    const std::vector<std::string>& words;
+    const ClauseContext& context;
+    const World& world;
+    const Lexicon& lexicon;
+    const HelpVocabulary& vocabulary;
+};
+
+using Reading = void (*)(const ReadingInput& in, std::vector<NearMiss>& out);
+
+struct NamedReading {
+    const char* name;
+    Reading read;
+};
+
+// The readings in the order they are tried.
+const std::vector<NamedReading>& readings();
+
+// Every reading of the sentence, in the table's order.
+void readingsOf(const ReadingInput& in, std::vector<NearMiss>& out);
+
+} // namespace qb::help

@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/learner_help_words.h"
+
+#include "common/text.h"
+#include "engine/learner_help_phrases.h"
+#include "language/parser_state.h"
+
+#include <algorithm>
+
+namespace qb::help {
+
+// The words of a clause, lower case, at most the rules' kMaxWords.
+std::vector<std::string> splitClause(std::string_view clause) {
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : clause) {
+        if (c == ' ' || c == '\t') {
+            if (!word.empty()) words.push_back(lowerCase(word));
+            word.clear();
+            if (words.size() == static_cast<std::size_t>(kMaxWords)) break;
+        } else {
+            word.push_back(c);
+        }
+    }
+    if (!word.empty() && words.size() < static_cast<std::size_t>(kMaxWords))
+        words.push_back(lowerCase(word));
+    // End punctuation belongs to no word.
+    while (!words.empty()) {
+        std::string& last = words.back();
+        while (!last.empty() && (last.back() == '.' || last.back() == '?' || last.back() == '!'))
+            last.pop_back();
+        if (!last.empty()) break;
+        words.pop_back();
+    }
+    return words;
+}
+
+std::string joinWords(const std::vector<std::string>& words, std::size_t from, std::size_t to) {
+    std::string out;
+    to = std::min(to, words.size());
+    for (std::size_t i = from; i < to; ++i) {
+        if (!out.empty()) out += ' ';
+        out += words[i];
+    }
+    return out;
+}
+
+bool isDeterminer(const Lexicon& lexicon, const std::string& word) {
+    return equalsNoCase(lexicon.exactClass(word), kClassDeterminer);
+}
+
+
+bool hasVerb(const std::vector<std::string>& words, const Lexicon& lexicon) {
+    for (const std::string& word : words)
+        if (equalsNoCase(lexicon.exactClass(word), kClassVerb)) return true;
+    return false;
+}
+
+// Short forms, with or without the apostrophe: "whats in the box",
+// "where's the sheriff" -> "what is in the box", "where is the sheriff".
+std::optional<std::vector<std::string>> shortFormsWritten(const std::vector<std::string>& words) {
+    std::vector<std::string> changed;
+    bool found = false;
+    for (const std::string& word : words) {
+        const auto at = kShortForms.find(word);
+        found = found || at != kShortForms.end();
+        changed.push_back(at == kShortForms.end() ? word : at->second);
+    }
+    if (!found) return std::nullopt;
+    return splitClause(joinWords(changed));
+}
+
+// True when `typed` is `word` with one letter changed, missing or extra, or
+// two neighbouring letters swapped.
+bool oneSlipApart(const std::string& typed, const std::string& word) {
+    if (typed == word) return false;
+    const std::size_t n = typed.size(), m = word.size();
+    if (n == m) {
+        std::size_t first = 0;
+        while (typed[first] == word[first])
+            ++first;
+        if (typed.compare(first + 1, std::string::npos, word, first + 1) == 0) return true;
+        return first + 1 < n && typed[first] == word[first + 1] &&
+               typed[first + 1] == word[first] &&
+               typed.compare(first + 2, std::string::npos, word, first + 2) == 0;
+    }
+    const std::string& longer = n > m ? typed : word;
+    const std::string& shorter = n > m ? word : typed;
+    if (longer.size() != shorter.size() + 1) return false;
+    for (std::size_t skip = 0; skip < longer.size(); ++skip)
+        if (longer.compare(0, skip, shorter, 0, skip) == 0 &&
+            longer.compare(skip + 1, std::string::npos, shorter, skip) == 0)
+            return true;
+    return false;
+}
+
+// The part of a clause the rules read: its first kMaxWords words (a comma
+// is one word more, as the rules read it as " and").  The help reads no
+// further, so no line makes it work longer than a line of that many words.
+std::string_view withinRulesCaps(std::string_view clause) {
+    int words = 0;
+    bool inWord = false;
+    for (std::size_t at = 0; at < clause.size(); ++at) {
+        const char c = clause[at];
+        const bool blank = c == ' ' || c == '\t';
+        if (!blank && !inWord && ++words > kMaxWords) return clause.substr(0, at);
+        inWord = !blank && c != ',';
+        if (c == ',' && ++words > kMaxWords) return clause.substr(0, at);
+    }
+    return clause;
+}
+
+// Where the first of several sentences ends ("Thank you, Pete. Where is
+// the gold?"): the position of its full stop, question or exclamation mark,
+// or npos.
+std::size_t firstSentenceEnd(std::string_view clause) {
+    for (std::size_t at = 0; at + 1 < clause.size(); ++at) {
+        if (clause[at] != '.' && clause[at] != '?' && clause[at] != '!') continue;
+        if (clause[at + 1] != ' ') continue;
+        if (trim(clause.substr(at + 1)).empty()) return std::string_view::npos;
+        return at;
+    }
+    return std::string_view::npos;
+}
+
+// The words of a clause up to its first conjunction or comma, lower case,
+// without end punctuation.
+std::vector<std::string> clauseWords(std::string_view clause, const Lexicon& lexicon) {
+    std::vector<std::string> words;
+    for (std::string& word : splitClause(clause)) {
+        const std::size_t comma = word.find(',');
+        if (comma != std::string::npos) word.resize(comma);
+        if (equalsNoCase(lexicon.exactClass(word), kClassConjunction)) break;
+        if (!word.empty()) words.push_back(std::move(word));
+        if (comma != std::string::npos) break;
+    }
+    return words;
+}
+
+} // namespace qb::help

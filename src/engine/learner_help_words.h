@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The learner help's view of a clause: its words (lower case, at most the
+// rules' 29), its sentences and its short forms (learner_help.h).
+#include "language/lexicon.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qb::help {
+
+// The words of a clause, lower case, without end punctuation; at most the
+// rules' kMaxWords.
+std::vector<std::string> splitClause(std::string_view clause);
+std::string joinWords(const std::vector<std::string>& words, std::size_t from = 0,
+                      std::size_t to = std::string::npos);
+// The words of a clause up to its first conjunction or comma.
+std::vector<std::string> clauseWords(std::string_view clause, const Lexicon& lexicon);
+// The part of a clause the rules read: its first kMaxWords words.
+std::string_view withinRulesCaps(std::string_view clause);
+// Where the first of several sentences ends, or npos.
+std::size_t firstSentenceEnd(std::string_view clause);
+// The words with their short forms written out, or nothing when none has one.
+std::optional<std::vector<std::string>> shortFormsWritten(const std::vector<std::string>& words);
+
+bool isDeterminer(const Lexicon& lexicon, const std::string& word);
+bool hasVerb(const std::vector<std::string>& words, const Lexicon& lexicon);
+// True when `typed` is `word` with one letter changed, missing or extra, or
+// two neighbouring letters swapped.
+bool oneSlipApart(const std::string& typed, const std::string& word);
+
+} // namespace qb::help

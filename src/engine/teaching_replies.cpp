@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/teaching_replies.h"
+
+#include "common/text.h"
+#include "language/noun_phrases.h"
+
+#include <cctype>
+#include <cstdlib>
+
+namespace qb {
+namespace {
+
+// A word in quotes; a word longer than any English word (a stuck key) is
+// shown by its beginning.
+std::string inQuotes(std::string_view text) {
+    constexpr std::size_t kLongest = 40;
+    if (text.size() > kLongest) return "\"" + std::string(text.substr(0, kLongest)) + "...\"";
+    return "\"" + std::string(text) + "\"";
+}
+
+// "a chest", "an apple" for a thing its name counts as one ("a wide
+// cowboy hat"); "any boots", "any gold", "any sheriff" for the others
+// (things of several pieces, "an immense heap of gold", "the sheriff").
+std::string someOf(const std::string& noun, const World& world, int item) {
+    const std::string name = item > 0 ? lowerCase(world.item(item).names.indefiniteName) : "";
+    const bool one = (startsWithNoCase(name, "a ") || startsWithNoCase(name, "an ")) &&
+                     name.find(" of ") == std::string::npos && !world.item(item).plural;
+    if (!one) return "any " + noun;
+    const char first = noun.empty() ? 'x' : lowerCase(noun.substr(0, 1))[0];
+    const bool vowel = first == 'a' || first == 'e' || first == 'i' || first == 'o' || first == 'u';
+    return (vowel ? "an " : "a ") + noun;
+}
+
+// True when the room's text names `word` as a word of its own ("hat" in
+// "that" does not count).
+bool panelNames(std::string_view roomPanel, const std::string& word) {
+    if (word.empty()) return false;
+    const std::string panel = lowerCase(roomPanel);
+    const std::string lowered = lowerCase(word);
+    auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || c == '\''; };
+    for (std::size_t at = panel.find(lowered); at != std::string::npos;
+         at = panel.find(lowered, at + 1)) {
+        const std::size_t end = at + lowered.size();
+        if ((at == 0 || !isLetter(panel[at - 1])) && (end == panel.size() || !isLetter(panel[end])))
+            return true;
+    }
+    return false;
+}
+
+// "the bell rope, the long rope or the old rope".
+std::string namesOf(const std::vector<int>& items, const World& world) {
+    std::string out;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) out += i + 1 == items.size() ? " or " : ", ";
+        out += world.item(items[i]).names.definiteName;
+    }
+    return out;
+}
+
+std::string doesNotWork(const ClauseRecord& r) {
+    return "I understand " + inQuotes(lowerCase(trim(r.sentence))) + ", but that does not work.";
+}
+
+} // namespace
+
+namespace {
+
+bool verbAlone(const ClauseRecord& r) {
+    return !r.verb.empty() && r.commandCode.size() == 3;
+}
+
+// The world's command lines name a thing for every pattern of the verb
+// (and there is one).
+bool worldWantsAThing(const World& world, const std::string& code) {
+    const int verb = std::atoi(code.c_str());
+    bool withThing = false;
+    for (const CommandLine& line : world.commands)
+        for (const CommandPattern& pattern : line.patterns) {
+            if (pattern.verbNumber != verb || pattern.text.size() < 3) continue;
+            if (pattern.text.size() == 3 && line.actions.text) {
+                // the question itself: a line for the verb alone with a text
+                continue;
+            }
+            if (pattern.text.size() == 3) return false;
+            withThing = true;
+        }
+    return withThing;
+}
+
+} // namespace
+
+bool asksForAThing(const ClauseRecord& r, const World& world) {
+    switch (r.outcome) {
+    case ClauseOutcome::Ambiguous:
+        return r.candidates.size() > 1;
+    case ClauseOutcome::NoScript:
+        return verbAlone(r);
+    case ClauseOutcome::Ran:
+        return verbAlone(r) && std::isdigit(static_cast<unsigned char>(r.commandCode[0])) &&
+               worldWantsAThing(world, r.commandCode);
+    default:
+        return false;
+    }
+}
+
+std::optional<std::string> teachingReply(const ClauseRecord& r, const World& world,
+                                         std::string_view roomPanel) {
+    switch (r.outcome) {
+    case ClauseOutcome::Ran:
+        return std::nullopt;
+    case ClauseOutcome::UnknownWord: {
+        std::string reply;
+        const std::size_t space = r.word.find(' ');
+        if (space == std::string::npos)
+            reply = "I don't know the word " + inQuotes(r.word) + ".";
+        else
+            reply = "I know the word " + inQuotes(r.word.substr(0, space)) + ", but not " +
+                    inQuotes(r.word) + ".";
+        if (!r.suggestion.empty()) reply += " Did you mean " + upperCase(r.suggestion) + "?";
+        return reply;
+    }
+    case ClauseOutcome::ThingNotHere: {
+        if (isPronounWord(r.word))
+            return "I don't know what " + inQuotes(r.word) + " means here. Please say the name.";
+        if (r.item > 0 && world.state.itemUnseen[r.item] != kNeverMentioned)
+            return std::nullopt; // met elsewhere: the rules say it is not here
+        if (panelNames(roomPanel, r.word)) return doesNotWork(r);
+        return "I know the word " + inQuotes(r.word) + ", but I can't see " +
+               someOf(r.word, world, r.item) + " here.";
+    }
+    case ClauseOutcome::NoScript:
+        if (verbAlone(r)) return "What do you want me to " + lowerCase(r.verb) + "?";
+        return doesNotWork(r);
+    case ClauseOutcome::Ambiguous:
+        if (r.candidates.size() < 2) return std::nullopt;
+        return "Which " + r.word + " do you mean: " + namesOf(r.candidates, world) + "?";
+    case ClauseOutcome::NoVerb:
+        if (r.commandCode == "103") return std::nullopt; // the world's own hint
+        return "I don't see a verb. Please begin with a verb, for example LOOK.";
+    }
+    return std::nullopt;
+}
+
+} // namespace qb
