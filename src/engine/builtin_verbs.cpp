@@ -22,16 +22,6 @@ bool isScope(const std::string& scope, std::initializer_list<const char*> names)
     return false;
 }
 
-// "!ia lampi!, !ia ropei! and !ia knifei!"
-std::string listNames(const std::vector<std::string>& names) {
-    std::string out;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0) out += (i + 1 == names.size()) ? " and " : ", ";
-        out += "!i" + names[i] + "i!";
-    }
-    return out;
-}
-
 std::string takeAll(World& world) {
     GameState& s = world.state;
     std::vector<std::string> names;
@@ -234,6 +224,15 @@ std::optional<std::string> openScreen(BuiltInContext& c) {
 }
 
 } // namespace
+
+std::string listNames(const std::vector<std::string>& names) {
+    std::string out;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) out += (i + 1 == names.size()) ? " and " : ", ";
+        out += "!i" + names[i] + "i!";
+    }
+    return out;
+}
 
 std::string showScore(const World& world) {
     return "Your score is!i" + formatNumber(world.state.score) + "i! out of 100, in" +

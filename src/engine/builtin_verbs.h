@@ -11,6 +11,7 @@
 #include "model/world.h"
 
 #include <string>
+#include <vector>
 
 namespace qb {
 
@@ -88,6 +89,10 @@ struct BuiltInContext {
 // reply when no built-in answers.  " " (one blank) is the reply of a command
 // that needs no words (one that opens a screen, and the silent command).
 std::string runBuiltInVerb(BuiltInContext& context);
+
+// Names highlighted and joined as the lists of the built-ins join them:
+// "!ia lampi!, !ia ropei! and !ia knifei!".
+std::string listNames(const std::vector<std::string>& names);
 
 // The inventory sentence (also for the inventory picture of the game screen).
 std::string showInventory(World& world);

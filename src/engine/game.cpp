@@ -15,6 +15,7 @@
 #include "engine/teaching_replies.h"
 #include "engine/undo.h"
 #include "language/parser.h"
+#include "language/sentences.h"
 #include "model/state_changes.h"
 #include "model/state_file.h"
 #include "model/world_loader.h"
@@ -140,18 +141,24 @@ TurnResult Game::start() {
 TurnResult Game::submitCommand(std::string_view typedLine) {
     if (isUndoCommand(typedLine)) return undo();
     UndoStep step = undoStep(typedLine);
-    TurnResult result = guarded([this, typedLine] { runTurn(typedLine); }, &step.state);
+    TurnResult result = guarded(
+        [this, typedLine] {
+            if (!runLineCommand(typedLine)) runTurn(typedLine);
+        },
+        &step.state);
     if (result.stateChanged && !stopped_) keepUndoStep(std::move(step));
     return result;
 }
 
 // One typed line: each of its clauses is analysed and carried out, and a
 // before-line pass and the room panel follow each one.  An empty line still
-// runs the pass and redraws the panel.
-void Game::runTurn(std::string_view typedLine) {
-    log(typedLine);
+// runs the pass and redraws the panel.  With the learner help on, the
+// sentences of the line run one after the other, each as if typed alone.
+void Game::runTurn(std::string_view typedLine, bool logLine) {
+    if (logLine) log(typedLine);
     turn_.inputBox = std::string(typedLine);
     turn_.clausesNotUnderstood = 0;
+    turn_.pendingSentences.clear();
     turn_.helpReadingsLeft = kHelpReadingsPerLine;
     turn_.helpSentencesLeft = kHelpSentencesPerLine;
     // A question the game asked on the line before may be answered by the
@@ -161,13 +168,19 @@ void Game::runTurn(std::string_view typedLine) {
     clearForTypedInput(parser_);
     do {
         if (commandsBlocked()) return;
-        if (!turn_.inputBox.empty() || !parser_.pendingInput.empty()) {
+        if (!turn_.inputBox.empty() || !parser_.pendingInput.empty() ||
+            !turn_.pendingSentences.empty()) {
             const bool afterConjunction = !parser_.pendingInput.empty();
-            const std::string clause = afterConjunction ? takePendingClause() : takeTypedLine();
-            parseClause(clause, afterConjunction);
-            executeCommand();
+            const std::string clause = afterConjunction ? takePendingClause() : takeSentence();
+            const bool allExcept = learnerHelp_ && runAllExcept(clause);
+            if (!allExcept) {
+                parseClause(clause, afterConjunction);
+                executeCommand();
+            }
+            // The conventions of parser games answer before the help.
+            const bool answered = allExcept || answerConvention();
             turn_.clause.record.clause = clause;
-            if (learnerHelp_)
+            if (learnerHelp_ && !answered)
                 helpNearMiss(clause, afterConjunction, firstClause ? &asked : nullptr);
             firstClause = false;
             if (englishNotUnderstood(turn_.clause.record.outcome)) ++turn_.clausesNotUnderstood;
@@ -179,7 +192,7 @@ void Game::runTurn(std::string_view typedLine) {
         parser_.previousVerbPhrase = parser_.verbPhrase;
         runBeforePasses();
         if (!turn_.victoryScreenOpen) describeRoom();
-    } while (!parser_.pendingInput.empty());
+    } while (!parser_.pendingInput.empty() || !turn_.pendingSentences.empty());
 }
 
 // After the victory code, or a line's "block" code, commands are ignored
@@ -195,6 +208,22 @@ std::string Game::takeTypedLine() {
     turn_.analysisMode = !clause.empty() && clause.back() == '*';
     if (turn_.analysisMode) clause.pop_back();
     return clause;
+}
+
+// The typed line, or with the learner help on its first sentence (the
+// others wait in pendingSentences); then the next waiting sentence.
+std::string Game::takeSentence() {
+    if (!turn_.inputBox.empty()) {
+        std::string line = takeTypedLine();
+        if (!learnerHelp_) return line;
+        std::vector<std::string> sentences = splitSentences(line);
+        if (sentences.size() < 2) return line;
+        turn_.pendingSentences.assign(sentences.begin() + 1, sentences.end());
+        return sentences.front();
+    }
+    std::string sentence = std::move(turn_.pendingSentences.front());
+    turn_.pendingSentences.erase(turn_.pendingSentences.begin());
+    return sentence;
 }
 
 // The text after a conjunction of the typed line.
@@ -343,6 +372,7 @@ TurnResult Game::undo() {
 
 // Part of loading, not a turn the player could take back.
 TurnResult Game::refreshAfterLoad() {
+    // Not a line the player typed: "again" does not repeat it.
     return guarded([this] { runTurn("refresh"); });
 }
 

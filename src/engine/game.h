@@ -54,7 +54,9 @@ inline constexpr const char* kLighten = "6";         // command lines: light and
 // day shown (the host decides whether it was already shown in this session).
 // VictoryTimer: the game is won; the host stops pulling the focus into the
 // input box and opens the victory screen two seconds later.
-enum class ScreenRequest { Map, Quit, Save, Load, Dictionary, TipOfTheDay, VictoryTimer };
+// NewGame: the player typed "restart" and said yes: the host starts a new
+// game in place of this one (line_commands.h).
+enum class ScreenRequest { Map, Quit, Save, Load, Dictionary, TipOfTheDay, VictoryTimer, NewGame };
 
 // One exchange of the transcript as the history stores it: the command echo
 // and the reply with its markup.
@@ -115,7 +117,10 @@ struct TurnState {
     bool victoryPending = false; // returns::kVictory ran; the host's timer opens the victory screen
     bool victoryScreenOpen = false; // the host opened it (lblOpWin "EndScreen")
     std::string inputBox;           // the command input box as the turn sees it
-    RoomEffects effects;            // this pass's darkness, variants and texts
+    std::vector<std::string> pendingSentences; // the sentences of the typed line still to run
+    std::string lastTypedLine; // the last line typed that "again" repeats (line_commands.h)
+    bool newGameAsked = false; // the last reply asked whether to start a new game
+    RoomEffects effects;       // this pass's darkness, variants and texts
     RoomView room;                  // the last description of the current room
     PictureChoice picture;          // what the picture box shows
 };
@@ -224,7 +229,16 @@ class Game {
     // Which kind of script line an action comes from: a few actions differ.
     enum class ScriptKind { CommandLine, BeforeLine };
 
-    void runTurn(std::string_view typedLine);
+    void runTurn(std::string_view typedLine, bool logLine = true);
+    // Line commands (line_commands.cpp): true when the line was one.
+    bool runLineCommand(std::string_view typedLine);
+    void recordLineReply(std::string_view typedLine, std::string_view reply);
+    std::string takeSentence();
+    // Conventions of parser games (game_conventions.cpp).
+    bool runAllExcept(const std::string& clause);
+    bool answerConvention();
+    std::string takeAllFrom(const std::string& placeText, bool surface);
+    ParserState probeClause(const std::string& text);
     bool commandsBlocked() const;
     std::string takeTypedLine();
     std::string takePendingClause();

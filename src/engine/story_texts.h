@@ -17,6 +17,12 @@ const std::string& openingStoryText();
 // appends the code itself, wrapped in "!i" ... "i!".
 const std::string& victoryStoryText();
 
+// One sentence that says what the victory code is for; the screens put it
+// after the code (the victory screen on the code's line, where it is in view
+// without scrolling).
+inline constexpr const char* kVictoryCodePurpose =
+    "Keep it: it proves to your teacher that you finished the game.";
+
 // The fixed pieces of the victory code, in order: seven, one, two and one
 // characters.  Every place that builds or checks a code takes them from here.
 inline constexpr std::array<std::string_view, 4> kVictoryCodePieces = {"GOLDWIN", "-", "QB", "-"};

@@ -24,24 +24,31 @@ constexpr int kRandomItemValues = 23; // locations -2 .. -24
 
 } // namespace
 
-void extractDirectSpeech(ParserState& state) {
-    std::string& text = state.workText;
+std::optional<DirectSpeechSpan> findDirectSpeech(std::string_view text) {
     for (const QuoteKind& kind : kQuoteKinds) {
         const std::size_t space = text.find(kind.opening);
-        if (space == std::string::npos) continue;
-        state.quoteKind = kind.kind;
-        const std::size_t speechStart = space + 2;
-        std::size_t closing = text.find(kind.closing, speechStart);
-        if (closing == std::string::npos) {
-            // An unclosed quote is closed at the end of the text.
-            text.push_back(kind.closing);
-            closing = text.size() - 1;
-        }
-        state.directSpeech = text.substr(speechStart, closing - speechStart);
-        text =
-            text.substr(0, space + 1) + " " + kDirectSpeechPlaceholder + text.substr(closing + 1);
-        return;
+        if (space == std::string_view::npos) continue;
+        const std::size_t closing = text.find(kind.closing, space + 2);
+        return DirectSpeechSpan{space, closing, kind.kind, kind.closing};
     }
+    return std::nullopt;
+}
+
+void extractDirectSpeech(ParserState& state) {
+    std::string& text = state.workText;
+    const auto span = findDirectSpeech(text);
+    if (!span) return;
+    state.quoteKind = span->kind;
+    const std::size_t speechStart = span->space + 2;
+    std::size_t closing = span->closing;
+    if (closing == std::string::npos) {
+        // An unclosed quote is closed at the end of the text.
+        text.push_back(span->closingMark);
+        closing = text.size() - 1;
+    }
+    state.directSpeech = text.substr(speechStart, closing - speechStart);
+    text = text.substr(0, span->space + 1) + " " + kDirectSpeechPlaceholder +
+           text.substr(closing + 1);
 }
 
 std::optional<int> drawRandomItem(const World& world, RandomSource& random) {

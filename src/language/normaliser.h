@@ -8,8 +8,19 @@
 #include "model/world.h"
 
 #include <optional>
+#include <string_view>
 
 namespace qb {
+
+// Where the quoted phrase of a text stands: the blank before its opening
+// mark, and its closing mark (npos when it is not closed).
+struct DirectSpeechSpan {
+    std::size_t space = 0;
+    std::size_t closing = 0;
+    const char* kind = "";
+    char closingMark = '"';
+};
+std::optional<DirectSpeechSpan> findDirectSpeech(std::string_view text);
 
 // Lifts one quoted phrase out of workText into directSpeech and leaves
 // " -direct-" in its place.  Without a quote nothing changes.

@@ -12,6 +12,7 @@
 #include "common/data_error.h"
 #include "common/text.h"
 #include "engine/typed_line.h"
+#include "model/autosave.h"
 #include "model/world_loader.h"
 #include "screens/command_history.h"
 #include "screens/shell.h"
@@ -225,9 +226,8 @@ void FrmGameEnvironment::buildControls() {
     txtEnterCommand_->setMaxLength(static_cast<int>(kMaxTypedLine));
     connect(txtEnterCommand_, &QLineEdit::inputRejected, this, [this] {
         if (txtEnterCommand_->text().size() < txtEnterCommand_->maxLength()) return;
-        QToolTip::showText(
-            txtEnterCommand_->mapToGlobal(QPoint(0, txtEnterCommand_->height())),
-            QString::fromUtf8(kTypedLineCut), txtEnterCommand_);
+        QToolTip::showText(txtEnterCommand_->mapToGlobal(QPoint(0, txtEnterCommand_->height())),
+                           QString::fromUtf8(kTypedLineCut), txtEnterCommand_);
     });
 
     cmdEnterCommand_ = new QPushButton("Enter", this);
@@ -403,6 +403,18 @@ void FrmGameEnvironment::openScreen(ScreenRequest screen) {
         stopFocusTimer();
         tmrEndScreen_.start();
         break;
+    case ScreenRequest::NewGame: {
+        // "restart" answered with yes: a new game screen in place of this
+        // one; the kept game goes with it (a new game on purpose).
+        std::error_code ec;
+        removeAutosave(std::filesystem::current_path(ec));
+        QTimer::singleShot(0, this, [this] {
+            Shell& shell = shell_;
+            shell.destroy(this);
+            shell.loadGame();
+        });
+        break;
+    }
     }
 }
 

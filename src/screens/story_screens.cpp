@@ -176,7 +176,7 @@ FrmEndScreen::FrmEndScreen(Shell& shell)
     auto draw = [] { return int(QRandomGenerator::global()->bounded(9)); };
     const int a = draw(), b = draw(), c = draw();
     code_ = makeVictoryCode(a, b, c);
-    setStory(victoryStoryText() + "!i" + code_ + "i!");
+    setStory(victoryStoryText() + "!i" + code_ + "i!  " + kVictoryCodePurpose);
     timer.start();
 }
 

@@ -484,6 +484,28 @@ class ScreenTests : public QObject, private qb::testing::ScreenHarness {
         QVERIFY(screen->isEnabled());
     }
 
+    // "again" repeats the last line; "restart" asks in the transcript and
+    // "yes" puts a new game screen in place of this one.
+    void typedAgainAndRestart() {
+        FrmGameEnvironment* screen = gameShown();
+        QVERIFY(screen);
+        QPointer<FrmGameEnvironment> oldGame = screen;
+        type(screen, "east");
+        QCOMPARE(screen->game()->state().currentRoom, 3);
+        type(screen, "west");
+        type(screen, "g");
+        QCOMPARE(screen->game()->state().currentRoom, 1);
+        type(screen, "restart");
+        QVERIFY(screen->game()->state().historyReplies[0].find("Type YES") != std::string::npos);
+        type(screen, "yes");
+        QTRY_VERIFY(oldGame.isNull());
+        FrmGameEnvironment* fresh = shell_->game();
+        QVERIFY(fresh);
+        QVERIFY(fresh->isVisible());
+        QCOMPARE(fresh->game()->state().turnCount, 0);
+        QCOMPARE(fresh->game()->state().currentRoom, 1);
+    }
+
     void cornerOpensQuitWithoutDisablingAndClosesOnFocusLoss() {
         FrmGameEnvironment* screen = gameShown();
         QVERIFY(screen);
@@ -606,6 +628,8 @@ class ScreenTests : public QObject, private qb::testing::ScreenHarness {
         QCOMPARE(text.at(at - 1), QChar('\n'));
         QCOMPARE(colourAt(victory->rtbStory(), at), QColor(64, 0, 0));
         QVERIFY(text.contains("VICTORY CODE:"));
+        // One sentence under the code says what it is for.
+        QVERIFY(text.indexOf(QString::fromLatin1(kVictoryCodePurpose)) > at + code.size());
 
         // The victory screen ignores keys; "EXIT" returns to the title.
         QTest::keyClick(victory, Qt::Key_Return);

@@ -2,6 +2,9 @@
 // quillbrook-text on a pseudo-terminal 60 columns wide: line editing and
 // recall, Ctrl+C and Ctrl+D, word wrap.  Every read has a time limit, so a
 // program that stops answering fails the test instead of hanging it.
+#include "engine/story_texts.h"
+#include "frontends/text/text_session.h"
+
 #include <gtest/gtest.h>
 
 #include <poll.h>
@@ -156,6 +159,11 @@ class Pty {
             usleep(10000);
         }
         return -1;
+    }
+    // Still running now (the exit status is not collected).
+    bool running() {
+        int status = 0;
+        return waitpid(pid_, &status, WNOHANG) == 0;
     }
     int occurrences(const std::string& text) const {
         int n = 0;
@@ -395,8 +403,8 @@ TEST_F(TerminalFrontEnd, TheNextRunContinuesTheGameAndNewDoesNot) {
 
 // Ten turns taken back one by one, newest first, then nothing is left.
 TEST_F(TerminalFrontEnd, UndoTenTimes) {
-    const std::vector<std::string> lines = {"east", "take hat", "take lamp", "west", "north",
-                                            "south", "east", "drop hat", "look", "west"};
+    const std::vector<std::string> lines = {"east",  "take hat", "take lamp", "west", "north",
+                                            "south", "east",     "drop hat",  "look", "west"};
     std::string input = "undo\n";
     for (const auto& line : lines)
         input += line + "\n";
@@ -430,8 +438,7 @@ TEST_F(TerminalFrontEnd, ADamagedAutosaveIsPutAsideAndANewGameStarts) {
     EXPECT_NE(run.output.find("cannot be continued: Quillbrook\\saved\\autosave.sav"),
               std::string::npos)
         << run.output;
-    EXPECT_NE(run.output.find("kept as Quillbrook\\saved\\autosave-damaged.sav"),
-              std::string::npos)
+    EXPECT_NE(run.output.find("kept as Quillbrook\\saved\\autosave-damaged.sav"), std::string::npos)
         << run.output;
     EXPECT_EQ(run.output.find("Continuing"), std::string::npos) << run.output;
     EXPECT_EQ(fileText(world_ / "Quillbrook/saved/autosave-damaged.sav"), "Store\r\n 5\r\n 3\r\n");
@@ -460,6 +467,40 @@ TEST_F(TerminalFrontEnd, EndedBySignalTheGameIsKept) {
         EXPECT_EQ(kept.rfind("Store\r\n", 0), 0u) << signal;
         EXPECT_NE(kept.find("take hat"), std::string::npos) << signal;
     }
+}
+
+// The ending of a won game: laid out to the width like every reply (no
+// word cut at the edge) and kept on the screen until Enter, so that a window
+// which closes with the program does not take the victory code with it.
+TEST_F(TerminalFrontEnd, TheEndingBreaksAtBlanksAndWaitsForEnter) {
+    Pty pty(world_, 40);
+    ASSERT_TRUE(pty.waitFor("> "));
+    for (const char* command : {"east", "take brass lamp", "west", "north",
+                                "give letter to bartender", "down", "type 1234", "take coins"}) {
+        ASSERT_TRUE(pty.waitForPrompt()) << visible(pty.output());
+        pty.send(std::string(command) + "\r");
+    }
+    ASSERT_TRUE(pty.waitFor("Press Enter to end the game.")) << visible(pty.output());
+    EXPECT_TRUE(pty.running());
+
+    const std::string shown = visible(pty.output());
+    const std::size_t from = shown.find("I can't believe my eyes");
+    const std::size_t to = shown.find("Press Enter to end the game.");
+    ASSERT_NE(from, std::string::npos) << shown;
+    std::istringstream ending(shown.substr(from, to - from));
+    std::string joined;
+    for (std::string line; std::getline(ending, line);) {
+        EXPECT_LE(line.size(), 40u) << line;
+        if (!line.empty()) joined += (joined.empty() ? "" : " ") + line;
+    }
+    std::string expected;
+    for (const std::string& paragraph : qb::text::plainParagraphs(qb::victoryStoryText()))
+        expected += (expected.empty() ? "" : " ") + paragraph;
+    EXPECT_EQ(joined.rfind(expected, 0), 0u) << joined;
+    EXPECT_NE(joined.find(qb::kVictoryCodePurpose), std::string::npos) << joined;
+
+    pty.send("\r");
+    EXPECT_EQ(pty.exitStatus(), 0);
 }
 
 } // namespace

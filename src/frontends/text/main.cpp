@@ -13,7 +13,9 @@
 // "/" are the game screen's buttons: /inventory, /map, /save, /load, /quit; "/note TEXT" keeps TEXT
 // as the current room's note (shown by /map); /tips shows the next tip of the day and /help [page]
 // a help page.  "look" prints the room panel again (on the game screen it is always in view).
-// --strict turns off the help for near misses (engine/learner_help.h).
+// --strict turns off the help for near misses (engine/learner_help.h).  "again"/"g" and
+// "restart" are line commands of the game (engine/line_commands.h); "restart" answered with
+// yes starts a new game here.  After a won game the ending waits for Enter on a terminal.
 //
 // The game is kept in the autosave (model/autosave.h) after every turn that
 // changed it and when the program ends (quit, end of input, SIGTERM or
@@ -369,14 +371,33 @@ class FrontEnd {
                 random = std::make_unique<qb::SeededRandom>(*seed_);
             else
                 random = std::make_unique<qb::TimeOfDayRandom>();
-            std::cout << "\n" << qb::toUtf8(qb::text::plainVictoryText(*random)) << std::flush;
+            std::cout << "\n"
+                      << terminal_.fitted(qb::toUtf8(qb::text::plainVictoryText(*random)))
+                      << std::flush;
+            // In a window that closes with the program the ending would
+            // vanish at once: on a terminal it stays until Enter.
+            if (isatty(STDIN_FILENO)) {
+                std::string line;
+                terminal_.ask("\n" + terminal_.fitted("Press Enter to end the game.") + " ", line);
+            }
             return Outcome::Victory;
         }
+        if (event == "new game") return newGame();
         if (event.rfind("critical error", 0) == 0) {
             std::cerr << session_.host().criticalMessage << std::endl;
             return Outcome::Critical;
         }
         return Outcome::Continue;
+    }
+
+    // "restart" answered with yes: a new game in place of this one.
+    Outcome newGame() {
+        std::cout << "\n" << terminal_.fitted("A new game begins.") << std::endl;
+        qb::removeAutosave(session_.root()); // a new game on purpose
+        TurnReport opening = session_.newGame();
+        if (session_.game().stopped()) return handle("critical error");
+        if (!opening.roomChanged) printRoomPanel();
+        return show(opening);
     }
 
     Outcome showMap() {
@@ -406,17 +427,29 @@ class FrontEnd {
         return (a == "y" || a == "yes") ? Outcome::Quit : Outcome::Continue;
     }
 
+    // The slot the player types; Enter, or a line that is no slot number,
+    // cancels and says so.
     std::optional<int> askSlot(bool loading) {
         const auto& root = session_.root();
         for (int slot = 1; slot <= qb::kSlotCount; ++slot)
             std::cout << "  " << slot << ": " << qb::toUtf8(qb::slotCaption(root, slot)) << "\n";
         std::string answer;
-        if (!terminal_.ask(loading ? "Load which game (1-4, Enter to cancel)? "
-                                   : "Save as which game (1-4, Enter to cancel)? ",
-                           answer))
+        const char* nothing = loading ? "nothing was loaded." : "nothing was saved.";
+        if (!terminal_.ask(std::string(loading ? "Load which game?" : "Save as which game?") +
+                               " Type 1\u20134, or press Enter to cancel. ",
+                           answer)) {
+            std::cout << "\n"
+                      << terminal_.fitted("Cancelled: " + std::string(nothing)) << std::endl;
             return std::nullopt;
+        }
         const std::string a(qb::trim(answer));
         if (a.size() == 1 && a[0] >= '1' && a[0] <= '4') return a[0] - '0';
+        if (a.empty())
+            std::cout << terminal_.fitted("Cancelled: " + std::string(nothing)) << std::endl;
+        else
+            std::cout << terminal_.fitted("\"" + a + "\" is not one of the numbers 1 to 4, so " +
+                                          nothing)
+                      << std::endl;
         return std::nullopt;
     }
 

@@ -40,6 +40,8 @@ std::string describeScreen(ScreenRequest screen) {
         return "offer tip";
     case ScreenRequest::VictoryTimer:
         return "victory timer";
+    case ScreenRequest::NewGame:
+        return "new game";
     }
     return {};
 }

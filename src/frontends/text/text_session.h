@@ -31,7 +31,7 @@ class RecordingHost : public GameHost {
 // "room 2", "alternative 12", "dark".
 std::string describePicture(const PictureChoice& picture);
 // "open map", "open quit", "open save", "open load", "open dictionary",
-// "offer tip", "victory timer".
+// "offer tip", "victory timer", "new game".
 std::string describeScreen(ScreenRequest screen);
 
 // What one call into the game added.
