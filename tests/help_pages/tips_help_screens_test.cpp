@@ -3,6 +3,7 @@
 // offscreen platform, on a copy of the demo world (its tips and page files).
 #include "app/control_flags.h"
 #include "app/label_button.h"
+#include "app/palette.h"
 #include "common/files.h"
 #include "common/text.h"
 #include "screens/dialogs.h"
@@ -121,6 +122,39 @@ class TipsHelpScreens : public QObject, private ScreenHarness {
         QVERIFY(!fs::exists(playPath() / "ini.tmp"));
     }
 
+    // Through "Load a saved game", cancelled and quit, the tip of the day is
+    // neither flashed under the load dialog nor left over for the title:
+    // the first tip waits for the next game that starts.
+    void theTipOfTheDayIsNotSpentOnAGameThatIsLoaded() {
+        writeData("ini.dat", "Quillbrook\r\nYes\r\n0\r\nfour\r\nfive\r\n");
+        FrmIntroScreen* title = titleShown();
+        QVERIFY(title);
+        QTest::mouseClick(title->lblButton(1), Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([this] { return shell_->loadSave() != nullptr; }, 3000));
+        QVERIFY(!shell_->tips());
+        QTest::keyClick(shell_->loadSave(), Qt::Key_Escape);
+        FrmGameEnvironment* game = shell_->game();
+        QVERIFY(game);
+        QTest::qWait(300);
+        QVERIFY(!shell_->tips());
+        QTest::keyClick(game->txtEnterCommand(), Qt::Key_Escape);
+        QVERIFY(shell_->quit());
+        shell_->quit()->answerYes();
+        QVERIFY(shell_->title());
+        QVERIFY(!shell_->tips());
+        QCOMPARE(ini(), std::string("Quillbrook\r\nYes\r\n0\r\nfour\r\nfive\r\n")); // no tip counted as read
+
+        QTest::qWaitFor([this] { return !shell_->title()->tmrLoadMenu.isActive(); }, 3000);
+        QTest::mouseClick(shell_->title()->lblButton(0), Qt::LeftButton);
+        QVERIFY(shell_->story());
+        QVERIFY(!shell_->tips());
+        QVERIFY(QTest::qWaitFor([this] { return shell_->story()->isVisible(); }, 3000));
+        QTest::keyClick(shell_->story(), Qt::Key_Return);
+        FrmTips* tips = tipsShown();
+        QVERIFY(tips);
+        QCOMPARE(tips->lblTipCount()->text(), QString("Tip  1 of  24"));
+    }
+
     void theCheckBoxAndItsCaption() {
         // 20 tips and the last one shown: the first comes next.  A lower-case
         // "yes" still starts the tip of the day but leaves the box clear.
@@ -204,7 +238,7 @@ class TipsHelpScreens : public QObject, private ScreenHarness {
         QTest::mouseClick(pages->tab(4), Qt::LeftButton);
         QCOMPARE(pages->selectedPage(), 4);
         QVERIFY(pageText(pages).contains(QString::fromUtf8("příkaz")));
-        QCOMPARE(pages->tab(4)->palette().color(QPalette::WindowText), QColor(0x7B, 0x5E, 0x40));
+        QCOMPARE(pages->tab(4)->palette().color(QPalette::WindowText), palette::kBrownText);
         QCOMPARE(pages->tab(3)->palette().color(QPalette::WindowText), QColor(0xDB, 0xCC, 0xAA));
 
         // Closing returns to the title, whose menu unrolls again.
