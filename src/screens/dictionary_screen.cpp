@@ -500,6 +500,7 @@ void FrmDictionary::showCzechEntry() {
     txtDef_->setPlainText(q(view.definition));
     // The Czech entry's recording is that of its English word.
     chooseRecording(view, e.translation, true);
+    lblHideCz_->hide(); // nothing to cover: the English word is the answer
     picPic_->hide();
     txtDef_->setGeometry(metrics::rectTw(480, 3000, 4455, 2295));
     setAddState(true);
@@ -592,13 +593,11 @@ void FrmDictionary::newer() {
 
 void FrmDictionary::replay() {
     if (recording_.isNull()) return;
+    tmrSound.start();
     // Pressed, the speaker must do something: without a sound device it says so.
-    if (!soundOutput().hasOutput()) {
+    if (!soundOutput().hasOutput())
         platform().showMessage(MessageIcon::Information,
                                "No sound device was found, so the word cannot be played.");
-        return;
-    }
-    tmrSound.start();
 }
 
 void FrmDictionary::clearSelectionTick() {

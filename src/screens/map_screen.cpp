@@ -257,7 +257,9 @@ void FrmMap::buildControls() {
 
     lblBack_ = new LabelButton("Return to Game", picMap_);
     lblBack_->setObjectName("lblBack");
-    lblBack_->setGeometry(rectTw(8520, 8040, 2655, 375));
+    // Wholly on the notes' parchment: reaching over its edge onto the dark
+    // ground it read as disabled.
+    lblBack_->setGeometry(rectTw(8820, 8040, 2655, 375));
     lblBack_->setFont(metrics::screenFont("Arial", 14.25));
     lblBack_->setAlignment(Qt::AlignCenter);
     lblBack_->setFrameShape(QFrame::Box);

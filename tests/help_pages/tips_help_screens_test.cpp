@@ -9,6 +9,7 @@
 #include "screens/dialogs.h"
 #include "screens/game_screen.h"
 #include "screens/help_pages.h"
+#include "screens/load_save.h"
 #include "screens/shell.h"
 #include "screens/tips_window.h"
 #include "screens/title_screen.h"
@@ -122,37 +123,42 @@ class TipsHelpScreens : public QObject, private ScreenHarness {
         QVERIFY(!fs::exists(playPath() / "ini.tmp"));
     }
 
-    // Through "Load a saved game", cancelled and quit, the tip of the day is
-    // neither flashed under the load dialog nor left over for the title:
-    // the first tip waits for the next game that starts.
-    void theTipOfTheDayIsNotSpentOnAGameThatIsLoaded() {
+    // Through "Load a saved game", cancelled and quit: the tip of the day is
+    // not opened under the load dialog (where it flashed by and counted as
+    // read), comes once the player stays in the game, and nothing of it is
+    // left over the title for the next story.
+    void theTipOfTheDayWaitsForTheLoadDialog() {
         writeData("ini.dat", "Quillbrook\r\nYes\r\n0\r\nfour\r\nfive\r\n");
         FrmIntroScreen* title = titleShown();
         QVERIFY(title);
         QTest::mouseClick(title->lblButton(1), Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([this] { return shell_->loadSave() != nullptr; }, 3000));
-        QVERIFY(!shell_->tips());
-        QTest::keyClick(shell_->loadSave(), Qt::Key_Escape);
-        FrmGameEnvironment* game = shell_->game();
-        QVERIFY(game);
         QTest::qWait(300);
         QVERIFY(!shell_->tips());
+        QCOMPARE(ini(), std::string("Quillbrook\r\nYes\r\n0\r\nfour\r\nfive\r\n"));
+
+        QTest::keyClick(shell_->loadSave(), Qt::Key_Escape);
+        FrmTips* tips = tipsShown();
+        QVERIFY(tips);
+        QCOMPARE(tips->lblTipCount()->text(), QString("Tip  1 of  24"));
+        QTest::keyClick(tips->txtTips(), Qt::Key_Escape);
+        FrmGameEnvironment* game = shell_->game();
+        QVERIFY(game && game->isEnabled());
         QTest::keyClick(game->txtEnterCommand(), Qt::Key_Escape);
         QVERIFY(shell_->quit());
         shell_->quit()->answerYes();
         QVERIFY(shell_->title());
         QVERIFY(!shell_->tips());
-        QCOMPARE(ini(), std::string("Quillbrook\r\nYes\r\n0\r\nfour\r\nfive\r\n")); // no tip counted as read
 
-        QTest::qWaitFor([this] { return !shell_->title()->tmrLoadMenu.isActive(); }, 3000);
+        QVERIFY(QTest::qWaitFor([this] { return !shell_->title()->tmrLoadMenu.isActive(); }, 3000));
         QTest::mouseClick(shell_->title()->lblButton(0), Qt::LeftButton);
         QVERIFY(shell_->story());
         QVERIFY(!shell_->tips());
         QVERIFY(QTest::qWaitFor([this] { return shell_->story()->isVisible(); }, 3000));
         QTest::keyClick(shell_->story(), Qt::Key_Return);
-        FrmTips* tips = tipsShown();
+        tips = tipsShown();
         QVERIFY(tips);
-        QCOMPARE(tips->lblTipCount()->text(), QString("Tip  1 of  24"));
+        QCOMPARE(tips->lblTipCount()->text(), QString("Tip  2 of  24"));
     }
 
     void theCheckBoxAndItsCaption() {
