@@ -50,6 +50,9 @@ for size in 800x600 1920x1080; do
     xdotool mousemove $(dict_point "$w" "$h" 2300 1230) click 1; sleep 0.2
     xdotool type --delay 40 "dům"; xdotool key Return; sleep 0.8
     shoot "$size-read-4-dictionary-czech"
+    # The second entry of the Czech word is a Czech entry too.
+    xdotool mousemove $(dict_point "$w" "$h" 995 2340) click 1; sleep 0.5
+    shoot "$size-read-4-dictionary-czech-2"
     xdotool key Escape; sleep 0.6
 
     xdotool key F10; sleep 0.8

@@ -25,22 +25,20 @@ double contrastRatio(const QColor& a, const QColor& b) {
 
 const std::vector<TextPair>& textPairs() {
     static const std::vector<TextPair> pairs = {
-        {"transcript and room text", kBrownText, kBeige},
+        {"transcript, room, story and entry text, labels on parchment", kBrownText, kBeige},
         {"highlighted words", kDarkRed, kBeige},
         {"echoed command", kEchoGrey, kBeige},
         {"command box", kBeige, kDarkGrey},
-        {"Enter button", kDarkRed, kBeige},
-        {"labels on black", kBeige, kBlack},
-        {"selected slot, dictionary buttons", kBlack, kBeige},
-        {"brown labels on beige", kBrownText, kBeige},
+        {"Enter button, dictionary buttons", kDarkRed, kBeige},
+        {"slots, tips, cover of the Czech word", kBeige, kBlack},
+        {"selected slot", kBlack, kBeige},
+        {"dialog buttons, the prompt", kBeige, kDarkRed},
         {"tip header", kBrownOnDark, kDarkGrey},
         {"tip's Czech line", kBrownOnDark, kBlack},
-        {"dictionary direction options", kBlack, kOptionBack},
+        {"dictionary direction options", kBeige, kOptionBack},
         {"dictionary search words", kSearchText, kBlack},
         {"dictionary notices", kNoticeText, kBlack},
-        {"tips check box", kWhite, kTipsCheckBack},
-        {"map labels", kBeige, kDarkGrey},
-        {"help pages on dark red", kBeige, kDarkRed},
+        {"map's room name", kBeige, kDarkGrey},
     };
     return pairs;
 }

@@ -24,7 +24,7 @@ inline const QColor kEchoGrey{84, 84, 84}; // the echoed command on beige
 inline const QColor kBlack{0, 0, 0};
 inline const QColor kWhite{255, 255, 255};
 inline const QColor kDisabledText{156, 140, 112}; // disabled buttons (not read)
-inline const QColor kOptionBack{162, 130, 100};   // the dictionary's direction options
+inline const QColor kOptionBack{97, 78, 60};      // the dictionary's direction options
 inline const QColor kSearchText{201, 221, 254};   // typed search words on black
 inline const QColor kNoticeText{255, 224, 192};   // notices on black
 inline const QColor kTipsCheckBack{74, 90, 117};  // the tips window's check box

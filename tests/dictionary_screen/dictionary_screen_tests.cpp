@@ -4,6 +4,7 @@
 // the help where the rules find nothing, and opening and closing.
 #include "app/glyph_row.h"
 #include "app/label_button.h"
+#include "app/palette.h"
 #include "app/pictures.h"
 #include "app/sound.h"
 #include "common/files.h"
@@ -142,7 +143,7 @@ class DictionaryScreenTests : public QObject, public ScreenHarness {
         for (QRadioButton* option : {d->optEn(), d->optCz()}) {
             const QImage picture = option->grab().toImage();
             const QColor right = picture.pixelColor(picture.width() - 2, picture.height() / 2);
-            QCOMPARE(right.name(), QString("#a28264"));
+            QCOMPARE(right, palette::kOptionBack);
         }
     }
 
