@@ -2,6 +2,7 @@
 #include "app/glyph_row.h"
 
 #include "app/metrics.h"
+#include "app/palette.h"
 #include "app/pictures.h"
 
 #include <QPaintEvent>
@@ -12,7 +13,7 @@
 namespace qb {
 
 QColor glyphRowBackground() {
-    return QColor(0xDB, 0xCC, 0xAA);
+    return palette::kBeige;
 }
 
 GlyphRowWidget::GlyphRowWidget(QWidget* parent) : QWidget(parent) {

@@ -43,6 +43,10 @@ QRect rectTw(int left, int top, int width, int height) {
     return QRect(l, t, px(left + width) - l, px(top + height) - t);
 }
 
+QRect rectTw(const TwipsRect& place) {
+    return rectTw(place.left, place.top, place.width, place.height);
+}
+
 QFont screenFont(const QString& family, double points, bool bold) {
     QFont font(family);
     font.setPixelSize(std::max(1, int(std::lround(points * 96.0 / 72.0 * currentScale))));

@@ -23,11 +23,18 @@ double scaleForDisplay(QSize display);
 void setScale(double factor);
 double scale();
 
+// A control's place on its screen in twips, as the screens' geometry tables
+// write it.
+struct TwipsRect {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
 // Twips to pixels at the current scale.
 int px(int twips);
 QPoint pointTw(int left, int top);
 QSize sizeTw(int width, int height);
 QRect rectTw(int left, int top, int width, int height);
+QRect rectTw(const TwipsRect& place);
 
 // A font of the screens.  "Arial" and "MS Sans Serif" are mapped to Liberation
 // Sans (metric-compatible); the size is in points at 96 dots per inch and is

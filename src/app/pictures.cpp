@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/pictures.h"
 
+#include "app/palette.h"
+
 #include <QFile>
 #include <QHash>
 #include <QMouseEvent>
@@ -87,10 +89,10 @@ Picture picBck2() {
 
 void paintPlainPanel(QPainter& painter, const QRectF& target) {
     painter.save();
-    painter.fillRect(target, QColor(219, 204, 170));
+    painter.fillRect(target, palette::kBeige);
     // A brown frame about 1/120 of the height wide, at least one pixel.
     const qreal w = std::max<qreal>(1.0, std::round(target.height() / 120.0));
-    const QColor brown(123, 94, 64);
+    const QColor& brown = palette::kBrown;
     painter.fillRect(QRectF(target.left(), target.top(), target.width(), w), brown);
     painter.fillRect(QRectF(target.left(), target.bottom() - w, target.width(), w), brown);
     painter.fillRect(QRectF(target.left(), target.top(), w, target.height()), brown);

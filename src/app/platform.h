@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class QMessageBox;
 class QWidget;
 
 namespace qb {
@@ -37,6 +38,9 @@ class DesktopPlatform : public Platform {
     void showMessage(MessageIcon icon, const QString& text) override;
     void endProgram(int exitCode) override;
 };
+
+// A message box's text, button and icon at the size of the screens.
+void scaleMessageBox(QMessageBox& box);
 
 // "Critical error has occured." in an error box, then the end of the program.
 void criticalError();

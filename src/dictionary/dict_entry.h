@@ -15,6 +15,8 @@ struct DictEntry {
     std::string definition;
     std::string pictureFile;
     std::string soundField;
+    // Found as a Czech word (Czech-English mode): shown as a Czech entry.
+    bool czech = false;
 
     bool operator==(const DictEntry&) const = default;
 };

@@ -116,6 +116,7 @@ void DictionaryLookup::storeCzechMatches(const std::vector<const DictEntry*>& ma
         e.headword = match->headword;
         e.translation = match->translation;
         e.soundField = match->soundField;
+        e.czech = true;
         if (inCurrentBlock(e)) continue;
         ++matchCount_;
         if (matchCount_ <= maxStored)

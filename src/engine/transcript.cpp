@@ -50,6 +50,118 @@ static bool continuesHighlight(std::string_view line) {
     return open == std::string::npos || close < open;
 }
 
+static std::vector<std::string_view> splitParagraphs(std::string_view text);
+
+// The places where a head may be broken: blanks after its first character,
+// outside hidden spans unless they show.
+static std::vector<std::size_t> breakBlanks(std::string_view head, bool analysisMode) {
+    std::vector<std::size_t> blanks;
+    bool hidden = false;
+    for (std::size_t i = 0; i < head.size(); ++i) {
+        const char c = head[i];
+        if (!analysisMode && !hidden && c == '<' && head.find('>', i + 1) != std::string_view::npos)
+            hidden = true;
+        else if (hidden && c == '>')
+            hidden = false;
+        else if (c == ' ' && !hidden && i > 0)
+            blanks.push_back(i);
+    }
+    return blanks;
+}
+
+// The longest start of `head` that fits, at least one character, not cut
+// inside a two-character marker.
+static std::size_t fittingPrefix(std::string_view head, const LineFits& fits) {
+    std::size_t lo = 1, hi = head.size(); // fits(head[0..lo)) is assumed
+    while (lo < hi) {
+        const std::size_t mid = (lo + hi + 1) / 2;
+        if (fits(head.substr(0, mid)))
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    auto isMarker = [&](std::size_t at) {
+        const std::string_view two = head.substr(at, 2);
+        return findNoCase(two, "!i") == 0 || findNoCase(two, "i!") == 0;
+    };
+    if (lo > 1 && lo < head.size() && isMarker(lo - 1)) --lo;
+    return lo;
+}
+
+// Where a head that does not fit is cut: the length of the line it keeps and
+// where the next line starts (at the blank, which also ends this line).
+static std::pair<std::size_t, std::size_t> cutToFit(std::string_view head, const LineFits& fits,
+                                                    bool analysisMode) {
+    const std::vector<std::size_t> blanks = breakBlanks(head, analysisMode);
+    // The last blank whose line (up to and with it) fits: lines grow with
+    // their length, so the first from the end that fits.
+    auto it = std::find_if(blanks.rbegin(), blanks.rend(),
+                           [&](std::size_t blank) { return fits(head.substr(0, blank + 1)); });
+    if (it != blanks.rend()) return {*it + 1, *it};
+    const std::size_t cut = fittingPrefix(head, fits);
+    return {cut, cut};
+}
+
+std::vector<std::string> breakReplyToFit(std::string_view reply, const LineFits& fits,
+                                         bool analysisMode) {
+    std::vector<std::string> out;
+    std::size_t pos = 0;
+    for (;;) {
+        const std::size_t mark = findNoCase(reply, "!p", pos);
+        const std::size_t headEnd = mark == std::string_view::npos ? reply.size() : mark;
+        std::size_t next = mark == std::string_view::npos ? reply.size() : mark + 2;
+        std::string_view head = reply.substr(pos, headEnd - pos);
+        if (!fits(head)) {
+            const auto [keep, resume] = cutToFit(head, fits, analysisMode);
+            head = head.substr(0, keep);
+            next = pos + resume;
+        }
+        out.emplace_back(head);
+        if (next >= reply.size()) break;
+        pos = next;
+    }
+    return out;
+}
+
+std::vector<std::string> layoutExchange(std::string_view command, std::string_view reply,
+                                        const LineFits& fits, bool analysisMode) {
+    std::vector<std::string> lines;
+    // A typed line too long for the box goes on over further echo lines.
+    std::string_view rest = command;
+    for (;;) {
+        std::string line = ">" + std::string(rest);
+        if (fits(line) || rest.size() <= 1) {
+            lines.push_back(std::move(line));
+            break;
+        }
+        const auto [keep, resume] = cutToFit(
+            rest, [&](std::string_view s) { return fits(">" + std::string(s)); }, true);
+        lines.push_back(">" + std::string(rest.substr(0, keep)));
+        rest = rest.substr(resume);
+    }
+    // Paragraph by paragraph, so that a highlight still open at the end of
+    // a line goes on at the start of the next line of its paragraph, over
+    // as many lines as it takes.
+    std::vector<std::string_view> paragraphs = splitParagraphs(reply);
+    if (paragraphs.size() > 1 && paragraphs.back().empty()) paragraphs.pop_back();
+    for (std::string_view paragraph : paragraphs) {
+        bool open = false;
+        for (auto& line : breakReplyToFit(paragraph, fits, analysisMode)) {
+            if (open) line.insert(0, "!i");
+            for (std::size_t at = 0; at + 1 < line.size(); ++at) {
+                const std::string_view two = std::string_view(line).substr(at, 2);
+                if (findNoCase(two, "!i") == 0 || findNoCase(two, "i!") == 0) {
+                    open = two[0] == '!';
+                    ++at;
+                }
+            }
+            lines.push_back(std::move(line));
+        }
+    }
+    lines.push_back(">  ");
+    return lines;
+}
+
 TranscriptLayout layoutTranscript(const std::array<std::string, kHistorySize>& commands,
                                   const std::array<std::string, kHistorySize>& replies) {
     TranscriptLayout layout;

@@ -18,6 +18,7 @@
 #include "model/world.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +73,24 @@ TranscriptLayout layoutTranscript(const std::array<std::string, kHistorySize>& c
 // The reply lines of one reply (without echo and separator): exposed for
 // tests of the 85-character rule.
 std::vector<std::string> breakReply(std::string_view reply);
+
+// Whether a reply line (with its markup, as stored) fits the line box.
+using LineFits = std::function<bool(std::string_view line)>;
+
+// A reply broken into lines by what fits: each paragraph ("!p") starts a
+// line; a line that does not fit is broken at its last blank whose head still
+// fits (the blank ends that line and starts the next, as in breakReply).
+// Blanks inside a hidden span do not count unless `analysisMode` shows the
+// span.  A word too wide for the box on its own is broken inside it, so that
+// no line runs past the box.
+std::vector<std::string> breakReplyToFit(std::string_view reply, const LineFits& fits,
+                                         bool analysisMode);
+
+// The lines of one exchange: the echo line, the reply broken by `fits`, and
+// the separator line; a line whose highlight an earlier line of the reply
+// opened gets "!i" put in front.
+std::vector<std::string> layoutExchange(std::string_view command, std::string_view reply,
+                                        const LineFits& fits, bool analysisMode);
 
 // Removes every "<" ... ">" span ("<" with no ">" after it stays).
 std::string removeHiddenSpans(std::string_view text);

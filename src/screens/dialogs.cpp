@@ -5,6 +5,7 @@
 #include "app/dict_find.h"
 #include "app/label_button.h"
 #include "app/metrics.h"
+#include "app/palette.h"
 #include "app/pictures.h"
 #include "screens/game_screen.h"
 #include "screens/shell.h"
@@ -19,14 +20,14 @@ LabelButton* dialogLabel(QWidget* parent, const QString& caption, QRect place) {
     l->setGeometry(place);
     l->setFont(metrics::screenFont("Arial", 12, true));
     l->setAlignment(Qt::AlignCenter);
-    setLabelColours(l, QColor(0xDB, 0xCC, 0xAA));
+    setLabelColours(l, palette::kBeige);
     return l;
 }
 
 FrameBox* keyboardFrame(QWidget* parent, QRect place) {
     auto* f = new FrameBox(parent);
     f->setGeometry(place);
-    f->setColour(QColor(0xDB, 0xCC, 0xAA));
+    f->setColour(palette::kBeige);
     return f;
 }
 
@@ -68,13 +69,13 @@ FrmMenu::FrmMenu(Shell& shell) : DialogBase(shell, 2745, 5640) {
     corner_->setGeometry(metrics::rectTw(2520, 0, 255, 255));
     connect(corner_, &LabelButton::clicked, this, [this] { perform(1); });
 
-    if (auto* game = shell_.game()) game->stopFocusTimer();
+    shell_.holdGame();
     menuItem = 1;
     drawFrames();
 }
 
 void FrmMenu::activated() {
-    if (auto* game = shell_.game()) game->stopFocusTimer();
+    shell_.holdGame();
 }
 
 void FrmMenu::drawFrames() {
@@ -195,13 +196,13 @@ FrmQuit::FrmQuit(Shell& shell) : DialogBase(shell, 4890, 1485) {
     connect(yes_, &LabelButton::clicked, this, &FrmQuit::answerYes);
     connect(no_, &LabelButton::clicked, this, &FrmQuit::answerNo);
 
-    if (auto* game = shell_.game()) game->stopFocusTimer();
+    shell_.holdGame();
     focusedButton = 2;
     drawFrames();
 }
 
 void FrmQuit::activated() {
-    if (auto* game = shell_.game()) game->stopFocusTimer();
+    shell_.holdGame();
 }
 
 void FrmQuit::drawFrames() {

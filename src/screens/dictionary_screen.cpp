@@ -5,6 +5,7 @@
 #include "app/glyph_row.h"
 #include "app/label_button.h"
 #include "app/metrics.h"
+#include "app/palette.h"
 #include "app/pictures.h"
 #include "app/platform.h"
 #include "common/paths.h"
@@ -23,16 +24,18 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace qb {
 namespace fs = std::filesystem;
 
 namespace {
 
-const QColor kBeige(0xDB, 0xCC, 0xAA);
-const QColor kBrown(0x7B, 0x5E, 0x40);
-const QColor kOptionBack(0xA2, 0x82, 0x64);
-const QColor kSearchText(0xC9, 0xDD, 0xFE);
-const QColor kNoticeText(0xFF, 0xE0, 0xC0);
+using palette::kBeige;
+using palette::kBrownText;
+using palette::kNoticeText;
+using palette::kOptionBack;
+using palette::kSearchText;
 
 constexpr int kPictureArea = 2055;
 constexpr const char* kTutorixAddress = "https://quillbrook.example/tutorix";
@@ -49,9 +52,12 @@ QPushButton* beigeButton(QWidget* parent, const QString& caption, QRect place, d
     b->setGeometry(place);
     b->setFont(metrics::screenFont("Arial", points, true));
     b->setFocusPolicy(Qt::StrongFocus);
-    b->setStyleSheet("QPushButton { background: #DBCCAA; color: black; border: 1px solid #7B5E40; "
-                     "padding: 0px; } QPushButton:disabled { color: #9C8C70; } "
-                     "QPushButton:focus { border: 2px solid #400000; }");
+    b->setStyleSheet(QString("QPushButton { background: %1; color: black; border: 1px solid %2; "
+                             "padding: 0px; } QPushButton:disabled { color: %3; } "
+                             "QPushButton:focus { border: 2px solid %4; }")
+                         .arg(palette::css(kBeige), palette::css(palette::kBrown),
+                              palette::css(palette::kDisabledText),
+                              palette::css(palette::kDarkRed)));
     return b;
 }
 
@@ -60,7 +66,7 @@ QLabel* entryLabel(QWidget* parent, QRect place, double points) {
     l->setGeometry(place);
     l->setFont(metrics::screenFont("Arial", points, true));
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setLabelColours(l, kBrown, kBeige);
+    setLabelColours(l, kBrownText, kBeige);
     l->setTextFormat(Qt::PlainText);
     return l;
 }
@@ -91,10 +97,7 @@ FrmDictionary::FrmDictionary(Shell& shell)
     // Loaded: the opener is disabled until the dictionary closes.
     const FullScreen opener = shell_.navigation().activeScreen();
     if (opener == FullScreen::Game) {
-        if (auto* game = shell_.game()) {
-            game->stopFocusTimer();
-            game->setEnabled(false);
-        }
+        shell_.holdGame(true);
     } else if (opener == FullScreen::Title) {
         if (auto* title = shell_.title()) title->setEnabled(false);
     } else if (opener == FullScreen::Story) {
@@ -120,6 +123,9 @@ void FrmDictionary::buildControls() {
 
     auto option = [this](const QString& caption, QRect place) {
         auto* o = new QRadioButton(caption, this);
+        // The round mark grows with the screens.
+        o->setStyleSheet(QString("QRadioButton::indicator { width: %1px; height: %1px; }")
+                             .arg(std::max(9, metrics::px(165))));
         o->setGeometry(place);
         o->setFont(metrics::screenFont("Arial", 8.25, true));
         o->setAutoFillBackground(true);
@@ -137,6 +143,26 @@ void FrmDictionary::buildControls() {
     optCz_ = option("Czech-English", rectTw(2120, 840, 1575, 255));
     optCz_->setObjectName("optCz");
     optEn_->setChecked(true);
+    optEn_->setAccessibleDescription("Look up an English word");
+    optCz_->setAccessibleDescription("Look up a Czech word");
+
+    // The heading beside "Dictionary" names the direction of the lookup.
+    lblHeading_ = new QLabel(this);
+    lblHeading_->setObjectName("lblHeading");
+    lblHeading_->setGeometry(rectTw(2940, 360, 2100, 330));
+    {
+        QFont f = metrics::screenFont("Arial", 9.75);
+        f.setFamily("Liberation Serif");
+        f.setItalic(true);
+        lblHeading_->setFont(f);
+    }
+    setLabelColours(lblHeading_, kBeige);
+    auto heading = [this] {
+        lblHeading_->setText(optCz_->isChecked() ? QString::fromUtf8("Czech – English")
+                                                 : QString::fromUtf8("English – Czech"));
+    };
+    heading();
+    connect(optCz_, &QRadioButton::toggled, this, heading);
 
     text1_ = new QLineEdit(this);
     text1_->setObjectName("text1");
@@ -177,14 +203,14 @@ void FrmDictionary::buildControls() {
     txtDef_ = new QTextEdit(this);
     txtDef_->setObjectName("txtDef");
     txtDef_->setGeometry(rectTw(480, 3000, 2415, 2295));
-    txtDef_->setFont(metrics::screenFont("Arial", 8.25, true));
+    txtDef_->setFont(metrics::screenFont("Arial", 11.25, true));
     txtDef_->setFrameStyle(QFrame::NoFrame);
     txtDef_->setReadOnly(true);
     txtDef_->setAcceptRichText(false);
     {
         QPalette pal = txtDef_->palette();
         pal.setColor(QPalette::Base, kBeige);
-        pal.setColor(QPalette::Text, kBrown);
+        pal.setColor(QPalette::Text, kBrownText);
         txtDef_->setPalette(pal);
     }
     txtDef_->viewport()->installEventFilter(this);
@@ -210,6 +236,7 @@ void FrmDictionary::buildControls() {
         s->setPicture(pictures::named(picture));
         s->setGeometry(rectTw(loudspeakerLeft, 1920, 240, 240));
         s->setCursor(handCursor());
+        s->setAccessibleName("Play the word");
         s->hide();
         connect(s, &PictureBox::clicked, this, &FrmDictionary::replay);
         return s;
@@ -473,6 +500,7 @@ void FrmDictionary::showCzechEntry() {
     txtDef_->setPlainText(q(view.definition));
     // The Czech entry's recording is that of its English word.
     chooseRecording(view, e.translation, true);
+    lblHideCz_->hide(); // nothing to cover: the English word is the answer
     picPic_->hide();
     txtDef_->setGeometry(metrics::rectTw(480, 3000, 4455, 2295));
     setAddState(true);
@@ -482,11 +510,14 @@ void FrmDictionary::showCzechEntry() {
 
 void FrmDictionary::showEnglishNoMatch() {
     hideEntryExtras();
+    // Said in the language that was searched: English here, Czech below.
     const DictEntry e = DictionaryLookup::noMatchEntry();
-    lblEng_->clear();
+    lblEng_->setText(q(e.definition));
     lblIrreg_->clear();
-    lblCze_->setText(q(e.translation));
+    lblCze_->clear();
     txtDef_->clear();
+    // What is typed next replaces the word that was not found.
+    text1_->selectAll();
     // Nothing to add: the entry on display is no word.
     command5_->setEnabled(false);
     showSuggestions();
@@ -494,7 +525,8 @@ void FrmDictionary::showEnglishNoMatch() {
 
 void FrmDictionary::showCzechNoMatch() {
     hideEntryExtras();
-    lblEng_->setText("no match found");
+    lblEng_->setText(q(DictionaryLookup::noMatchEntry().translation));
+    text1_->selectAll();
     lblIrreg_->clear();
     lblCze_->clear();
     txtDef_->clear();
@@ -527,28 +559,45 @@ void FrmDictionary::addToLesson() {
     text1_->setFocus();
 }
 
+// An entry chosen by its button or by "< Prev" / "Next >": a Czech word
+// as a Czech entry, a search that found nothing as such, else English.
+void FrmDictionary::showSelected() {
+    const DictEntry& e = lookup_.selected();
+    if (e.czech)
+        showCzechEntry();
+    else if (e.headword.empty())
+        showEnglishNoMatch();
+    else
+        showEnglishEntry();
+}
+
 void FrmDictionary::entryButtonClicked(int i) {
     lookup_.selectButton(i);
     paintButtons();
-    showEnglishEntry();
+    showSelected();
 }
 
 void FrmDictionary::older() {
     imgSnd_->hide();
     lookup_.showOlder();
     paintButtons();
-    showEnglishEntry();
+    showSelected();
 }
 
 void FrmDictionary::newer() {
     imgSnd_->hide();
     lookup_.showNewer();
     paintButtons();
-    showEnglishEntry();
+    showSelected();
 }
 
 void FrmDictionary::replay() {
-    if (!recording_.isNull()) tmrSound.start();
+    if (recording_.isNull()) return;
+    tmrSound.start();
+    // Pressed, the speaker must do something: without a sound device it says so.
+    if (!soundOutput().hasOutput())
+        platform().showMessage(MessageIcon::Information,
+                               "No sound device was found, so the word cannot be played.");
 }
 
 void FrmDictionary::clearSelectionTick() {

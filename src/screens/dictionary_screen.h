@@ -55,6 +55,7 @@ class FrmDictionary : public Screen {
     void closeScreen();
 
     QRadioButton* optEn() const { return optEn_; }
+    QLabel* lblHeading() const { return lblHeading_; }
     QRadioButton* optCz() const { return optCz_; }
     QLineEdit* text1() const { return text1_; }
     QPushButton* searchButton() const { return command1_; }
@@ -96,6 +97,7 @@ class FrmDictionary : public Screen {
   private:
     void buildControls();
     void settle(SearchOutcome outcome);
+    void showSelected();
     void showEnglishEntry();
     void showCzechEntry();
     void showEnglishNoMatch();
@@ -124,6 +126,7 @@ class FrmDictionary : public Screen {
     PictureBox* background_ = nullptr;
     QRadioButton* optEn_ = nullptr;
     QRadioButton* optCz_ = nullptr;
+    QLabel* lblHeading_ = nullptr;
     QLineEdit* text1_ = nullptr;
     QPushButton* command1_ = nullptr;
     std::array<QPushButton*, 9> command3_{};

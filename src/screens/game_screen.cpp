@@ -6,6 +6,7 @@
 #include "app/label_button.h"
 #include "app/learner_help_setting.h"
 #include "app/metrics.h"
+#include "app/palette.h"
 #include "app/pictures.h"
 #include "app/platform.h"
 #include "app/selection_hand_off.h"
@@ -18,6 +19,7 @@
 #include "screens/shell.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +30,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolTip>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <filesystem>
@@ -36,13 +39,28 @@ namespace qb {
 
 namespace {
 
-const QColor kBeige(219, 204, 170);
-const QColor kTextColour(123, 94, 64);
-const QColor kHighlightColour(64, 0, 0);
-const QColor kEchoColour(128, 128, 128);
+using palette::kBeige;
+const QColor& kTextColour = palette::kBrownText;
+const QColor& kHighlightColour = palette::kDarkRed;
+const QColor& kEchoColour = palette::kEchoGrey;
 
-constexpr int kLineBoxLeft = 560, kLineBoxTop = 4840, kLineBoxWidth = 10900, kLineBoxHeight = 340,
-              kLineBoxStep = 280;
+// Where the controls stand, in twips.
+namespace place {
+using metrics::TwipsRect;
+constexpr TwipsRect kRoomBackdrop{480, 480, 6495, 3255}; // Label1
+constexpr TwipsRect kRoomText{600, 600, 6255, 3015};
+constexpr TwipsRect kRoomPicture{6960, 480, 4575, 3255};
+constexpr TwipsRect kFirstPictureButton{7080, 3840, 660, 450};
+constexpr int kPictureButtonStep = 696;
+constexpr TwipsRect kPrompt{480, 4320, 255, 375};
+constexpr TwipsRect kCommandBox{720, 4320, 9135, 375};
+constexpr TwipsRect kEnterButton{9840, 4320, 1695, 375};
+constexpr TwipsRect kTranscriptGround{490, 4810, 11035, 3750}; // txtResult
+constexpr TwipsRect kFirstLineBox{560, 4840, 10900, 340};
+constexpr int kLineBoxStep = 280; // neighbouring boxes overlap by 60
+constexpr TwipsRect kScrollBar{11280, 4800, 255, 3765};
+constexpr TwipsRect kCloseCorner{11640, 0, 375, 300};
+} // namespace place
 
 QTextCharFormat runFormat(RunStyle style) {
     QTextCharFormat f;
@@ -111,7 +129,7 @@ FrmGameEnvironment::FrmGameEnvironment(Shell& shell)
     shell_.navigation().setStartUp(StartUp::GameLoaded);
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(64, 0, 0));
+    pal.setColor(QPalette::Window, palette::kDarkRed);
     setPalette(pal);
     buildControls();
 
@@ -137,6 +155,7 @@ FrmGameEnvironment::FrmGameEnvironment(Shell& shell)
                                        randomFactory() ? randomFactory()()
                                                        : std::unique_ptr<RandomSource>());
         game_->setLearnerHelp(learnerHelpWanted());
+        shell_.scrollBack().addHistory(game_->state());
     } catch (const DataError& e) {
         stopped_ = true;
         platform().showMessage(MessageIcon::Error, QString::fromStdString(toUtf8(e.what())));
@@ -166,28 +185,49 @@ void FrmGameEnvironment::buildControls() {
 
     label1_ = new QLabel(this);
     label1_->setObjectName("Label1");
-    label1_->setGeometry(rectTw(480, 480, 6495, 3255));
+    label1_->setGeometry(rectTw(place::kRoomBackdrop));
     label1_->setAutoFillBackground(true);
     QPalette lp = label1_->palette();
     lp.setColor(QPalette::Window, kBeige);
     label1_->setPalette(lp);
 
-    txtRoomDesc_ = richBox(this, "txtRoomDesc", rectTw(600, 600, 6255, 3015), kBeige);
+    txtRoomDesc_ = richBox(this, "txtRoomDesc", rectTw(place::kRoomText), kBeige);
     txtRoomDesc_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     txtRoomDesc_->document()->setDocumentMargin(0);
+    txtRoomDesc_->setAccessibleName("Room description");
 
     imgRoomPicture_ = new PictureBox(this);
     imgRoomPicture_->setObjectName("imgRoomPicture");
-    imgRoomPicture_->setGeometry(rectTw(6960, 480, 4575, 3255));
+    imgRoomPicture_->setGeometry(rectTw(place::kRoomPicture));
+    imgRoomPicture_->setAccessibleName("Picture of the room");
 
-    const char* names[6] = {"imgMenu", "imgInv", "imgMap", "imgSave", "imgLoad", "imgDictionary"};
-    const char* files[6] = {"menu", "inv", "map", "save", "load", "dictionary"};
+    // The picture buttons, left to right: name, picture, and what a screen
+    // reader says of them (with the key that does the same).
+    struct PictureButton {
+        const char* name;
+        const char* file;
+        const char* accessibleName;
+        const char* description;
+    };
+    static constexpr PictureButton kButtons[6] = {
+        {"imgMenu", "menu", "Menu", "Opens the game menu (F1)"},
+        {"imgInv", "inv", "Inventory", "Lists what I carry and wear"},
+        {"imgMap", "map", "Map", "Opens the map of the places I have seen, with my notes (F5)"},
+        {"imgSave", "save", "Save game", "Saves the game in a slot (F9)"},
+        {"imgLoad", "load", "Load game", "Loads a saved game (F10)"},
+        {"imgDictionary", "dictionary", "Dictionary", "Opens the English-Czech dictionary (F12)"},
+    };
     for (int i = 0; i < 6; ++i) {
         auto* b = new PictureBox(this);
-        b->setObjectName(names[i]);
-        b->setGeometry(rectTw(7080 + 696 * i, 3840, 660, 450));
-        b->setPicture(pictures::named(QString("buttons/") + files[i]));
+        b->setObjectName(kButtons[i].name);
+        metrics::TwipsRect at = place::kFirstPictureButton;
+        at.left += place::kPictureButtonStep * i;
+        b->setGeometry(rectTw(at));
+        b->setPicture(pictures::named(QString("buttons/") + kButtons[i].file));
         b->setCursor(handCursor());
+        b->setToolTip(kButtons[i].accessibleName);
+        b->setAccessibleName(kButtons[i].accessibleName);
+        b->setAccessibleDescription(kButtons[i].description);
         buttons_[i] = b;
     }
     connect(buttons_[0], &PictureBox::clicked, this, &FrmGameEnvironment::menuPicture);
@@ -201,7 +241,7 @@ void FrmGameEnvironment::buildControls() {
 
     lblEnterCommandHere_ = new QLabel(">", this);
     lblEnterCommandHere_->setObjectName("lblEnterCommandHere");
-    lblEnterCommandHere_->setGeometry(rectTw(480, 4320, 255, 375));
+    lblEnterCommandHere_->setGeometry(rectTw(place::kPrompt));
     lblEnterCommandHere_->setFont(metrics::screenFont("Arial", 14.25, true));
     lblEnterCommandHere_->setAlignment(Qt::AlignCenter);
     setLabelColours(lblEnterCommandHere_, kBeige);
@@ -209,15 +249,15 @@ void FrmGameEnvironment::buildControls() {
 
     txtEnterCommand_ = new QLineEdit(this);
     txtEnterCommand_->setObjectName("txtEnterCommand");
-    txtEnterCommand_->setGeometry(rectTw(720, 4320, 9135, 375));
+    txtEnterCommand_->setGeometry(rectTw(place::kCommandBox));
     txtEnterCommand_->setFrame(false);
     txtEnterCommand_->setFont(metrics::screenFont("Arial", 14.25));
     {
         QPalette ip = txtEnterCommand_->palette();
-        ip.setColor(QPalette::Base, QColor(64, 64, 64));
+        ip.setColor(QPalette::Base, palette::kDarkGrey);
         ip.setColor(QPalette::Text, kBeige);
         ip.setColor(QPalette::Highlight, kBeige);
-        ip.setColor(QPalette::HighlightedText, QColor(64, 64, 64));
+        ip.setColor(QPalette::HighlightedText, palette::kDarkGrey);
         txtEnterCommand_->setPalette(ip);
     }
     txtEnterCommand_->setContextMenuPolicy(Qt::NoContextMenu);
@@ -229,45 +269,90 @@ void FrmGameEnvironment::buildControls() {
         QToolTip::showText(txtEnterCommand_->mapToGlobal(QPoint(0, txtEnterCommand_->height())),
                            QString::fromUtf8(kTypedLineCut), txtEnterCommand_);
     });
+    txtEnterCommand_->setAccessibleName("Command");
+    txtEnterCommand_->setAccessibleDescription(
+        "Type in English what I should do and press Enter. Page Up and Page Down move the "
+        "transcript.");
 
     cmdEnterCommand_ = new QPushButton("Enter", this);
     cmdEnterCommand_->setObjectName("cmdEnterCommand");
-    cmdEnterCommand_->setGeometry(rectTw(9840, 4320, 1695, 375));
+    cmdEnterCommand_->setGeometry(rectTw(place::kEnterButton));
     cmdEnterCommand_->setFont(metrics::screenFont("Arial", 14.25, true));
     cmdEnterCommand_->setToolTip("Enter the command");
+    cmdEnterCommand_->setAccessibleName("Enter");
+    cmdEnterCommand_->setAccessibleDescription("Enter the command");
     cmdEnterCommand_->setDefault(true);
     cmdEnterCommand_->setFocusPolicy(Qt::NoFocus);
     cmdEnterCommand_->setCursor(handCursor());
     cmdEnterCommand_->setStyleSheet(
-        "QPushButton { color: #400000; background: #DBCCAA; border: 1px solid #7B5E40; }"
-        "QPushButton:pressed { background: #C8B48C; }");
+        QString("QPushButton { color: %1; background: %2; border: 1px solid %3; }"
+                "QPushButton:pressed { background: %4; }"
+                "QPushButton:focus { border: 2px solid %1; }")
+            .arg(palette::css(palette::kDarkRed), palette::css(kBeige),
+                 palette::css(palette::kBrown), palette::css(palette::kBeigePressed)));
     connect(cmdEnterCommand_, &QPushButton::clicked, this, &FrmGameEnvironment::submitCommand);
 
     // txtResult lies behind the line boxes and never shows text.
-    txtResult_ = richBox(this, "txtResult", rectTw(490, 4810, 11035, 3750), kBeige);
+    txtResult_ = richBox(this, "txtResult", rectTw(place::kTranscriptGround), kBeige);
     txtResult_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // For screen readers it holds the transcript as text, newest exchange
+    // first; its letters take the colour of its ground and never show.
+    txtResult_->setAccessibleName("Transcript");
+    txtResult_->setAccessibleDescription("What I typed and what the game answered, newest first");
+    {
+        QPalette rp = txtResult_->palette();
+        rp.setColor(QPalette::Text, kBeige);
+        txtResult_->setPalette(rp);
+    }
 
     for (int i = 0; i < 13; ++i) {
         QTextEdit* box = richBox(
             this, QString("rtbTx%1").arg(i),
-            rectTw(kLineBoxLeft, kLineBoxTop + kLineBoxStep * i, kLineBoxWidth, kLineBoxHeight),
+            rectTw({place::kFirstLineBox.left, place::kFirstLineBox.top + place::kLineBoxStep * i,
+                    place::kFirstLineBox.width, place::kFirstLineBox.height}),
             kBeige);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setLineWrapMode(QTextEdit::NoWrap);
         box->document()->setDocumentMargin(0);
+        box->setAccessibleName(QString("Transcript line %1").arg(i + 1));
         rtbTx_[i] = box;
     }
 
     vslResult_ = new QScrollBar(Qt::Vertical, this);
     vslResult_->setObjectName("vslResult");
-    vslResult_->setGeometry(rectTw(11280, 4800, 255, 3765));
+    vslResult_->setGeometry(rectTw(place::kScrollBar));
     vslResult_->setPageStep(kScrollLargeChange);
     vslResult_->hide();
+    vslResult_->setAccessibleName("Scroll the transcript");
+    // Drawn by the program, so that its arrows grow with the screens (the
+    // style's own arrows keep one small size).
+    {
+        const int w = vslResult_->width(), arrow = std::max(7, w * 3 / 5);
+        vslResult_->setStyleSheet(
+            QString("QScrollBar:vertical { background: %1; width: %2px; margin: %2px 0 %2px 0;"
+                    " border: 1px solid %3; }"
+                    "QScrollBar::handle:vertical { background: %3; min-height: %2px; }"
+                    "QScrollBar::add-line:vertical { background: %4; height: %2px;"
+                    " subcontrol-position: bottom; subcontrol-origin: margin; }"
+                    "QScrollBar::sub-line:vertical { background: %4; height: %2px;"
+                    " subcontrol-position: top; subcontrol-origin: margin; }"
+                    "QScrollBar::up-arrow:vertical { image: url(:/icons/arrow_up.svg);"
+                    " width: %5px; height: %5px; }"
+                    "QScrollBar::down-arrow:vertical { image: url(:/icons/arrow_down.svg);"
+                    " width: %5px; height: %5px; }"
+                    "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {"
+                    " background: none; }")
+                .arg(palette::css(kBeige))
+                .arg(w)
+                .arg(palette::css(palette::kBrown), palette::css(palette::kBeigePressed))
+                .arg(arrow));
+    }
     connect(vslResult_, &QScrollBar::valueChanged, this, &FrmGameEnvironment::scrollTo);
 
     label2_ = new LabelButton(QString(), this);
     label2_->setObjectName("Label2");
-    label2_->setGeometry(rectTw(11640, 0, 375, 300));
+    label2_->setGeometry(rectTw(place::kCloseCorner));
+    label2_->setAccessibleName("Quit");
     connect(label2_, &LabelButton::clicked, this, &FrmGameEnvironment::closeCorner);
 
     // Every key-down on these goes to one handler; mouse moves over the text
@@ -295,9 +380,12 @@ int FrmGameEnvironment::currentRoom() const {
 void FrmGameEnvironment::show(const TurnResult& result) {
     if (!game_ || stopped_) return;
     autosave(result.stateChanged);
+    shell_.scrollBack().add(result);
     if (result.roomPanelRebuilt) paintRoomPanel();
     if (!result.pictures.empty()) showPicture(result.pictures.back());
-    if (result.transcriptLayouts > 0) paintTranscriptAndScrollBar();
+    if (result.transcriptLayouts > 0 || !result.exchanges.empty() ||
+        !result.appendedToEarlier.empty())
+        paintTranscriptAndScrollBar();
     if (result.inputCleared) txtEnterCommand_->clear();
     for (ScreenRequest screen : result.screens)
         openScreen(screen);
@@ -318,19 +406,60 @@ void FrmGameEnvironment::paintRoomPanel() {
     txtRoomDesc_->verticalScrollBar()->setValue(0);
 }
 
+int FrmGameEnvironment::lineWidthPx() const {
+    // The boxes reach under the scroll bar: text stops a little short of it.
+    const int right = std::min(rtbTx_[0]->geometry().right(), vslResult_->geometry().left());
+    return right - rtbTx_[0]->geometry().left() - metrics::px(60);
+}
+
+bool FrmGameEnvironment::lineFits(std::string_view line) const {
+    const bool analysis = game_ && game_->analysisMode();
+    double width = 0;
+    for (const StyledRun& run : renderTranscriptLine(line, analysis)) {
+        if (run.style == RunStyle::ParagraphBreak) continue;
+        width += QFontMetricsF(runFormat(run.style).font()).horizontalAdvance(screenText(run.text));
+    }
+    return width <= lineWidthPx();
+}
+
 void FrmGameEnvironment::paintTranscriptAndScrollBar() {
-    const TranscriptLayout& layout = game_->transcript();
+    layout_.lines =
+        shell_.scrollBack().lines([this](std::string_view line) { return lineFits(line); },
+                                  lineWidthPx(), game_->analysisMode());
+    layout_.scrollTop = 0;
     painting_ = true;
-    vslResult_->setVisible(layout.scrollBarVisible());
-    vslResult_->setRange(0, layout.scrollMaximum());
+    vslResult_->setVisible(layout_.scrollBarVisible());
+    vslResult_->setRange(0, layout_.scrollMaximum());
     vslResult_->setPageStep(kScrollLargeChange);
-    vslResult_->setValue(layout.scrollTop);
+    vslResult_->setValue(layout_.scrollTop);
     painting_ = false;
     paintTranscript();
+    exposeTranscriptText();
+}
+
+void FrmGameEnvironment::exposeTranscriptText() {
+    // The newest lines only: enough for any reply, cheap on every turn.
+    constexpr int kExposedLines = 300;
+    const bool analysis = game_->analysisMode();
+    QStringList text;
+    const int count = std::min(layout_.lineCount(), kExposedLines);
+    for (int k = 0; k < count; ++k) {
+        const std::string& line = layout_.lines[k];
+        const QString plain =
+            screenText(plainText(renderTranscriptLine(line, analysis))).replace('\n', ' ');
+        if (!line.empty() && line[0] == '>')
+            text << (plain.trimmed().isEmpty() ? QString() : "> " + plain);
+        else if (!text.isEmpty() && !text.back().isEmpty() && !text.back().startsWith("> ") &&
+                 plain.startsWith(' '))
+            text.back() = (text.back() + plain).simplified(); // broken for the width
+        else
+            text << plain;
+    }
+    txtResult_->setPlainText(text.join('\n'));
 }
 
 void FrmGameEnvironment::paintTranscript() {
-    const std::vector<StyledLine> lines = game_->visibleTranscript();
+    const std::vector<StyledLine> lines = renderVisibleLines(layout_, game_->analysisMode());
     for (int i = 0; i < 13; ++i) {
         QTextEdit* box = rtbTx_[i];
         box->clear();
@@ -353,7 +482,7 @@ void FrmGameEnvironment::paintTranscript() {
 
 void FrmGameEnvironment::scrollTo(int value) {
     if (painting_ || !game_) return;
-    game_->setScrollTop(value);
+    layout_.setScrollTop(value);
     paintTranscript();
 }
 
@@ -468,8 +597,12 @@ void FrmGameEnvironment::activated() {
 
 void FrmGameEnvironment::tipsTick() {
     tmrTips_.stop();
-    if (game_ && game_->world().tipsAtStart && !frmControl().chkTipShown) shell_.openTips();
-    if (shell_.navigation().pendingLoad() == PendingLoad::AskForSlot) {
+    // While the load dialog is asked for, the tip waits for the game that is
+    // loaded: shown under the dialog it would only flash by and count as read.
+    const bool askForSlot = shell_.navigation().pendingLoad() == PendingLoad::AskForSlot;
+    if (!askForSlot && game_ && game_->world().tipsAtStart && !frmControl().chkTipShown)
+        shell_.openTips();
+    if (askForSlot) {
         // The load dialog the title screen asked for; its Cancel leaves the
         // player in this new game.
         if (shell_.openSaveLoad(SaveLoadMode::Load)) {
@@ -553,6 +686,13 @@ bool FrmGameEnvironment::handleKey(int key) {
     case Qt::Key_F12:
         dictionaryPicture();
         return true;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        // The transcript, from the keyboard.
+        if (vslResult_->isVisible())
+            vslResult_->setValue(vslResult_->value() +
+                                 (key == Qt::Key_PageDown ? 1 : -1) * kScrollLargeChange);
+        return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // The Enter button is the screen's default button.
@@ -600,6 +740,20 @@ bool FrmGameEnvironment::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     }
+    case QEvent::Wheel:
+        // The wheel anywhere over the transcript moves it, three lines a notch.
+        if (watched == txtResult_->viewport() ||
+            std::any_of(rtbTx_.begin(), rtbTx_.end(),
+                        [&](QTextEdit* b) { return watched == b->viewport(); })) {
+            if (vslResult_->isVisible()) {
+                wheelRemainder_ += static_cast<QWheelEvent*>(event)->angleDelta().y();
+                const int notches = wheelRemainder_ / 120;
+                wheelRemainder_ %= 120;
+                if (notches != 0) vslResult_->setValue(vslResult_->value() - 3 * notches);
+            }
+            return true;
+        }
+        break;
     case QEvent::MouseButtonRelease:
         if (watched == lblEnterCommandHere_) txtEnterCommand_->setFocus(Qt::MouseFocusReason);
         break;

@@ -63,6 +63,9 @@ class FrmGameEnvironment : public Screen, public GameHost {
     QTextEdit* txtResult() const { return txtResult_; }
     QTextEdit* rtbTx(int i) const { return rtbTx_.at(i); }
     QScrollBar* vslResult() const { return vslResult_; }
+    // The transcript as the screen lays it out: every exchange since the
+    // program started, broken by the width the text takes in the line boxes.
+    const TranscriptLayout& screenTranscript() const { return layout_; }
     PictureBox* imgRoomPicture() const { return imgRoomPicture_; }
     PictureBox* imgMenu() const { return buttons_[0]; }
     PictureBox* imgInv() const { return buttons_[1]; }
@@ -108,7 +111,13 @@ class FrmGameEnvironment : public Screen, public GameHost {
     void showPicture(const PictureChoice& picture);
     void openScreen(ScreenRequest screen);
     void paintTranscript();
+    // The transcript as plain text in txtResult, for screen readers.
+    void exposeTranscriptText();
     void scrollTo(int value);
+    // Whether a stored transcript line fits the line boxes, left of the
+    // scroll bar, in the fonts it is painted in.
+    bool lineFits(std::string_view line) const;
+    int lineWidthPx() const;
 
     void menuPicture();
     void inventoryPicture();
@@ -150,6 +159,8 @@ class FrmGameEnvironment : public Screen, public GameHost {
     QPoint lastMousePos_;
     bool mousePosStored_ = false;
     bool painting_ = false;
+    TranscriptLayout layout_;
+    int wheelRemainder_ = 0;
 };
 
 } // namespace qb

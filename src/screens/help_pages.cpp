@@ -4,6 +4,7 @@
 #include "app/control_flags.h"
 #include "app/label_button.h"
 #include "app/metrics.h"
+#include "app/palette.h"
 #include "app/pictures.h"
 #include "app/rtf_text.h"
 #include "common/files.h"
@@ -24,8 +25,8 @@ namespace qb {
 
 namespace {
 
-const QColor kBeige(0xDB, 0xCC, 0xAA);
-const QColor kBrown(0x7B, 0x5E, 0x40);
+using palette::kBeige;
+const QColor& kBrown = palette::kBrownText; // text on beige
 
 struct PageTab {
     const char* name;
@@ -102,7 +103,7 @@ FrmAbout::FrmAbout(Shell& shell)
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(64, 0, 0));
+    pal.setColor(QPalette::Window, palette::kDarkRed);
     setPalette(pal);
 
     background_ = new PictureBox(this);

@@ -4,6 +4,7 @@
 #include "app/label_button.h"
 #include "app/learner_help_setting.h"
 #include "app/metrics.h"
+#include "app/palette.h"
 
 #include <QCheckBox>
 
@@ -12,7 +13,7 @@
 namespace qb {
 
 namespace {
-const QColor kBeige(0xDB, 0xCC, 0xAA);
+using palette::kBeige;
 // Box and caption, in twips from the box's own top left corner.
 constexpr int kBoxSide = 215, kCaptionLeft = 300, kCaptionWidth = 5200, kHeight = 300;
 } // namespace
@@ -25,9 +26,10 @@ LearnerHelpBox::LearnerHelpBox(QWidget* parent) : QWidget(parent) {
     chkLearnerHelp_ = new QCheckBox(this);
     chkLearnerHelp_->setObjectName("chkLearnerHelp");
     chkLearnerHelp_->setGeometry(rectTw(0, (kHeight - kBoxSide) / 2, kBoxSide, kBoxSide));
-    chkLearnerHelp_->setStyleSheet(QString("QCheckBox { background-color: #DBCCAA; }"
+    chkLearnerHelp_->setStyleSheet(QString("QCheckBox { background-color: %2; }"
                                            " QCheckBox::indicator { width: %1px; height: %1px; }")
-                                       .arg(std::max(9, metrics::px(195))));
+                                       .arg(std::max(9, metrics::px(195)))
+                                       .arg(palette::css(palette::kBeige)));
     // The help pages keep Tab and Escape for their own keys.
     chkLearnerHelp_->setFocusPolicy(Qt::NoFocus);
     chkLearnerHelp_->setCursor(handCursor());

@@ -5,9 +5,12 @@
 #include "app/cursors.h"
 #include "app/label_button.h"
 #include "app/metrics.h"
+#include "app/palette.h"
 #include "app/pictures.h"
 #include "app/platform.h"
 #include "common/data_error.h"
+#include "common/files.h"
+#include "common/paths.h"
 #include "common/text.h"
 #include "model/save_slots.h"
 #include "model/world_files.h"
@@ -26,13 +29,31 @@ namespace qb {
 
 namespace {
 
-const QColor kBeige(0xDB, 0xCC, 0xAA);
-const QColor kBrown(0x7B, 0x5E, 0x40);
+using palette::kBeige;
+using palette::kBrown;
 constexpr int kRowTops[4] = {1080, 1440, 1800, 2160};
 
 std::filesystem::path playDir() {
     std::error_code ec;
     return std::filesystem::current_path(ec);
+}
+
+// A slot file that is there but cannot be read as a saved game (cut short,
+// overwritten): listed as damaged rather than as empty.
+constexpr const char* kDamagedSlot = "(damaged)";
+
+bool slotDamaged(int n) {
+    const auto path = resolvePath(playDir(), slotFileName(n));
+    std::error_code error;
+    return path && std::filesystem::exists(*path, error) &&
+           !readSlotSummary(playDir(), slotFileName(n));
+}
+
+// What went wrong, for whoever looks into the log; the player reads one
+// plain sentence.
+void logDetail(const std::string& what) {
+    if (auto path = resolvePath(playDir(), Game::kLogName))
+        appendToFile(*path, "(save/load) " + what + "\r\n");
 }
 
 QString screenText(const std::string& cp1250) {
@@ -93,7 +114,7 @@ FrmLoadSave::FrmLoadSave(Shell& shell, SaveLoadMode mode) : DialogBase(shell, 48
     subtitle_->setFont(metrics::screenFont("Arial", 12, true));
     // A label's text starts at its top: the list below overlaps its lower part.
     subtitle_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setLabelColours(subtitle_, kBrown);
+    setLabelColours(subtitle_, palette::kBrownText);
 
     for (int i = 0; i < 4; ++i) {
         numbers_[i] =
@@ -138,7 +159,7 @@ FrmLoadSave::FrmLoadSave(Shell& shell, SaveLoadMode mode) : DialogBase(shell, 48
     }
 
     // Loading: the focus timer stops, the slots are read, "Cancel" is framed.
-    if (auto* game = shell_.game()) game->stopFocusTimer();
+    shell_.holdGame();
     readSlots();
     focusedButton = 2;
     drawFrames();
@@ -153,13 +174,14 @@ void FrmLoadSave::setMode(const QString& text) {
 }
 
 void FrmLoadSave::activated() {
-    if (auto* game = shell_.game()) game->stopFocusTimer();
+    shell_.holdGame();
     if (mode() == kSaveMode) banner_->show();
 }
 
 void FrmLoadSave::readSlots() {
     for (int n = 1; n <= kSlotCount; ++n)
-        slots_[n - 1]->setText(screenText(slotCaption(playDir(), n)));
+        slots_[n - 1]->setText(slotDamaged(n) ? QString(kDamagedSlot)
+                                              : screenText(slotCaption(playDir(), n)));
 }
 
 void FrmLoadSave::drawFrames() {
@@ -231,9 +253,9 @@ void FrmLoadSave::save() {
         // player may try again or choose another slot.
         slots_[n - 1]->setText(screenText(slotCaption(playDir(), n)));
         setActionUsable(true);
+        logDetail(e.what());
         platform().showMessage(MessageIcon::Error,
-                               QString("The game could not be saved in slot %1.\n").arg(n) +
-                                   screenText(e.what()));
+                               QString("The game could not be saved in slot %1.").arg(n));
         return;
     }
     resetRows();
@@ -259,9 +281,10 @@ void FrmLoadSave::load() {
         selectedSlot = 0;
         focusedButton = 2;
         drawFrames();
-        platform().showMessage(MessageIcon::Error,
-                               QString("The saved game in slot %1 cannot be loaded.\n").arg(n) +
-                                   screenText(e.what()));
+        logDetail(e.what());
+        platform().showMessage(
+            MessageIcon::Error,
+            QString("The saved game in slot %1 is damaged, so it cannot be loaded.").arg(n));
         return;
     }
     resetRows();

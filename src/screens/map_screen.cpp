@@ -5,6 +5,7 @@
 #include "app/cursors.h"
 #include "app/label_button.h"
 #include "app/metrics.h"
+#include "app/palette.h"
 #include "app/pictures.h"
 #include "app/platform.h"
 #include "common/data_error.h"
@@ -29,10 +30,10 @@ namespace qb {
 
 namespace {
 
-const QColor kDarkGrey(0x40, 0x40, 0x40);
-const QColor kBeige(0xDB, 0xCC, 0xAA);
-const QColor kBrown(0x7B, 0x5E, 0x40);
-const QColor kGrey(0x80, 0x80, 0x80);
+using palette::kBeige;
+using palette::kBrown;
+using palette::kDarkGrey;
+const QColor kGrey(0x80, 0x80, 0x80); // lines of the map drawing
 
 QColor colourOf(MapColour c) {
     switch (c) {
@@ -101,6 +102,11 @@ MapPoint MapPicture::toTwips(QPointF pixels) const {
             int(std::lround(pixels.y() * metrics::kScreenHeightTw / std::max(1, height())))};
 }
 
+void MapPicture::setSelectedRoom(int room) {
+    selectedRoom_ = room;
+    update();
+}
+
 void MapPicture::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), kDarkGrey);
@@ -152,6 +158,16 @@ void MapPicture::paintEvent(QPaintEvent*) {
             break;
         }
         }
+    }
+    // The selected room: a thick dark red frame around its square(s).
+    if (const MapRoom* r = layout_->room(selectedRoom_)) {
+        p.setPen(QPen(palette::kDarkRed, 3 * pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.setBrush(Qt::NoBrush);
+        constexpr int kMark = 185 + 75; // the square's half side and a margin
+        for (const auto& centre : {r->centre, r->second})
+            if (centre)
+                p.drawRect(QRectF(at({centre->x - kMark, centre->y - kMark}),
+                                  at({centre->x + kMark, centre->y + kMark})));
     }
 }
 
@@ -241,12 +257,14 @@ void FrmMap::buildControls() {
 
     lblBack_ = new LabelButton("Return to Game", picMap_);
     lblBack_->setObjectName("lblBack");
-    lblBack_->setGeometry(rectTw(8520, 8040, 2655, 375));
+    // Wholly on the notes' parchment: reaching over its edge onto the dark
+    // ground it read as disabled.
+    lblBack_->setGeometry(rectTw(8820, 8040, 2655, 375));
     lblBack_->setFont(metrics::screenFont("Arial", 14.25));
     lblBack_->setAlignment(Qt::AlignCenter);
     lblBack_->setFrameShape(QFrame::Box);
     lblBack_->setLineWidth(1);
-    setLabelColours(lblBack_, kBrown, kBeige);
+    setLabelColours(lblBack_, palette::kBrownText, kBeige);
     lblBack_->setBoldOnHover(true);
     connect(lblBack_, &LabelButton::clicked, this, &FrmMap::closeMap);
 
@@ -266,7 +284,7 @@ void FrmMap::buildControls() {
 }
 
 void FrmMap::stopGameFocusTimer() {
-    if (auto* game = shell_.game()) game->stopFocusTimer();
+    shell_.holdGame();
 }
 
 void FrmMap::activated() {
@@ -295,7 +313,14 @@ void FrmMap::showRoom(int room) {
     selectedRoom = room;
     const MapRoom* r = layout_->room(room);
     lblRoomName_->setText(r ? screenText(r->name) : QString());
-    imgRoomImage_->setPicture(pictures::picRm(room));
+    // The room the player stands in looks as the game screen shows it now
+    // (a picture the story changed, darkness); other rooms as first seen.
+    FrmGameEnvironment* game = shell_.game();
+    if (game && game->game() && room == data_->state.currentRoom)
+        imgRoomImage_->setPicture(game->imgRoomPicture()->picture());
+    else
+        imgRoomImage_->setPicture(pictures::picRm(room));
+    picMap_->setSelectedRoom(room);
     const std::string note = room >= 0 && room < kRoomNoteCells ? data_->state.roomNotes[room] : "";
     // Putting the note into the box is a change of the box like any other.
     txtNotes_->setPlainText(noteToBox(decodeNote(note)));

@@ -31,6 +31,9 @@ class MapPicture : public QWidget {
   public:
     explicit MapPicture(QWidget* parent);
     void setMapLayout(const MapLayout* layout);
+    // The room whose square carries the selection mark (0: none).
+    void setSelectedRoom(int room);
+    int selectedRoom() const { return selectedRoom_; }
     // Twips of the picture to widget pixels and back.
     QPointF toPixels(MapPoint twips) const;
     MapPoint toTwips(QPointF pixels) const;
@@ -46,6 +49,7 @@ class MapPicture : public QWidget {
 
   private:
     const MapLayout* layout_ = nullptr;
+    int selectedRoom_ = 0;
 };
 
 class FrmMap : public Screen {

@@ -107,6 +107,11 @@ void Shell::splashTimer2() {
 }
 
 FrmIntroScreen* Shell::returnToTitle() {
+    // The windows that stood over the game go with it: none of them may show
+    // up again over the title or the next story.
+    for (Screen* over : {static_cast<Screen*>(tips_), static_cast<Screen*>(menu_),
+                         static_cast<Screen*>(loadSave_), static_cast<Screen*>(map_)})
+        destroy(over);
     title_ = new FrmIntroScreen(*this);
     activate(title_);
     title_->tmrLoadMenu.start();
@@ -182,6 +187,12 @@ void Shell::activate(Screen* screen) {
     screen->setFocus(Qt::ActiveWindowFocusReason);
     screen->activated();
     emit screenActivated(screen);
+}
+
+void Shell::holdGame(bool disable) {
+    if (!game_) return;
+    game_->stopFocusTimer();
+    if (disable) game_->setEnabled(false);
 }
 
 FrmGameEnvironment* Shell::closeOverGame(Screen* window) {

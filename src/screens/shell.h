@@ -6,6 +6,7 @@
 // shared flags, files and the operations here.
 #include "engine/game_host.h"
 #include "screens/navigation.h"
+#include "screens/scroll_back.h"
 
 #include <QObject>
 #include <QPointer>
@@ -39,6 +40,8 @@ class Shell : public QObject {
     MdiBlack* frame() const { return frame_; }
     // Where the program stands between its screens (navigation.h).
     Navigation& navigation() { return navigation_; }
+    // Every exchange shown since the program started, for scrolling back.
+    ScrollBack& scrollBack() { return scrollBack_; }
     FrmSplash* splash() const;
     FrmIntroScreen* title() const;
     FrmBegiScreen* story() const;
@@ -85,6 +88,10 @@ class Shell : public QObject {
     void activate(Screen* screen);
     // Hides the screen at once and deletes it once the current event is done.
     void destroy(Screen* screen);
+    // A window opens over the game: the game screen stops pulling the
+    // keyboard into its command box and, when `disable`, takes no input
+    // until it is given back (closeOverGame).  Nothing without a game.
+    void holdGame(bool disable = false);
     // Destroys a window opened over the game and gives the game screen back
     // the keyboard; returns the game screen (null when there is none).
     FrmGameEnvironment* closeOverGame(Screen* window);
@@ -100,6 +107,7 @@ class Shell : public QObject {
     void splashTimer2();
 
     Navigation navigation_;
+    ScrollBack scrollBack_;
     MdiBlack* frame_ = nullptr;
     QPointer<FrmSplash> splash_;
     QPointer<FrmIntroScreen> title_;

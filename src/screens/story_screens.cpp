@@ -4,6 +4,7 @@
 #include "app/control_flags.h"
 #include "app/label_button.h"
 #include "app/metrics.h"
+#include "app/palette.h"
 #include "app/pictures.h"
 #include "app/selection_hand_off.h"
 #include "common/text.h"
@@ -22,8 +23,8 @@ namespace qb {
 
 namespace {
 constexpr int kStoryWidthTw = 12000, kStoryHeightTw = 9000;
-const QColor kNormal(0x7B, 0x5E, 0x40);
-const QColor kEmphasis(0x40, 0x00, 0x00);
+const QColor& kNormal = palette::kBrownText;
+const QColor& kEmphasis = palette::kDarkRed;
 } // namespace
 
 StoryScreenBase::StoryScreenBase(Shell& shell, const QString& name, const QString& background,
@@ -45,7 +46,7 @@ StoryScreenBase::StoryScreenBase(Shell& shell, const QString& name, const QStrin
 
     frameBox_ = new FrameBox(this);
     frameBox_->setGeometry(metrics::rectTw(480, 5640, 10935, 2895));
-    frameBox_->setColour(kNormal);
+    frameBox_->setColour(palette::kBrown);
 
     rtbStory_ = new QTextEdit(this);
     rtbStory_->setObjectName("rtbStory");
@@ -69,7 +70,7 @@ StoryScreenBase::StoryScreenBase(Shell& shell, const QString& name, const QStrin
     button_->setGeometry(metrics::rectTw(buttonLeftTw, 8160, buttonWidthTw, 375));
     button_->setFont(metrics::screenFont("Arial", 14.25, true));
     button_->setAlignment(Qt::AlignCenter);
-    setLabelColours(button_, kNormal, QColor(0xDB, 0xCC, 0xAA));
+    setLabelColours(button_, kNormal, palette::kBeige);
     button_->setBoldOnHover(true);
 
     corner_ = new LabelButton(QString(), this);

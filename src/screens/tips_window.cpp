@@ -4,6 +4,7 @@
 #include "app/control_flags.h"
 #include "app/label_button.h"
 #include "app/metrics.h"
+#include "app/palette.h"
 #include "app/pictures.h"
 #include "common/text.h"
 #include "screens/game_screen.h"
@@ -21,9 +22,9 @@ namespace qb {
 
 namespace {
 
-const QColor kBeige(0xDB, 0xCC, 0xAA);
-const QColor kBrown(0x7B, 0x5E, 0x40);
-const QColor kDarkGrey(0x40, 0x40, 0x40);
+using palette::kBeige;
+using palette::kBrownOnDark;
+using palette::kDarkGrey;
 
 QTextEdit* tipBox(QWidget* parent, const QString& name, QRect place, QColor text, bool locked) {
     auto* box = new QTextEdit(parent);
@@ -70,13 +71,14 @@ FrmTips::FrmTips(Shell& shell)
     lblTipCount_->setGeometry(rectTw(480, 720, 3975, 255));
     lblTipCount_->setAlignment(Qt::AlignCenter);
     lblTipCount_->setFont(metrics::screenFont("Arial", 9.75, true));
-    setLabelColours(lblTipCount_, kBrown, kDarkGrey);
+    setLabelColours(lblTipCount_, kBrownOnDark, kDarkGrey);
 
     txtTips_ = tipBox(this, "txtTips", rectTw(480, 960, 3975, 735), kBeige, true);
-    txtTipCzech_ = tipBox(this, "txtTipCzech", rectTw(480, 1680, 3975, 735), kBrown, false);
+    txtTipCzech_ = tipBox(this, "txtTipCzech", rectTw(480, 1680, 3975, 735), kBrownOnDark, false);
     txtTips_->installEventFilter(this);
 
     lblLeft_ = hotSpot(this, "lblLeft", rectTw(2640, 2400, 255, 255));
+    lblLeft_->setAccessibleName("Previous tip");
     shape1_ = new FrameBox(this);
     shape1_->setObjectName("Shape1");
     shape1_->setGeometry(rectTw(2880, 2400, 1335, 225));
@@ -88,14 +90,16 @@ FrmTips::FrmTips(Shell& shell)
     label3_->setFont(metrics::screenFont("Arial", 8.25, true));
     setLabelColours(label3_, kBeige);
     lblright_ = hotSpot(this, "lblright", rectTw(4200, 2400, 255, 255));
+    lblright_->setAccessibleName("Next tip");
 
     chkShowTips_ = new QCheckBox(this);
     chkShowTips_->setObjectName("chkShowTips");
     chkShowTips_->setGeometry(rectTw(480, 2880, 215, 215));
     // The box grows with the screens; its ground is the slate blue.
-    chkShowTips_->setStyleSheet(QString("QCheckBox { background-color: #4A5A75; }"
+    chkShowTips_->setStyleSheet(QString("QCheckBox { background-color: %2; }"
                                         " QCheckBox::indicator { width: %1px; height: %1px; }")
-                                    .arg(std::max(9, metrics::px(195))));
+                                    .arg(std::max(9, metrics::px(195)))
+                                    .arg(palette::css(palette::kTipsCheckBack)));
     chkShowTips_->setFocusPolicy(Qt::NoFocus);
     chkShowTips_->setCursor(handCursor());
 
@@ -103,7 +107,7 @@ FrmTips::FrmTips(Shell& shell)
     label2_->setObjectName("Label2");
     label2_->setGeometry(rectTw(720, 2880, 2055, 255));
     label2_->setFont(metrics::screenFont("Arial", 8.25, true));
-    setLabelColours(label2_, kBrown);
+    setLabelColours(label2_, palette::kBrownText);
 
     label4_ = new LabelButton("Close tips", this);
     label4_->setObjectName("Label4");
@@ -126,10 +130,7 @@ FrmTips::FrmTips(Shell& shell)
 
     // Opening: the game screen waits behind the window; the tip of the day
     // counts as shown until the title screen is loaded again.
-    if (auto* game = shell_.game()) {
-        game->stopFocusTimer();
-        game->setEnabled(false);
-    }
+    shell_.holdGame(true);
     frmControl().chkTipShown = true;
     // Ticked only for exactly "Yes"; any other value stays as it was read.
     chkShowTips_->setChecked(tips_.showTipsTicked());
@@ -140,7 +141,7 @@ FrmTips::FrmTips(Shell& shell)
 }
 
 void FrmTips::activated() {
-    if (auto* game = shell_.game()) game->stopFocusTimer();
+    shell_.holdGame();
     txtTips_->setFocus(Qt::OtherFocusReason);
 }
 

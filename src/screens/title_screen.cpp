@@ -4,6 +4,7 @@
 #include "app/control_flags.h"
 #include "app/label_button.h"
 #include "app/metrics.h"
+#include "app/palette.h"
 #include "app/pictures.h"
 #include "app/splash.h"
 #include "screens/continue_question.h"
@@ -11,6 +12,8 @@
 #include "screens/shell.h"
 
 #include <QKeyEvent>
+
+#include <vector>
 
 namespace qb {
 
@@ -59,7 +62,7 @@ FrmIntroScreen::FrmIntroScreen(Shell& shell)
         b->setGeometry(metrics::rectTw(7920, kItems[i].top, 3300, kItems[i].height));
         b->setFont(metrics::screenFont("Arial", 15.75));
         b->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-        setLabelColours(b, QColor(0xDB, 0xCC, 0xAA));
+        setLabelColours(b, palette::kBeige);
         b->setBoldOnHover(true);
         b->hide();
         buttons_[i] = b;
@@ -73,7 +76,7 @@ FrmIntroScreen::FrmIntroScreen(Shell& shell)
     version_->setGeometry(metrics::rectTw(9720, 8745, 1935, 255));
     version_->setFont(metrics::screenFont("Arial", 8.25));
     version_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setLabelColours(version_, QColor(0x40, 0x00, 0x00));
+    setLabelColours(version_, palette::kDarkRed);
     version_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     corner_ = new LabelButton(QString(), this);
@@ -148,7 +151,40 @@ void FrmIntroScreen::keyPressEvent(QKeyEvent* event) {
         shell_.endProgram();
         return;
     }
+    if (keyboardChoice(event->key())) return;
     Screen::keyPressEvent(event);
+}
+
+// The menu from the keyboard: Down and Up move the bold mark over the items
+// shown, Enter (or Space) chooses the marked one.
+bool FrmIntroScreen::keyboardChoice(int key) {
+    std::vector<int> shown;
+    int marked = -1;
+    for (int i = 0; i < int(buttons_.size()); ++i) {
+        if (!buttons_[i]->isVisible()) continue;
+        if (buttons_[i]->isBold()) marked = int(shown.size());
+        shown.push_back(i);
+    }
+    if (shown.empty()) return false;
+    switch (key) {
+    case Qt::Key_Down:
+    case Qt::Key_Up: {
+        const int n = int(shown.size());
+        const int next = marked < 0 ? (key == Qt::Key_Down ? 0 : n - 1)
+                                    : (marked + (key == Qt::Key_Down ? 1 : n - 1)) % n;
+        allRegular();
+        buttons_[shown[next]]->setBold(true);
+        return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (marked < 0) return false;
+        emit buttons_[shown[marked]]->clicked();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void FrmIntroScreen::startNewGame() {

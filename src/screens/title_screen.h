@@ -36,6 +36,7 @@ class FrmIntroScreen : public Screen {
     void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
+    bool keyboardChoice(int key);
     void menuTick();
     void setBackdropHeight(int twips);
     void allRegular();

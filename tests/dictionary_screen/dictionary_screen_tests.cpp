@@ -4,6 +4,7 @@
 // the help where the rules find nothing, and opening and closing.
 #include "app/glyph_row.h"
 #include "app/label_button.h"
+#include "app/palette.h"
 #include "app/pictures.h"
 #include "app/sound.h"
 #include "common/files.h"
@@ -142,7 +143,7 @@ class DictionaryScreenTests : public QObject, public ScreenHarness {
         for (QRadioButton* option : {d->optEn(), d->optCz()}) {
             const QImage picture = option->grab().toImage();
             const QColor right = picture.pixelColor(picture.width() - 2, picture.height() / 2);
-            QCOMPARE(right.name(), QString("#a28264"));
+            QCOMPARE(right, palette::kOptionBack);
         }
     }
 
@@ -186,6 +187,39 @@ class DictionaryScreenTests : public QObject, public ScreenHarness {
             QVERIFY(!d->entryButton(1)->isEnabled());
             QVERIFY(d->entryButton(0)->isEnabled());
         }
+    }
+
+    // Czech-English mode reads as Czech throughout: the heading, an entry
+    // found again with "< Prev", the word "not found" in the searched
+    // language, and a failed search whose word the next typing replaces.
+    void theCzechModeReadsAsCzech() {
+        FrmDictionary* d = openFromTitle();
+        QVERIFY(d);
+        QCOMPARE(d->lblHeading()->text(), QString("English – Czech"));
+        lookUp(d, "dům", true);
+        QCOMPARE(d->lblHeading()->text(), QString("Czech – English"));
+        lookUp(d, "house");
+        QTest::mouseClick(d->prevButton(), Qt::LeftButton);
+        QCOMPARE(d->lblEng()->text(), QString("dům"));
+        QCOMPARE(d->lblCze()->text(), QString("house"));
+        QVERIFY(!d->lblHideCz()->isVisible()); // no cover over the English word
+        QVERIFY(!d->frmPrn()->isVisible());    // no English transcription
+        QVERIFY(!d->imgSnd()->isVisible());
+
+        lookUp(d, "xyzzy", true);
+        QCOMPARE(d->lblEng()->text(), QString("výraz nenalezen"));
+        lookUp(d, "housse");
+        QCOMPARE(d->lblEng()->text(), QString("no match found"));
+        QVERIFY(d->lblCze()->text().isEmpty());
+        // Typing now replaces the word that was not found.
+        QTest::keyClicks(d->text1(), "how");
+        QCOMPARE(d->text1()->text(), QString("how"));
+        QTest::keyClick(d->text1(), Qt::Key_Return);
+        QCOMPARE(d->lblEng()->text(), QString("how"));
+        // "< Prev" onto the failed search shows it as failed, not as an
+        // empty entry.
+        QTest::mouseClick(d->prevButton(), Qt::LeftButton);
+        QCOMPARE(d->lblEng()->text(), QString("no match found"));
     }
 
     void elevenLookupsAndTheOldestFallsOff() {
@@ -280,7 +314,13 @@ class DictionaryScreenTests : public QObject, public ScreenHarness {
         QTest::qWait(100);
         lookUp(d, "how");
         QCOMPARE(d->lblEng()->text(), QString("how"));
-        QVERIFY(platform_.messages.empty());
+        // A pressed speaker that cannot be heard says why.
+        if (soundOutput().hasOutput()) {
+            QVERIFY(platform_.messages.empty());
+        } else {
+            QCOMPARE(platform_.messages.size(), std::size_t(1));
+            QVERIFY(platform_.messages[0].second.startsWith("No sound device was found"));
+        }
         setSoundOutput(&sound_);
     }
 
@@ -374,7 +414,7 @@ class DictionaryScreenTests : public QObject, public ScreenHarness {
         FrmDictionary* d = openFromTitle();
         QVERIFY(d);
         lookUp(d, "housse");
-        QCOMPARE(d->lblCze()->text(), QString("výraz nenalezen"));
+        QCOMPARE(d->lblEng()->text(), QString("no match found"));
         QVERIFY(!d->addButton()->isEnabled());
         QVERIFY(d->suggestionButton(0)->isVisible());
         QCOMPARE(d->suggestionButton(0)->text(), QString("house"));
@@ -394,7 +434,7 @@ class DictionaryScreenTests : public QObject, public ScreenHarness {
         shell_->openDictionary();
         d = shell_->dictionary();
         lookUp(d, "dum", true);
-        QCOMPARE(d->lblEng()->text(), QString("no match found"));
+        QCOMPARE(d->lblEng()->text(), QString("výraz nenalezen"));
         lookUp(d, "housse");
         QVERIFY(!d->suggestionButton(0)->isVisible());
     }
@@ -406,7 +446,7 @@ class DictionaryScreenTests : public QObject, public ScreenHarness {
         QVERIFY(d->rtbTutorixNot()->isVisible());
         lookUp(d, "house");
         QVERIFY(d->fmeInstallTutorix()->isVisible());
-        QCOMPARE(d->lblCze()->text(), QString("výraz nenalezen"));
+        QCOMPARE(d->lblEng()->text(), QString("no match found"));
     }
 };
 

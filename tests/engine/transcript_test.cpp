@@ -42,6 +42,58 @@ TEST(BreakReply, AHeadWithoutUsableBlankStaysWhole) {
     EXPECT_EQ(breakReply(noBlank), std::vector<std::string>{noBlank});
 }
 
+// Breaking by what fits, with a measure that counts the characters shown.
+LineFits shownAtMost(std::size_t width, bool analysisMode = false) {
+    return [=](std::string_view line) {
+        return plainText(renderTranscriptLine(line, analysisMode)).size() <= width;
+    };
+}
+
+TEST(BreakReplyToFit, BreaksWhereTheShownTextNoLongerFits) {
+    struct Case {
+        const char* name;
+        std::string reply;
+        std::size_t width;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"fits whole", " Short reply.", 20, {" Short reply."}},
+        {"last fitting blank; it starts the next line",
+         " one two three four",
+         10,
+         {" one two ", " three ", " four"}},
+        // Markup takes no room: "!iHIS LIFE.i!" is nine characters shown.
+        {"markup is not measured", " ALL !iHIS LIFE.i!", 14, {" ALL !iHIS LIFE.i!"}},
+        {"paragraphs start lines",
+         " One.!pTwo two two two",
+         8,
+         {" One.", "Two two ", " two two"}},
+        // The blanks of a hidden span are no place to break: the span would
+        // be cut in two and show its halves.
+        {"hidden span kept whole", " a <x y z> bbbb", 7, {" a <x y z> ", " bbbb"}},
+        // A word wider than the box is broken inside it.
+        {"over-long word", " " + repeat('w', 12), 5, {" wwww", "wwwww", "www"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(breakReplyToFit(c.reply, shownAtMost(c.width), false), c.lines) << c.name;
+}
+
+TEST(BreakReplyToFit, ACharacterCountMeasureBreaksAsTheEightyFiveCharacterRule) {
+    const std::string reply =
+        " " + repeat('a', 40) + " " + repeat('b', 30) + " " + repeat('c', 30) + "!pNext.";
+    auto first85 = [](std::string_view line) { return line.size() <= 85; };
+    EXPECT_EQ(breakReplyToFit(reply, first85, true), breakReply(reply));
+}
+
+TEST(LayoutExchange, LongEchoAndASpanOverTwoLines) {
+    // A long typed line goes on in a second echo line; a highlight opened
+    // on one reply line is opened again on the next.
+    const auto lines = layoutExchange(
+        "read the old newspaper", " I read !iTHE DRY CREEK NEWSi! now.", shownAtMost(14), false);
+    EXPECT_EQ(lines, (std::vector<std::string>{">read the old ", "> newspaper", " I read !iTHE ",
+                                               "!i DRY CREEK ", "!i NEWSi! now.", ">  "}));
+}
+
 std::array<std::string, kHistorySize> history(std::initializer_list<std::string> entries) {
     std::array<std::string, kHistorySize> out{};
     int i = 0;

@@ -3,11 +3,13 @@
 // offscreen platform, on a copy of the demo world (its tips and page files).
 #include "app/control_flags.h"
 #include "app/label_button.h"
+#include "app/palette.h"
 #include "common/files.h"
 #include "common/text.h"
 #include "screens/dialogs.h"
 #include "screens/game_screen.h"
 #include "screens/help_pages.h"
+#include "screens/load_save.h"
 #include "screens/shell.h"
 #include "screens/tips_window.h"
 #include "screens/title_screen.h"
@@ -121,6 +123,44 @@ class TipsHelpScreens : public QObject, private ScreenHarness {
         QVERIFY(!fs::exists(playPath() / "ini.tmp"));
     }
 
+    // Through "Load a saved game", cancelled and quit: the tip of the day is
+    // not opened under the load dialog (where it flashed by and counted as
+    // read), comes once the player stays in the game, and nothing of it is
+    // left over the title for the next story.
+    void theTipOfTheDayWaitsForTheLoadDialog() {
+        writeData("ini.dat", "Quillbrook\r\nYes\r\n0\r\nfour\r\nfive\r\n");
+        FrmIntroScreen* title = titleShown();
+        QVERIFY(title);
+        QTest::mouseClick(title->lblButton(1), Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([this] { return shell_->loadSave() != nullptr; }, 3000));
+        QTest::qWait(300);
+        QVERIFY(!shell_->tips());
+        QCOMPARE(ini(), std::string("Quillbrook\r\nYes\r\n0\r\nfour\r\nfive\r\n"));
+
+        QTest::keyClick(shell_->loadSave(), Qt::Key_Escape);
+        FrmTips* tips = tipsShown();
+        QVERIFY(tips);
+        QCOMPARE(tips->lblTipCount()->text(), QString("Tip  1 of  24"));
+        QTest::keyClick(tips->txtTips(), Qt::Key_Escape);
+        FrmGameEnvironment* game = shell_->game();
+        QVERIFY(game && game->isEnabled());
+        QTest::keyClick(game->txtEnterCommand(), Qt::Key_Escape);
+        QVERIFY(shell_->quit());
+        shell_->quit()->answerYes();
+        QVERIFY(shell_->title());
+        QVERIFY(!shell_->tips());
+
+        QVERIFY(QTest::qWaitFor([this] { return !shell_->title()->tmrLoadMenu.isActive(); }, 3000));
+        QTest::mouseClick(shell_->title()->lblButton(0), Qt::LeftButton);
+        QVERIFY(shell_->story());
+        QVERIFY(!shell_->tips());
+        QVERIFY(QTest::qWaitFor([this] { return shell_->story()->isVisible(); }, 3000));
+        QTest::keyClick(shell_->story(), Qt::Key_Return);
+        tips = tipsShown();
+        QVERIFY(tips);
+        QCOMPARE(tips->lblTipCount()->text(), QString("Tip  2 of  24"));
+    }
+
     void theCheckBoxAndItsCaption() {
         // 20 tips and the last one shown: the first comes next.  A lower-case
         // "yes" still starts the tip of the day but leaves the box clear.
@@ -204,7 +244,7 @@ class TipsHelpScreens : public QObject, private ScreenHarness {
         QTest::mouseClick(pages->tab(4), Qt::LeftButton);
         QCOMPARE(pages->selectedPage(), 4);
         QVERIFY(pageText(pages).contains(QString::fromUtf8("příkaz")));
-        QCOMPARE(pages->tab(4)->palette().color(QPalette::WindowText), QColor(0x7B, 0x5E, 0x40));
+        QCOMPARE(pages->tab(4)->palette().color(QPalette::WindowText), palette::kBrownText);
         QCOMPARE(pages->tab(3)->palette().color(QPalette::WindowText), QColor(0xDB, 0xCC, 0xAA));
 
         // Closing returns to the title, whose menu unrolls again.

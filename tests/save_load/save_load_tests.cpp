@@ -297,25 +297,35 @@ class SaveLoadTests : public QObject, public ScreenHarness {
         struct Case {
             const char* what;
             std::string content;
-            const char* expected;
+            const char* expected; // in the log
+            const char* caption;
         } cases[] = {
-            {"truncated", joinLines(cut), "the file ends where"},
-            {"another world's", joinLines(otherWorld), "another world"},
-            {"random bytes", garbage, "line 3"},
+            {"truncated", joinLines(cut), "the file ends where", "Saloon ( 20%)"},
+            {"another world's", joinLines(otherWorld), "another world", "Saloon ( 20%)"},
+            {"random bytes", garbage, "line 3", "Saloon ( 20%)"},
+            // Cut to a few bytes the slot no longer says what it holds: it
+            // is listed as damaged, not as empty.
+            {"a few bytes", "Sal", "saved3.sav", "(damaged)"},
         };
         for (const auto& c : cases) {
             writeFileAtomic(slotPath(3), c.content);
             platform_.messages.clear();
             dialog = dialogFrom(game, Qt::Key_F10);
             const std::string state = bytes(dataFile("quicksave.dat"));
-            QCOMPARE(dialog->slotLabel(3)->text(), QString("Saloon ( 20%)"));
+            QCOMPARE(dialog->slotLabel(3)->text(), QString(c.caption));
             QTest::keyClick(dialog, Qt::Key_3);
             QTest::keyClick(dialog, Qt::Key_Return);
             QCOMPARE(platform_.messages.size(), std::size_t(1));
-            const QString message = platform_.messages[0].second;
-            QVERIFY2(message.contains("slot 3") && message.contains("saved3.sav") &&
-                         message.contains(c.expected),
-                     qPrintable(message));
+            // One plain sentence for the player; the file, the line and what
+            // is wrong go to the log.
+            QCOMPARE(platform_.messages[0].second,
+                     QString("The saved game in slot 3 is damaged, so it cannot be loaded."));
+            const std::string log = bytes(dataFile("log.txt"));
+            QVERIFY(log.rfind("(save/load)") != std::string::npos);
+            const std::string lastLine = log.substr(log.rfind("(save/load)"));
+            QVERIFY2(lastLine.find("saved3.sav") != std::string::npos &&
+                         lastLine.find(c.expected) != std::string::npos,
+                     lastLine.c_str());
             QCOMPARE(bytes(dataFile("quicksave.dat")), state);
             QCOMPARE(shell_->game(), game);
             QCOMPARE(game->game()->state(), running);

@@ -6,6 +6,7 @@
 #include "app/frame_window.h"
 #include "app/label_button.h"
 #include "app/metrics.h"
+#include "app/palette.h"
 #include "app/pictures.h"
 #include "app/platform.h"
 #include "app/registry.h"
@@ -280,7 +281,8 @@ class ScreenTests : public QObject, private qb::testing::ScreenHarness {
 
         // Every line box shows the engine's line, in the engine's styles.
         auto checkBoxes = [&] {
-            const std::vector<StyledLine> lines = game->visibleTranscript();
+            const std::vector<StyledLine> lines =
+                renderVisibleLines(screen->screenTranscript(), game->analysisMode());
             for (int i = 0; i < 13; ++i) {
                 const QString expected =
                     i < int(lines.size())
@@ -291,8 +293,8 @@ class ScreenTests : public QObject, private qb::testing::ScreenHarness {
         };
         checkBoxes();
         QCOMPARE(plain(screen->rtbTx(0)), QString("east"));
-        QCOMPARE(colourAt(screen->rtbTx(0), 0), QColor(128, 128, 128));
-        QCOMPARE(colourAt(screen->rtbTx(1), 2), QColor(123, 94, 64));
+        QCOMPARE(colourAt(screen->rtbTx(0), 0), palette::kEchoGrey);
+        QCOMPARE(colourAt(screen->rtbTx(1), 2), palette::kBrownText);
 
         // The room panel: the store, its items highlighted, one line per
         // paragraph.
@@ -300,7 +302,7 @@ class ScreenTests : public QObject, private qb::testing::ScreenHarness {
         QVERIFY(panel.startsWith("I am in a general store."));
         const int lamp = panel.indexOf("a brass lamp");
         QVERIFY(lamp > 0);
-        QCOMPARE(colourAt(screen->txtRoomDesc(), lamp), QColor(64, 0, 0));
+        QCOMPARE(colourAt(screen->txtRoomDesc(), lamp), palette::kDarkRed);
         QStringList expectedPanel;
         for (const StyledParagraph& p : game->roomPanel()) {
             QString paragraph;
@@ -315,13 +317,14 @@ class ScreenTests : public QObject, private qb::testing::ScreenHarness {
         QVERIFY(!screen->vslResult()->isVisible());
         for (int i = 0; i < 4; ++i)
             type(screen, "look");
-        QVERIFY(game->transcript().lineCount() >= 13);
+        const TranscriptLayout& layout = screen->screenTranscript();
+        QVERIFY(layout.lineCount() >= 13);
         QVERIFY(screen->vslResult()->isVisible());
-        QCOMPARE(screen->vslResult()->maximum(), game->transcript().lineCount() - 13);
+        QCOMPARE(screen->vslResult()->maximum(), layout.lineCount() - 13);
         QCOMPARE(screen->vslResult()->pageStep(), 12);
         QTest::keyClick(screen->vslResult(), Qt::Key_PageDown);
         QVERIFY(screen->vslResult()->value() > 0);
-        QCOMPARE(game->transcript().scrollTop, screen->vslResult()->value());
+        QCOMPARE(layout.scrollTop, screen->vslResult()->value());
         checkBoxes();
         // A new turn shows the newest exchange at the top again.
         type(screen, "look");

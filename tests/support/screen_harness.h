@@ -8,6 +8,7 @@
 // A suite derives from ScreenHarness and calls harnessInitTestCase(),
 // harnessInit(), harnessCleanup() and harnessCleanupTestCase() from its own
 // slots of those names.
+#include "app/accessibility.h"
 #include "app/control_flags.h"
 #include "app/frame_window.h"
 #include "app/label_button.h"
@@ -104,6 +105,7 @@ class ScreenHarness {
     void harnessInitTestCase() {
         initResources();
         metrics::installFontSubstitutes();
+        installAccessibility();
         oldDir_ = QDir::currentPath();
         setPlatform(&platform_);
     }

@@ -4,8 +4,10 @@
 // current directory is used when it is one; an installed program started
 // elsewhere moves into the per-user data folder, prepared from the installed
 // world on the first start (common/play_dir.h).
+#include "app/accessibility.h"
 #include "app/metrics.h"
 #include "app/resources.h"
+#include "app/scaled_style.h"
 #include "common/play_dir.h"
 #include "screens/shell.h"
 
@@ -39,6 +41,8 @@ int main(int argc, char** argv) {
     }
     qb::initResources();
     qb::metrics::installFontSubstitutes();
+    qb::installAccessibility();
+    QApplication::setStyle(new qb::ScaledStyle);
     QApplication::setFont(qb::metrics::screenFont("MS Sans Serif", 8.25));
     qb::Shell shell;
     shell.start();
