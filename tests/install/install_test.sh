@@ -20,16 +20,19 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 DESTDIR="$tmp/stage" cmake --install "$build" --prefix /usr >"$tmp/install.log" 2>&1 ||
     { cat "$tmp/install.log"; fail "cmake --install"; }
 root="$tmp/stage/usr"
-for program in quillbrook quillbrook-text quillbrook-words quillbrook-check quillbrook-scramble; do
-    [ -x "$root/bin/$program" ] || fail "$program is not installed"
+# The game and its terminal version where Debian puts games, the tools with
+# the other programs.
+for program in games/quillbrook games/quillbrook-text bin/quillbrook-words bin/quillbrook-check \
+               bin/quillbrook-scramble; do
+    [ -x "$root/$program" ] || fail "$program is not installed"
 done
 for f in share/quillbrook/world/Quillbrook/data/rooms.dat \
          share/applications/org.quillbrook.Quillbrook.desktop \
          share/metainfo/org.quillbrook.Quillbrook.metainfo.xml \
          share/icons/hicolor/scalable/apps/org.quillbrook.Quillbrook.svg \
          share/icons/hicolor/48x48/apps/org.quillbrook.Quillbrook.png \
-         share/man/man6/quillbrook-text.6 share/man/man1/quillbrook-check.1 \
-         share/doc/quillbrook/LICENSE; do
+         share/man/man6/quillbrook-text.6.gz share/man/man1/quillbrook-check.1.gz \
+         share/doc/quillbrook/copyright share/doc/quillbrook/changelog.gz; do
     [ -f "$root/$f" ] || fail "$f is not installed"
 done
 if [ -d "$build/generated/Dictionary" ]; then
@@ -41,7 +44,7 @@ stray=$(find "$root/share/quillbrook" -name '.*')
 entry="$root/share/applications/org.quillbrook.Quillbrook.desktop"
 desktop-file-validate "$entry" || fail "desktop-file-validate"
 # The menu entry names the installed game by its full path.
-grep -qx 'Exec=/usr/bin/quillbrook' "$entry" || { grep Exec "$entry"; fail "the menu entry's Exec line"; }
+grep -qx 'Exec=/usr/games/quillbrook' "$entry" || { grep Exec "$entry"; fail "the menu entry's Exec line"; }
 appstreamcli validate --no-net "$root/share/metainfo/org.quillbrook.Quillbrook.metainfo.xml" ||
     fail "appstreamcli validate"
 
@@ -52,7 +55,7 @@ sed -n 's/^> //p' "$walkthrough" | awk 'NR == 2 { print "/save"; print "1" } { p
 user="$tmp/home/.local/share/quillbrook"
 
 (cd "$tmp/elsewhere" && env -u XDG_DATA_HOME HOME="$tmp/home" \
-    "$root/bin/quillbrook-text" --seed 1 <"$tmp/commands" >"$tmp/first.out" 2>&1) ||
+    "$root/games/quillbrook-text" --seed 1 <"$tmp/commands" >"$tmp/first.out" 2>&1) ||
     { tail -20 "$tmp/first.out"; fail "the first start"; }
 grep -q "Game saved." "$tmp/first.out" || fail "the first start did not save"
 grep -q "VICTORY CODE" "$tmp/first.out" || { tail -20 "$tmp/first.out"; fail "no victory"; }
@@ -65,7 +68,7 @@ fi
 # A newer installed world file is brought over; the save stays.
 touch -d '+1 hour' "$root/share/quillbrook/world/Quillbrook/data/tips.dat"
 printf '/load\n\n/quit\nyes\n' |
-    (cd "$tmp" && env -u XDG_DATA_HOME HOME="$tmp/home" "$root/bin/quillbrook-text" --seed 1) \
+    (cd "$tmp" && env -u XDG_DATA_HOME HOME="$tmp/home" "$root/games/quillbrook-text" --seed 1) \
         >"$tmp/second.out" 2>&1 || { cat "$tmp/second.out"; fail "the second start"; }
 grep -q '^  1: Railway Station ( *3%)' "$tmp/second.out" || { cat "$tmp/second.out"; fail "the save of the first start is lost"; }
 [ "$user/Quillbrook/data/tips.dat" -nt "$root/share/quillbrook/world/Quillbrook/data/rooms.dat" ] ||
@@ -82,7 +85,7 @@ mkdir -p "$tmp/home2" "$tmp/run" "$tmp/a" "$tmp/b" "$tmp/c"
 chmod 700 "$tmp/run"
 user2="$tmp/home2/.local/share/quillbrook"
 rc=0
-(cd "$tmp/a" && "${qt_env[@]}" HOME="$tmp/home2" timeout 6 "$root/bin/quillbrook") \
+(cd "$tmp/a" && "${qt_env[@]}" HOME="$tmp/home2" timeout 6 "$root/games/quillbrook") \
     >"$tmp/game.out" 2>&1 || rc=$?
 [ "$rc" = 124 ] || { cat "$tmp/game.out"; fail "the installed quillbrook ended ($rc) instead of running"; }
 [ -f "$user2/Quillbrook/data/rooms.dat" ] || fail "quillbrook did not prepare the per-user folder"

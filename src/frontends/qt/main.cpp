@@ -12,6 +12,7 @@
 #include "screens/shell.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -29,10 +30,11 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Quillbrook");
     QApplication::setQuitOnLastWindowClosed(false);
     // An installed game hands words to the vocabulary manager installed
-    // beside it (play.sh does the same for a build); a manager the user
-    // chose is kept.
+    // with the other programs (play.sh does the same for a build); a
+    // manager the user chose is kept.
     if (qb::installedShareDir()) {
-        const QString words = QCoreApplication::applicationDirPath() + "/quillbrook-words";
+        const QString words = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/" +
+                                              QUILLBROOK_WORDS_FROM_GAME);
         if (QFileInfo(words).isExecutable()) {
             QProcess registering;
             registering.start(words, {"--register"});
