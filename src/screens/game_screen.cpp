@@ -9,6 +9,7 @@
 #include "app/pictures.h"
 #include "app/platform.h"
 #include "app/selection_hand_off.h"
+#include "app/speech.h"
 #include "common/data_error.h"
 #include "common/text.h"
 #include "model/world_loader.h"
@@ -111,6 +112,7 @@ FrmGameEnvironment::FrmGameEnvironment(Shell& shell)
     pal.setColor(QPalette::Window, QColor(64, 0, 0));
     setPalette(pal);
     buildControls();
+    reader_ = new ReplyReader(this);
 
     connect(qApp, &QApplication::focusChanged, this, [this] { scheduleFocusTick(); });
     tmrTips_.setInterval(100);
@@ -240,6 +242,14 @@ void FrmGameEnvironment::buildControls() {
         box->setLineWrapMode(QTextEdit::NoWrap);
         box->document()->setDocumentMargin(0);
         rtbTx_[i] = box;
+        // A word selected in a line is met in the whole reply the line is cut from.
+        box->findChild<SelectionHandOff*>()->setSentenceTexts([this] {
+            std::vector<std::string> replies;
+            if (game_)
+                for (const std::string& r : game_->state().historyReplies)
+                    replies.push_back(plainText(renderReplyLine(r, false)));
+            return replies;
+        });
     }
 
     vslResult_ = new QScrollBar(Qt::Vertical, this);
@@ -284,6 +294,7 @@ void FrmGameEnvironment::show(const TurnResult& result) {
     if (result.inputCleared) txtEnterCommand_->clear();
     for (ScreenRequest screen : result.screens)
         openScreen(screen);
+    reader_->heard(result, *game_);
 }
 
 void FrmGameEnvironment::paintRoomPanel() {
@@ -506,6 +517,9 @@ bool FrmGameEnvironment::handleKey(int key) {
         return true;
     case Qt::Key_F12:
         dictionaryPicture();
+        return true;
+    case Qt::Key_F8:
+        reader_->replay();
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -26,6 +26,7 @@ class Shell;
 class PictureBox;
 class LabelButton;
 class CommandRecall;
+class ReplyReader;
 
 class FrmGameEnvironment : public Screen, public GameHost {
     Q_OBJECT
@@ -140,6 +141,8 @@ class FrmGameEnvironment : public Screen, public GameHost {
     QPoint lastMousePos_;
     bool mousePosStored_ = false;
     bool painting_ = false;
+    // "Read aloud": speaks each new reply; F8 repeats the last one.
+    ReplyReader* reader_ = nullptr;
 };
 
 } // namespace qb

@@ -4,6 +4,7 @@
 #include "app/control_flags.h"
 #include "app/label_button.h"
 #include "app/metrics.h"
+#include "app/speech.h"
 #include "app/pictures.h"
 #include "app/rtf_text.h"
 #include "common/files.h"
@@ -159,6 +160,8 @@ FrmAbout::FrmAbout(Shell& shell)
     // Under the page, left of "Close": the switch of the help with near misses.
     learnerHelp_ = new LearnerHelpBox(this);
     learnerHelp_->move(metrics::px(600), metrics::px(kPageBottom + (kBackHeight - 300) / 2));
+    // Below it: "Read aloud" and its speed.
+    (new ReadAloudBox(this))->move(metrics::px(600), metrics::px(kPageBottom + kBackHeight + 60));
 
     lblClose_ = new LabelButton(QString(), this);
     lblClose_->setObjectName("lblClose");

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // quillbrook-text: the game over a terminal (or a pipe, or a screen reader).
 //
-//   quillbrook-text [--world DIR] [--seed N] [--strict]
+//   quillbrook-text [--world DIR] [--seed N] [--strict] [--speak [--speak-rate WPM]]
 //   quillbrook-text --prepare-play-dir PLAYDIR WORLD [DICTIONARY]
 //
 // Run in (or pointed at) the folder that holds "Quillbrook\data\..."; an
@@ -14,6 +14,8 @@
 // as the current room's note (shown by /map); /tips shows the next tip of the day and /help [page]
 // a help page.  "look" prints the room panel again (on the game screen it is always in view).
 // --strict turns off the help for near misses (engine/learner_help.h).
+// --speak reads the replies and the rooms aloud through espeak-ng, at a
+// learner's 140 words a minute unless --speak-rate says otherwise.
 //
 // Exit status: 0 after the victory, a quit or the end of input; 1 after the
 // critical error; 2 when the world's data is bad or missing.
@@ -28,6 +30,7 @@
 #include "frontends/text/help_text.h"
 #include "frontends/text/line_editor.h"
 #include "frontends/text/map_text.h"
+#include "frontends/text/speaker.h"
 #include "frontends/text/text_session.h"
 #include "frontends/text/victory_text.h"
 #include "frontends/text/wrap.h"
@@ -54,6 +57,8 @@ struct Options {
     std::optional<std::string> world;
     std::optional<std::uint32_t> seed;
     bool strict = false;
+    bool speak = false;
+    int speakRate = qb::text::Speaker::learnerWordsPerMinute;
 };
 
 class Terminal {
@@ -137,12 +142,18 @@ class FrontEnd {
     FrontEnd(Session& session, Terminal& terminal, std::optional<std::uint32_t> seed)
         : session_(session), terminal_(terminal), seed_(seed) {}
 
+    // Reads the replies and rooms aloud from now on.
+    void setSpeaker(qb::text::Speaker* speaker) { speaker_ = speaker; }
+
     void printRoomPanel() {
         const auto panel = session_.game().roomPanel();
         std::cout << "\n";
         terminal_.printMarkedUp(panel);
         std::cout << std::endl;
         remember(panel);
+        if (speaker_)
+            for (const auto& paragraph : panel)
+                speaker_->say(qb::toUtf8(qb::plainText(paragraph)));
     }
 
     // In the same room, only the paragraphs of the panel that are new (the
@@ -173,6 +184,10 @@ class FrontEnd {
     // Prints a turn and carries out what the game asked for.
     Outcome show(const TurnReport& report, const std::string& typed = {}) {
         terminal_.printLines(storedLines(report), typed);
+        if (speaker_)
+            for (const std::string& line : storedLines(report))
+                if (line.rfind("> ", 0) != 0)
+                    speaker_->say(qb::toUtf8(qb::plainText(qb::renderReplyLine(line, false))));
         if (lookedAround())
             printRoomPanel();
         else if (report.roomChanged && session_.game().state().currentRoom == shownRoom_)
@@ -406,13 +421,15 @@ class FrontEnd {
     Terminal& terminal_;
     bool tipShown_ = false;
     std::optional<std::uint32_t> seed_;
+    qb::text::Speaker* speaker_ = nullptr;
     int shownRoom_ = -1;                  // the room of the last panel printed
     std::vector<std::string> shownPanel_; // its paragraphs, plain
     std::vector<int> shownItems_;         // the things in that room then
 };
 
 int usage() {
-    std::cerr << "usage: quillbrook-text [--world DIR] [--seed N] [--strict]\n"
+    std::cerr << "usage: quillbrook-text [--world DIR] [--seed N] [--strict] [--speak "
+                 "[--speak-rate WPM]]\n"
                  "       quillbrook-text --prepare-play-dir PLAYDIR WORLD [DICTIONARY]\n";
     return 2;
 }
@@ -444,6 +461,14 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--strict") {
             options.strict = true;
+        } else if (arg == "--speak") {
+            options.speak = true;
+        } else if (arg == "--speak-rate" && i + 1 < argc) {
+            try {
+                options.speakRate = std::stoi(argv[++i]);
+            } catch (const std::exception&) {
+                return usage();
+            }
         } else {
             return usage();
         }
@@ -462,6 +487,14 @@ int main(int argc, char** argv) {
     Session session(*options.world, options.seed);
     session.setLearnerHelp(!options.strict);
     FrontEnd frontEnd(session, terminal, options.seed);
+    qb::text::Speaker speaker;
+    if (options.speak) {
+        if (speaker.start(options.speakRate))
+            frontEnd.setSpeaker(&speaker);
+        else
+            std::cout << "(--speak: espeak-ng could not be started, so the game goes on "
+                         "silently.)\n";
+    }
     std::unique_ptr<qb::text::LineEditor> editor;
     if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
         // Typed letters beyond ASCII, as the terminal's locale encodes them.
