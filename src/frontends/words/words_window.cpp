@@ -90,6 +90,7 @@ QLabel#startTitle { color: rgb(64, 0, 0); font-size: 20px; font-weight: bold; }
 QLabel#startDue { color: rgb(64, 0, 0); font-size: 17px; font-weight: bold; }
 QPushButton#gradeButton { padding: 6px 4px; }
 QPushButton#practiseStart { font-size: 16px; padding: 8px 10px; }
+QPushButton#practiseStart:focus { padding: 6px 8px; }
 QFrame#card { background: rgb(219, 204, 170); border: 1px solid rgb(123, 94, 64); border-radius: 4px; }
 QFrame#card QLabel { border: none; }
 QPushButton { background: rgb(123, 94, 64); color: rgb(236, 226, 204); border: none;
