@@ -10,6 +10,7 @@
 #include "engine/transcript.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QSlider>
 #include <QTextToSpeech>
@@ -81,8 +82,17 @@ void QtSpeech::setRate(double rate) {
 
 SpeechEngine& speechEngine() {
     if (installed) return *installed;
-    static QtSpeech qt;
-    return qt;
+    // Made on first use (only when something is to be spoken) and ended with
+    // the application, before Qt's own plug-ins are unloaded.
+    static QtSpeech* qt = nullptr;
+    if (!qt) {
+        qt = new QtSpeech;
+        if (QCoreApplication::instance()) {
+            qt->setParent(QCoreApplication::instance());
+            QObject::connect(qt, &QObject::destroyed, [] { qt = nullptr; });
+        }
+    }
+    return *qt;
 }
 
 void setSpeechEngine(SpeechEngine* engine) {
