@@ -58,10 +58,9 @@ void SelectionHandOff::handOver() {
         const auto bytes = [&](int chars) {
             return fromUtf8(boxText.left(chars).toStdString()).size();
         };
-        const std::string sentence =
-            sentenceInTexts(texts_ ? texts_() : std::vector<std::string>{},
-                            fromUtf8(boxText.toStdString()), bytes(cursor.selectionStart()),
-                            bytes(cursor.selectionEnd()));
+        const std::string sentence = sentenceInTexts(
+            texts_ ? texts_() : std::vector<std::string>{}, fromUtf8(boxText.toStdString()),
+            bytes(cursor.selectionStart()), bytes(cursor.selectionEnd()));
         appendMetWord(std::filesystem::current_path(),
                       {QDateTime::currentSecsSinceEpoch(), "game",
                        fromUtf8(text.trimmed().toStdString()), sentence});

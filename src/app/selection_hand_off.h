@@ -3,10 +3,10 @@
 // Hands the selected text of a text box to the vocabulary manager
 // (DictFind::findWord) when the selection changes, after noting it with the
 // sentence it was selected in among the words the player met
-// (dictionary/met_words.h), which the manager takes into the learner's list.  While the player drags
-// with the mouse the selection changes with every move; it is handed over
-// once, when the button is released, so that one gesture starts the
-// vocabulary manager once and not once per mouse move.
+// (dictionary/met_words.h), which the manager takes into the learner's list.  While the player
+// drags with the mouse the selection changes with every move; it is handed over once, when the
+// button is released, so that one gesture starts the vocabulary manager once and not once per mouse
+// move.
 #include <QObject>
 
 #include <functional>

@@ -21,7 +21,6 @@ class QTextToSpeech;
 class QCheckBox;
 class QSlider;
 
-
 namespace qb {
 
 class Game;

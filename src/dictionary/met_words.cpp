@@ -25,8 +25,7 @@ bool endsSentence(std::string_view text, std::size_t i) {
     const char c = text[i];
     if (c == '\n' || c == '\r') return true;
     if (c != '.' && c != '!' && c != '?') return false;
-    return i + 1 >= text.size() || text[i + 1] == ' ' || text[i + 1] == '\r' ||
-           text[i + 1] == '\n';
+    return i + 1 >= text.size() || text[i + 1] == ' ' || text[i + 1] == '\r' || text[i + 1] == '\n';
 }
 
 // Runs of blanks folded into one.
@@ -84,8 +83,7 @@ bool appendMetWord(const fs::path& root, const MetWord& word) {
     const auto size = fs::file_size(*path, ec);
     if (!ec && size > maxMetFileBytes) return false;
     return appendToFile(*path, std::to_string(word.time) + '\t' + oneLine(word.source, 20) + '\t' +
-                                   text + '\t' + oneLine(word.sentence, maxSentenceBytes) +
-                                   "\r\n");
+                                   text + '\t' + oneLine(word.sentence, maxSentenceBytes) + "\r\n");
 }
 
 std::vector<MetWord> takeMetWords(const fs::path& root) {

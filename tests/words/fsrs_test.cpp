@@ -32,10 +32,10 @@ TEST(Fsrs, IntervalsOfGoodsThenALapseMatchThePublishedSequence) {
     const std::vector<Grade> grades{G, G, G, G, G, G, A, A, G, G, G, G, G};
     const std::vector<int> published{0, 2, 11, 46, 163, 498, 0, 0, 2, 4, 7, 12, 21};
     const std::vector<CardState> states{
-        CardState::Learning,   CardState::Review,     CardState::Review, CardState::Review,
-        CardState::Review,     CardState::Review,     CardState::Relearning,
-        CardState::Relearning, CardState::Review,     CardState::Review, CardState::Review,
-        CardState::Review,     CardState::Review};
+        CardState::Learning, CardState::Review, CardState::Review,     CardState::Review,
+        CardState::Review,   CardState::Review, CardState::Relearning, CardState::Relearning,
+        CardState::Review,   CardState::Review, CardState::Review,     CardState::Review,
+        CardState::Review};
     Scheduler s;
     CardMemory card;
     Seconds now = start();
@@ -75,10 +75,10 @@ TEST(Fsrs, FirstAnswersOfANewCard) {
         double stability;
     };
     const Scheduler s;
-    for (const Case& c : {Case{A, 60, CardState::Learning, 0.212},
-                          Case{H, 330, CardState::Learning, 1.2931},
-                          Case{G, 600, CardState::Learning, 2.3065},
-                          Case{E, 8 * secondsPerDay, CardState::Review, 8.2956}}) {
+    for (const Case& c :
+         {Case{A, 60, CardState::Learning, 0.212}, Case{H, 330, CardState::Learning, 1.2931},
+          Case{G, 600, CardState::Learning, 2.3065},
+          Case{E, 8 * secondsPerDay, CardState::Review, 8.2956}}) {
         const CardMemory card = s.review(CardMemory{}, c.grade, start());
         EXPECT_EQ(card.due - start(), c.due) << gradeName(c.grade);
         EXPECT_EQ(card.state, c.state) << gradeName(c.grade);
@@ -108,8 +108,8 @@ TEST(Fsrs, ALapseCutsStabilityAndRelearnsInMinutes) {
     // The forgetting stability, by the published formula, and never more
     // than the short-term cap.
     const double w[] = {1.4835, 0.0614, 0.2629, 1.6483, 0.5425, 0.0912};
-    const double longTerm = w[0] * std::pow(5.0, -w[1]) * (std::pow(101.0, w[2]) - 1) *
-                            std::exp(0.1 * w[3]);
+    const double longTerm =
+        w[0] * std::pow(5.0, -w[1]) * (std::pow(101.0, w[2]) - 1) * std::exp(0.1 * w[3]);
     EXPECT_NEAR(after.stability, std::min(longTerm, 100 / std::exp(w[4] * w[5])), 1e-9);
     EXPECT_LT(after.stability, 5);
 }

@@ -384,7 +384,8 @@ class WordsManagerTest : public QObject, public ScreenHarness {
         QVERIFY(!window.findChild<QPushButton*>("practiseNewest")->isHidden());
         window.findChild<QPushButton*>("practiseStart")->click();
         QCOMPARE(window.page(), WordsWindow::Page::Start);
-        QVERIFY2(window.shownText().contains("Nothing is due now."), qPrintable(window.shownText()));
+        QVERIFY2(window.shownText().contains("Nothing is due now."),
+                 qPrintable(window.shownText()));
         window.findChild<QPushButton*>("practiseNewest")->click();
         QCOMPARE(window.page(), WordsWindow::Page::Practice);
 
@@ -452,9 +453,10 @@ class WordsManagerTest : public QObject, public ScreenHarness {
         QCOMPARE(words[1].source, WordSource::Dictionary);
         // The start page lists them with their sentences.
         const QString start = window.shownText();
-        QVERIFY2(start.contains(QString::fromUtf8("street – ulice\n   “I am on the main street of a "
-                                                  "small town.”  (met in the game)")),
-                 qPrintable(start));
+        QVERIFY2(
+            start.contains(QString::fromUtf8("street – ulice\n   “I am on the main street of a "
+                                             "small town.”  (met in the game)")),
+            qPrintable(start));
         // Its card shows the sentence with the word marked, the translation
         // on the back.
         window.startPractice();

@@ -33,8 +33,8 @@ bool Speaker::start(int wordsPerMinute) {
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     std::string rate = std::to_string(std::clamp(wordsPerMinute, 80, 400));
     std::string name = program, voiceOption = "-v", voice = "en-us", rateOption = "-s";
-    char* argv[] = {name.data(), voiceOption.data(), voice.data(), rateOption.data(), rate.data(),
-                    nullptr};
+    char* argv[] = {name.data(),       voiceOption.data(), voice.data(),
+                    rateOption.data(), rate.data(),        nullptr};
     pid_t pid = -1;
     const int rc = posix_spawnp(&pid, program, &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);

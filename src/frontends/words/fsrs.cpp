@@ -114,8 +114,7 @@ double Scheduler::retrievability(const CardMemory& card, Seconds now) const {
 }
 
 int Scheduler::intervalDays(double stability) const {
-    const double days =
-        stability / factor() * (std::pow(desiredRetention, 1.0 / decay()) - 1.0);
+    const double days = stability / factor() * (std::pow(desiredRetention, 1.0 / decay()) - 1.0);
     // Whole days, halves to even; at least one day, at most the maximum.
     const double rounded = std::nearbyint(days);
     if (!(rounded >= 1)) return 1;
@@ -124,9 +123,9 @@ int Scheduler::intervalDays(double stability) const {
 
 double Scheduler::nextStability(const CardMemory& card, Grade grade, Seconds now) const {
     const double r = retrievability(card, now);
-    const double s = grade == Grade::Again ? forgetStability(card.difficulty, card.stability, r)
-                                           : recallStability(card.difficulty, card.stability, r,
-                                                             grade);
+    const double s = grade == Grade::Again
+                         ? forgetStability(card.difficulty, card.stability, r)
+                         : recallStability(card.difficulty, card.stability, r, grade);
     return std::max(s, minStability);
 }
 
@@ -141,8 +140,8 @@ CardMemory Scheduler::review(const CardMemory& before, Grade grade, Seconds now)
     };
 
     if (card.state == CardState::Review) {
-        card.stability = sameDay ? shortTermStability(card.stability, grade)
-                                 : nextStability(card, grade, now);
+        card.stability =
+            sameDay ? shortTermStability(card.stability, grade) : nextStability(card, grade, now);
         card.difficulty = nextDifficulty(card.difficulty, grade);
         if (grade == Grade::Again) {
             card.state = CardState::Relearning;
@@ -226,8 +225,8 @@ std::optional<Seconds> parseUtc(std::string_view t) {
     };
     const auto y = num(0, 4), mo = num(5, 2), d = num(8, 2), h = num(11, 2), mi = num(14, 2),
                s = num(17, 2);
-    if (!y || !mo || !d || !h || !mi || !s || *mo < 1 || *mo > 12 || *d < 1 || *d > 31 ||
-        *h > 23 || *mi > 59 || *s > 59)
+    if (!y || !mo || !d || !h || !mi || !s || *mo < 1 || *mo > 12 || *d < 1 || *d > 31 || *h > 23 ||
+        *mi > 59 || *s > 59)
         return std::nullopt;
     return daysFromCivil(*y, static_cast<unsigned>(*mo), static_cast<unsigned>(*d)) *
                secondsPerDay +

@@ -33,11 +33,11 @@ enum class CardState { Learning = 1, Review = 2, Relearning = 3 };
 
 struct CardMemory {
     CardState state = CardState::Learning;
-    int step = 0;            // the learning or relearning step (0 in review)
-    double stability = 0;    // days; 0 for a card never answered
-    double difficulty = 0;   // 1..10; 0 for a card never answered
-    Seconds due = 0;         // due from this time on (0: at once)
-    Seconds lastReview = 0;  // 0: never answered
+    int step = 0;           // the learning or relearning step (0 in review)
+    double stability = 0;   // days; 0 for a card never answered
+    double difficulty = 0;  // 1..10; 0 for a card never answered
+    Seconds due = 0;        // due from this time on (0: at once)
+    Seconds lastReview = 0; // 0: never answered
 
     bool isNew() const { return stability <= 0; }
     bool operator==(const CardMemory&) const = default;

@@ -86,8 +86,8 @@ LearnerWord wordOf(std::string_view english, std::string_view czech, std::string
 }
 
 std::optional<WordSource> sourceFromTag(std::string_view tag) {
-    for (WordSource s : {WordSource::Manager, WordSource::Game, WordSource::Dictionary,
-                         WordSource::Lesson})
+    for (WordSource s :
+         {WordSource::Manager, WordSource::Game, WordSource::Dictionary, WordSource::Lesson})
         if (tag == sourceTag(s)) return s;
     return std::nullopt;
 }
@@ -99,8 +99,9 @@ std::optional<LearnerWord> wordFromLine(const std::vector<std::string_view>& f) 
     w.added = timeValue(f[7]);
     CardMemory& m = w.memory;
     const int state = number<int>(f[8]).value_or(1);
-    m.state = state == 2 ? CardState::Review : state == 3 ? CardState::Relearning
-                                                          : CardState::Learning;
+    m.state = state == 2   ? CardState::Review
+              : state == 3 ? CardState::Relearning
+                           : CardState::Learning;
     m.step = std::clamp(number<int>(f[9]).value_or(0), 0, 10);
     const double s = decimal(f[10]).value_or(0);
     const double d = decimal(f[11]).value_or(0);
@@ -152,7 +153,8 @@ CardMemory takeOverBox(int box, Seconds now) {
     if (box <= 1) return m; // not known yet: a new card
     const Scheduler s;
     m.state = CardState::Review;
-    m.stability = s.initialStability(Grade::Good) * std::pow(2.0, std::min(box, WordList::oldBoxes) - 2);
+    m.stability =
+        s.initialStability(Grade::Good) * std::pow(2.0, std::min(box, WordList::oldBoxes) - 2);
     m.difficulty = s.initialDifficulty(Grade::Good);
     m.lastReview = now - static_cast<Seconds>(std::llround(m.stability)) * secondsPerDay;
     return m;
@@ -175,7 +177,8 @@ void WordList::load(const fs::path& root, Seconds now) {
             if (t != 0) lastPractice_ = t;
         }
         if (lines->size() > 2)
-            lessonTaken_ = std::clamp(number<int>((*lines)[2]).value_or(0), 0, LessonList::capacity);
+            lessonTaken_ =
+                std::clamp(number<int>((*lines)[2]).value_or(0), 0, LessonList::capacity);
         first = 3;
     }
     for (std::size_t i = first; i < lines->size() && words_.size() < capacity; ++i) {
@@ -193,8 +196,8 @@ void WordList::load(const fs::path& root, Seconds now) {
     }
 }
 
-std::string wordListText(const std::vector<LearnerWord>& words,
-                         std::optional<Seconds> lastPractice, int lessonTaken) {
+std::string wordListText(const std::vector<LearnerWord>& words, std::optional<Seconds> lastPractice,
+                         int lessonTaken) {
     std::vector<std::string> lines{header, lastPractice ? formatUtc(*lastPractice) : "-",
                                    std::to_string(lessonTaken)};
     for (const auto& w : words) {
@@ -203,10 +206,9 @@ std::string wordListText(const std::vector<LearnerWord>& words,
         for (const std::string& f :
              {fieldText(w.english), fieldText(w.czech), fieldText(w.grammarNote),
               fieldText(w.definition), fieldText(w.soundField), std::string(sourceTag(w.source)),
-              fieldText(w.sentence), timeField(w.added),
-              std::to_string(static_cast<int>(m.state)), std::to_string(m.step),
-              decimalText(m.stability), decimalText(m.difficulty), timeField(m.due),
-              timeField(m.lastReview)}) {
+              fieldText(w.sentence), timeField(w.added), std::to_string(static_cast<int>(m.state)),
+              std::to_string(m.step), decimalText(m.stability), decimalText(m.difficulty),
+              timeField(m.due), timeField(m.lastReview)}) {
             if (!line.empty()) line += '\t';
             line += f;
         }
@@ -293,8 +295,9 @@ std::vector<std::size_t> WordList::newSinceLastPractice() const {
     std::vector<std::size_t> out;
     for (std::size_t i = words_.size(); i-- > 0;)
         if (!lastPractice_ || words_[i].added > *lastPractice_) out.push_back(i);
-    std::stable_sort(out.begin(), out.end(),
-                     [&](std::size_t a, std::size_t b) { return words_[a].added > words_[b].added; });
+    std::stable_sort(out.begin(), out.end(), [&](std::size_t a, std::size_t b) {
+        return words_[a].added > words_[b].added;
+    });
     return out;
 }
 
@@ -302,8 +305,9 @@ std::vector<std::size_t> WordList::newest(std::size_t count) const {
     std::vector<std::size_t> out;
     for (std::size_t i = words_.size(); i-- > 0;)
         out.push_back(i);
-    std::stable_sort(out.begin(), out.end(),
-                     [&](std::size_t a, std::size_t b) { return words_[a].added > words_[b].added; });
+    std::stable_sort(out.begin(), out.end(), [&](std::size_t a, std::size_t b) {
+        return words_[a].added > words_[b].added;
+    });
     if (out.size() > count) out.resize(count);
     return out;
 }
@@ -319,7 +323,12 @@ ReviewRecord WordList::answer(std::size_t index, Grade grade, Seconds now) {
     auto& w = words_.at(index);
     w.memory = scheduler_.review(w.memory, grade, now);
     lastPractice_ = now;
-    return {now, w.english, w.czech, grade, w.memory.due - now, w.memory.stability,
+    return {now,
+            w.english,
+            w.czech,
+            grade,
+            w.memory.due - now,
+            w.memory.stability,
             w.memory.difficulty};
 }
 

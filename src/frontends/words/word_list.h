@@ -144,8 +144,8 @@ struct MarkedSentence {
 MarkedSentence splitMarked(std::string_view sentence, std::string_view word);
 
 // The file's text for a list (for the tests and for save).
-std::string wordListText(const std::vector<LearnerWord>& words,
-                         std::optional<Seconds> lastPractice, int lessonTaken);
+std::string wordListText(const std::vector<LearnerWord>& words, std::optional<Seconds> lastPractice,
+                         int lessonTaken);
 // One line of the review log, with its CR LF.
 std::string reviewLine(const ReviewRecord& record);
 // Appends a record to the review log; false when it cannot be written.

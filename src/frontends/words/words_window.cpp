@@ -366,11 +366,10 @@ void WordsWindow::fillStart() {
     } else if (due == 0) {
         startDue_->setText("No cards are due now.");
         const auto next = list_.nextDue();
-        startNoteLabel_->setText(
-            startNote_.isEmpty() && next
-                ? QString("The next card is due in %1.")
-                      .arg(QString::fromStdString(spanText(*next - now)))
-                : startNote_);
+        startNoteLabel_->setText(startNote_.isEmpty() && next
+                                     ? QString("The next card is due in %1.")
+                                           .arg(QString::fromStdString(spanText(*next - now)))
+                                     : startNote_);
     } else {
         startDue_->setText(due == 1 ? QString("1 card is due today.")
                                     : QString("%1 cards are due today.").arg(due));
@@ -657,9 +656,7 @@ void WordsWindow::showCard() {
     revealed_ = false;
     const LearnerWord& w = list_.words()[*card_];
     const CardMemory& m = w.memory;
-    QString state = m.isNew() ? "new word"
-                    : m.state == CardState::Review ? "review"
-                                                   : "learning";
+    QString state = m.isNew() ? "new word" : m.state == CardState::Review ? "review" : "learning";
     cardInfo_->setText(QString("%1 \u00B7 %2").arg(sourceLabel(w.source), state));
     cardFront_->setText(QString::fromStdString(cardFront(w)));
     cardSentence_->setText(sentenceHtml(w));
