@@ -7,9 +7,11 @@
 #
 # Runs the real game on an Xvfb display in a fresh play directory (with the
 # generated dictionary of BUILD_DIR), its per-user setting pointing at the
-# built quillbrook-words (in a private configuration folder), plays two
-# commands, double-clicks a word of the transcript and saves the display;
-# then adds words to the list and shows it.
+# built quillbrook-words (in a private configuration folder), plays a
+# command, double-clicks a word of the room description (which goes to the
+# learner's list with its sentence) and saves the display; then adds words,
+# shows the start page (F12 in the game) and practises the first card, the
+# word from the room in its sentence.
 # Needs: xvfb, xdotool, imagemagick.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,7 +29,7 @@ for size in 1920x1080 800x600; do
     QUILLBROOK_WORDS_PROGRAM=$words bash "$top/scripts/prepare-play-dir.sh" "$play" \
         "$build/generated/Dictionary" >/dev/null
 
-    # A lesson the dictionary screen wrote, which the list shows read only.
+    # A lesson the dictionary screen wrote, whose words the list takes.
     mkdir -p "$play/Tutorix/Lessons"
     printf 'My Quillbrook Vocab/inf:x\r\n3\r\nlamp\r\nn\r\na light\r\nlampa\r\n<none>\r\n\r\n---\r\nrope\r\nn\r\na strong line\r\nlano\r\n<none>\r\n\r\n---\r\n' \
         >"$play/Tutorix/Lessons/My Quillbrook Vcb.txt"
@@ -44,40 +46,42 @@ for size in 1920x1080 800x600; do
     xdotool mousemove $(point "$w" "$h" 7074 5714) click 1; sleep 0.5
     xdotool mousemove $(point "$w" "$h" 3000 4500) click 1; sleep 0.3
     xdotool type --delay 40 "east"; xdotool key Return; sleep 0.8
-    # Double-click the echo "east" of the newest exchange (the top line of the
-    # transcript).
-    xdotool mousemove $(point "$w" "$h" 700 4960); sleep 0.2
-    xdotool mousemove $(point "$w" "$h" 800 4970); sleep 0.2
+    # Double-click a word on the first line of the room description.
+    xdotool mousemove $(point "$w" "$h" 1900 690); sleep 0.2
+    xdotool mousemove $(point "$w" "$h" 2000 700); sleep 0.2
     xdotool click --repeat 2 --delay 80 1
     for _ in $(seq 50); do
         xdotool search --name "Quillbrook words" >/dev/null 2>&1 && break
         sleep 0.1
     done
     sleep 1.0
-    shoot "$size-words-1-transcript-word"
+    shoot "$size-words-1-room-word"
     (cd "$play" && "$words" --shown) || true
 
     # Add words to the list with the keyboard: the search line, Tab past "My words"
     # and the loudspeaker to the first
     # entry's "Add to my words", Space.
     manager=$(xdotool search --name "Quillbrook words" | head -1)
-    for word in east gold horse knife went; do
+    for word in gold horse knife went; do
         xdotool windowactivate --sync "$manager" 2>/dev/null || xdotool windowfocus --sync "$manager"
         eval "$(xdotool getwindowgeometry --shell "$manager")"
         xdotool mousemove $((X + 60)) $((Y + 22)) click 1; sleep 0.2
         xdotool type --delay 30 "$word"; xdotool key Return; sleep 0.5
         xdotool key Tab Tab Tab space; sleep 0.3
     done
-    # F12 in the game hands over "quillbrook": the list.
+    # F12 in the game hands over "quillbrook": the start page.
     xdotool mousemove $(point "$w" "$h" 3000 4500) click 1; sleep 0.3
     xdotool key F12; sleep 1.5
-    shoot "$size-words-2-list"
+    shoot "$size-words-2-start"
     (cd "$play" && "$words" --shown) || true
-    # Practise: the first card, its Czech side shown.
-    eval "$(xdotool getwindowgeometry --shell "$manager")"
-    xdotool mousemove $((X + 165)) $((Y + HEIGHT - 20)) click 1; sleep 0.4
+    # Space practises (the button has the focus): the first card, the word
+    # met in the room, in its sentence; Space again shows its Czech side.
+    xdotool windowactivate --sync "$manager" 2>/dev/null || xdotool windowfocus --sync "$manager"
+    xdotool key space; sleep 0.5
+    shoot "$size-words-3-card"
     xdotool key space; sleep 0.4
-    shoot "$size-words-3-flashcard"
+    shoot "$size-words-4-card-answer"
+    (cd "$play" && "$words" --shown) || true
     (cd "$play" && "$words" --quit) || true
     stop_all
 done

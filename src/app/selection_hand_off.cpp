@@ -2,6 +2,11 @@
 #include "app/selection_hand_off.h"
 
 #include "app/dict_find.h"
+#include "common/text.h"
+#include "dictionary/met_words.h"
+
+#include <QDateTime>
+#include <QTextCursor>
 
 #include <QMouseEvent>
 #include <QTextEdit>
@@ -47,6 +52,19 @@ void SelectionHandOff::handOver() {
     // QTextEdit separates paragraphs in a selection with U+2029.
     QString text = box_->textCursor().selectedText();
     text.replace(QChar(0x2029), ' ');
+    const QTextCursor cursor = box_->textCursor();
+    if (cursor.hasSelection()) {
+        const QString boxText = box_->toPlainText();
+        const auto bytes = [&](int chars) {
+            return fromUtf8(boxText.left(chars).toStdString()).size();
+        };
+        const std::string sentence = sentenceInTexts(
+            texts_ ? texts_() : std::vector<std::string>{}, fromUtf8(boxText.toStdString()),
+            bytes(cursor.selectionStart()), bytes(cursor.selectionEnd()));
+        appendMetWord(std::filesystem::current_path(),
+                      {QDateTime::currentSecsSinceEpoch(), "game",
+                       fromUtf8(text.trimmed().toStdString()), sentence});
+    }
     DictFind::findWord(text);
 }
 

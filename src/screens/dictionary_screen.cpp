@@ -10,11 +10,13 @@
 #include "app/platform.h"
 #include "common/paths.h"
 #include "common/text.h"
+#include "dictionary/met_words.h"
 #include "screens/game_screen.h"
 #include "screens/shell.h"
 #include "screens/story_screens.h"
 #include "screens/title_screen.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -364,6 +366,10 @@ void FrmDictionary::search() {
         optCz_->isChecked() ? DictDirection::CzechEnglish : DictDirection::English;
     const SearchOutcome outcome = lookup_.search(box, direction);
     if (direction == DictDirection::English) text1_->setText(q(box));
+    // A word found is one the learner met: the vocabulary manager takes it.
+    if (outcome == SearchOutcome::EnglishEntry || outcome == SearchOutcome::CzechEntry)
+        appendMetWord(std::filesystem::current_path(),
+                      {QDateTime::currentSecsSinceEpoch(), "dictionary", box, ""});
     settle(outcome);
 }
 

@@ -10,6 +10,7 @@
 #include "app/pictures.h"
 #include "app/platform.h"
 #include "app/selection_hand_off.h"
+#include "app/speech.h"
 #include "common/data_error.h"
 #include "common/text.h"
 #include "engine/typed_line.h"
@@ -132,6 +133,7 @@ FrmGameEnvironment::FrmGameEnvironment(Shell& shell)
     pal.setColor(QPalette::Window, palette::kDarkRed);
     setPalette(pal);
     buildControls();
+    reader_ = new ReplyReader(this);
 
     connect(qApp, &QApplication::focusChanged, this, [this] { scheduleFocusTick(); });
     tmrTips_.setInterval(100);
@@ -316,6 +318,14 @@ void FrmGameEnvironment::buildControls() {
         box->document()->setDocumentMargin(0);
         box->setAccessibleName(QString("Transcript line %1").arg(i + 1));
         rtbTx_[i] = box;
+        // A word selected in a line is met in the whole reply the line is cut from.
+        box->findChild<SelectionHandOff*>()->setSentenceTexts([this] {
+            std::vector<std::string> replies;
+            if (game_)
+                for (const std::string& r : game_->state().historyReplies)
+                    replies.push_back(plainText(renderReplyLine(r, false)));
+            return replies;
+        });
     }
 
     vslResult_ = new QScrollBar(Qt::Vertical, this);
@@ -389,6 +399,7 @@ void FrmGameEnvironment::show(const TurnResult& result) {
     if (result.inputCleared) txtEnterCommand_->clear();
     for (ScreenRequest screen : result.screens)
         openScreen(screen);
+    reader_->heard(result, *game_);
 }
 
 void FrmGameEnvironment::paintRoomPanel() {
@@ -692,6 +703,9 @@ bool FrmGameEnvironment::handleKey(int key) {
         if (vslResult_->isVisible())
             vslResult_->setValue(vslResult_->value() +
                                  (key == Qt::Key_PageDown ? 1 : -1) * kScrollLargeChange);
+        return true;
+    case Qt::Key_F8:
+        reader_->replay();
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:

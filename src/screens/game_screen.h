@@ -27,6 +27,7 @@ class Shell;
 class PictureBox;
 class LabelButton;
 class CommandRecall;
+class ReplyReader;
 
 class FrmGameEnvironment : public Screen, public GameHost {
     Q_OBJECT
@@ -161,6 +162,8 @@ class FrmGameEnvironment : public Screen, public GameHost {
     bool painting_ = false;
     TranscriptLayout layout_;
     int wheelRemainder_ = 0;
+    // "Read aloud": speaks each new reply; F8 repeats the last one.
+    ReplyReader* reader_ = nullptr;
 };
 
 } // namespace qb

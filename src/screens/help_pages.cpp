@@ -7,6 +7,7 @@
 #include "app/palette.h"
 #include "app/pictures.h"
 #include "app/rtf_text.h"
+#include "app/speech.h"
 #include "common/files.h"
 #include "common/paths.h"
 #include "common/rtf_reader.h"
@@ -160,6 +161,8 @@ FrmAbout::FrmAbout(Shell& shell)
     // Under the page, left of "Close": the switch of the help with near misses.
     learnerHelp_ = new LearnerHelpBox(this);
     learnerHelp_->move(metrics::px(600), metrics::px(kPageBottom + (kBackHeight - 300) / 2));
+    // Below it: "Read aloud" and its speed.
+    (new ReadAloudBox(this))->move(metrics::px(600), metrics::px(kPageBottom + kBackHeight + 60));
 
     lblClose_ = new LabelButton(QString(), this);
     lblClose_->setObjectName("lblClose");

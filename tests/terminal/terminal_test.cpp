@@ -504,3 +504,50 @@ TEST_F(TerminalFrontEnd, TheEndingBreaksAtBlanksAndWaitsForEnter) {
 }
 
 } // namespace
+
+// --speak hands every reply and room to espeak-ng, one line each, at the
+// rate asked for; without espeak-ng it says so once and plays on.  A stand-in
+// espeak-ng on PATH records what it was given, so no sound device is needed.
+TEST_F(TerminalFrontEnd, SpeakReadsRepliesThroughEspeak) {
+    const fs::path bin = world_ / "bin";
+    fs::create_directories(bin);
+    const fs::path heard = world_ / "heard.txt";
+    {
+        std::ofstream script(bin / "espeak-ng");
+        script << "#!/bin/sh\necho \"args: $*\" > '" << heard.string() << "'\n/bin/cat >> '"
+               << heard.string() << "'\n";
+    }
+    fs::permissions(bin / "espeak-ng", fs::perms::owner_all);
+    const auto run = [&](const fs::path& path) {
+        const fs::path out = world_ / "out.txt";
+        const std::string command = "printf 'take the moon\\n' | PATH='" + path.string() + "' '" +
+                                    QB_TEXT_PROGRAM + "' --world '" + world_.string() +
+                                    "' --seed 1 --speak --speak-rate 120 > '" + out.string() +
+                                    "' 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        std::stringstream text;
+        text << std::ifstream(out).rdbuf();
+        return text.str();
+    };
+    const std::string shown = run(bin);
+    std::stringstream text;
+    text << std::ifstream(heard).rdbuf();
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(text, line);)
+        lines.push_back(line);
+    ASSERT_GE(lines.size(), 3u) << text.str();
+    EXPECT_EQ(lines[0], "args: -v en-us -s 120");
+    EXPECT_EQ(lines[1], kLongRoom);
+    // The reply, as printed (without the command's echo).
+    EXPECT_NE(shown.find(lines.back()), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("--speak"), std::string::npos);
+
+    const fs::path empty = world_ / "nothing";
+    fs::create_directories(empty);
+    const std::string silent = run(empty);
+    EXPECT_NE(silent.find("(--speak: espeak-ng could not be started, so the game goes on "
+                          "silently.)"),
+              std::string::npos)
+        << silent;
+    EXPECT_NE(silent.find("I am on the main street"), std::string::npos);
+}

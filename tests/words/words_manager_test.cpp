@@ -5,7 +5,9 @@
 #include "app/label_button.h"
 #include "app/pictures.h"
 #include "app/sound.h"
+#include "app/speech.h"
 #include "common/text.h"
+#include "dictionary/met_words.h"
 #include "dictionary/transcription.h"
 #include "frontends/words/registration.h"
 #include "frontends/words/selection_words.h"
@@ -21,6 +23,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
+#include <QTextCursor>
 #include <QToolButton>
 
 #include <fstream>
@@ -163,12 +166,12 @@ class WordsManagerTest : public QObject, public ScreenHarness {
         QVERIFY2(silent.requested()[0].endsWith("SndBank/house.am.wav"),
                  qPrintable(silent.requested()[0]));
 
-        // "quillbrook" (any case) and nothing at all open the learner's list.
+        // "quillbrook" (any case) and nothing at all open the start page.
         window.showText("Quillbrook");
-        QCOMPARE(window.page(), WordsWindow::Page::List);
+        QCOMPARE(window.page(), WordsWindow::Page::Start);
         window.showText("go");
         window.showText("   ");
-        QCOMPARE(window.page(), WordsWindow::Page::List);
+        QCOMPARE(window.page(), WordsWindow::Page::Start);
     }
 
     void theWindowStaysOnTopAtTheTopRight() {
@@ -181,7 +184,7 @@ class WordsManagerTest : public QObject, public ScreenHarness {
         QCOMPARE(window.frameGeometry().right(), area.right() - 8);
         QCOMPARE(window.frameGeometry().top(), area.top() + 8);
         // The wider list keeps to the corner.
-        window.showText("quillbrook");
+        window.showList();
         QCOMPARE(window.frameGeometry().right(), area.right() - 8);
 
         // Without the data set the window says what is missing.
@@ -284,7 +287,8 @@ class WordsManagerTest : public QObject, public ScreenHarness {
     }
 
     void myWordsArePractisedAndExportedWithoutTouchingTheLesson() {
-        // The game's lesson file, which the list shows read only.
+        // The game's lesson file: its words are practised with the others,
+        // and the file is never written.
         const auto lessonDir = playPath() / "Tutorix" / "Lessons";
         std::filesystem::create_directories(lessonDir);
         const std::string lesson = "My Quillbrook Vocab/inf:x\r\n3\r\nhorse\r\nn\r\na horse\r\n"
@@ -293,7 +297,9 @@ class WordsManagerTest : public QObject, public ScreenHarness {
         const auto lessonTime =
             std::filesystem::last_write_time(lessonDir / "My Quillbrook Vcb.txt");
 
+        Seconds now = 1'800'000'000;
         WordsWindow window(playPath());
+        window.clock = [&] { return now; };
         for (const char* w : {"house", "gold", "went"}) {
             window.showText(w);
             QPushButton* add = window.findChildren<QPushButton*>("addButton").first();
@@ -306,43 +312,85 @@ class WordsManagerTest : public QObject, public ScreenHarness {
         window.showText("house");
         QVERIFY(!window.findChildren<QPushButton*>("addButton").first()->isEnabled());
 
-        window.showText("quillbrook");
+        // One list: the lesson's word first (taken when the window opened),
+        // each word with where it came from.
+        window.showList();
         auto* table = window.findChild<QTableWidget*>("myWords");
-        QCOMPARE(table->rowCount(), 3);
-        QCOMPARE(table->item(1, 1)->text(), QString("zlato"));
-        auto* lessonList = window.findChild<QListWidget*>("lessonWords");
-        QCOMPARE(lessonList->count(), 1);
-        QCOMPARE(lessonList->item(0)->text(), QString::fromUtf8("horse – kůň"));
+        QCOMPARE(table->rowCount(), 4);
+        QCOMPARE(table->item(0, 0)->text(), QString("horse"));
+        QCOMPARE(table->item(0, 2)->text(), QString("from the lesson"));
+        QCOMPARE(table->item(2, 1)->text(), QString("zlato"));
+        QCOMPARE(table->item(2, 2)->text(), QString("added here"));
 
         // Remove "go": the file follows at once.
-        table->selectRow(2);
+        table->selectRow(3);
         QTest::mouseClick(window.findChild<QPushButton*>("removeButton"), Qt::LeftButton);
-        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(table->rowCount(), 3);
         WordList onDisk;
-        onDisk.load(playPath());
-        QCOMPARE(onDisk.words().size(), std::size_t(2));
+        onDisk.load(playPath(), now);
+        QCOMPARE(onDisk.words().size(), std::size_t(3));
 
-        // Flashcards with the keys: house not yet, gold known; house comes
-        // back first, and the boxes are kept in the file.
-        QTest::mouseClick(window.findChild<QPushButton*>("practiseButton"), Qt::LeftButton);
+        // The start page: three new cards due; practise them with the keys.
+        window.showText("quillbrook");
+        QVERIFY2(window.shownText().startsWith("3 cards are due today."),
+                 qPrintable(window.shownText()));
+        window.findChild<QPushButton*>("practiseStart")->click();
         QCOMPARE(window.page(), WordsWindow::Page::Practice);
-        QVERIFY(window.shownText().startsWith("house"));
-        QTest::keyClick(&window, Qt::Key_N); // not revealed yet: no answer
+        QVERIFY(window.shownText().startsWith("horse"));
+        QTest::keyClick(&window, Qt::Key_1); // not revealed yet: no answer
+        QVERIFY(window.shownText().startsWith("horse"));
+        QTest::keyClick(&window, Qt::Key_Space);
+        QVERIFY(window.shownText().contains(QString::fromUtf8("kůň")));
+        // Each grade button tells when the card would come back.
+        const auto buttons = window.findChildren<QPushButton*>("gradeButton");
+        QCOMPARE(buttons.size(), 4);
+        QCOMPARE(buttons[0]->text(), QString("Again (1)\n1 min"));
+        QCOMPARE(buttons[2]->text(), QString("Good (3)\n10 min"));
+        QCOMPARE(buttons[3]->text(), QString("Easy (4)\n8 days"));
+        QTest::keyClick(&window, Qt::Key_3); // horse: Good, back in 10 minutes
         QVERIFY(window.shownText().startsWith("house"));
         QTest::keyClick(&window, Qt::Key_Space);
-        QVERIFY(window.shownText().contains(QString::fromUtf8("dům")));
-        QTest::keyClick(&window, Qt::Key_N);
+        buttons[3]->click(); // house: Easy, 8 days
         QVERIFY(window.shownText().startsWith("gold"));
         QTest::keyClick(&window, Qt::Key_Space);
-        QTest::keyClick(&window, Qt::Key_K);
-        QVERIFY(window.shownText().startsWith("house"));
-        onDisk.load(playPath());
-        QCOMPARE(onDisk.words()[0].box, 1);
-        QCOMPARE(onDisk.words()[1].box, 2);
+        QTest::keyClick(&window, Qt::Key_1); // gold: Again, back in a minute
+        // Nothing else due: gold, due first, comes back a little early.
+        QVERIFY(window.shownText().startsWith("gold"));
         QTest::keyClick(&window, Qt::Key_Escape);
-        QCOMPARE(window.page(), WordsWindow::Page::List);
+        QCOMPARE(window.page(), WordsWindow::Page::Start);
+        onDisk.load(playPath(), now);
+        QCOMPARE(onDisk.words()[0].memory.due, now + 600);
+        QCOMPARE(onDisk.words()[1].memory.due, now + 8 * secondsPerDay);
+        QCOMPARE(onDisk.words()[2].memory.due, now + 60);
+        // Every answer is in the review log.
+        const auto log = readLines(playPath() / "Quillbrook/data/myreviews.dat");
+        QVERIFY(log);
+        QCOMPARE(log->size(), std::size_t(3));
+        QVERIFY((*log)[0].find("\thorse\tk\xF9\xF2\t3\t600\t") != std::string::npos);
+
+        // Nothing is due, but the two cards learning are due within minutes:
+        // they are taken early.  Easy sends both to review for days.
+        window.startPractice();
+        QVERIFY(window.shownText().startsWith("gold"));
+        QTest::keyClick(&window, Qt::Key_Space);
+        QTest::keyClick(&window, Qt::Key_4);
+        QVERIFY(window.shownText().startsWith("horse"));
+        QTest::keyClick(&window, Qt::Key_Space);
+        QTest::keyClick(&window, Qt::Key_4);
+        QCOMPARE(window.page(), WordsWindow::Page::Start);
+        QVERIFY2(window.shownText().contains("Well done"), qPrintable(window.shownText()));
+        // Now Practise says that nothing is due and offers the newest words,
+        // which can be practised at once.
+        QVERIFY(!window.findChild<QPushButton*>("practiseNewest")->isHidden());
+        window.findChild<QPushButton*>("practiseStart")->click();
+        QCOMPARE(window.page(), WordsWindow::Page::Start);
+        QVERIFY2(window.shownText().contains("Nothing is due now."),
+                 qPrintable(window.shownText()));
+        window.findChild<QPushButton*>("practiseNewest")->click();
+        QCOMPARE(window.page(), WordsWindow::Page::Practice);
 
         // Export through the buttons.
+        window.showList();
         QTemporaryDir out;
         QString asked;
         window.chooseExportFile = [&](const QString& suggested) {
@@ -353,16 +401,14 @@ class WordsManagerTest : public QObject, public ScreenHarness {
         QVERIFY(asked.endsWith("quillbrook-anki.txt"));
         const auto anki = readLines(out.filePath("quillbrook-anki.txt").toStdString());
         QVERIFY(anki);
-        QCOMPARE(anki->size(), std::size_t(5));
+        QCOMPARE(anki->size(), std::size_t(6));
         QCOMPARE((*anki)[0], std::string("#separator:tab"));
-        QCOMPARE((*anki)[1], std::string("#html:false"));
-        QCOMPARE((*anki)[2], std::string("#tags:quillbrook"));
-        for (std::size_t i = 3; i < 5; ++i)
+        for (std::size_t i = 3; i < 6; ++i)
             QCOMPARE(std::count((*anki)[i].begin(), (*anki)[i].end(), '\t'), 1);
-        QVERIFY((*anki)[4].starts_with("gold /"));
+        QVERIFY((*anki)[5].starts_with("gold /"));
         QTest::mouseClick(window.findChild<QPushButton*>("csvButton"), Qt::LeftButton);
         QCOMPARE(readLines(out.filePath("quillbrook-words.csv").toStdString())->size(),
-                 std::size_t(3));
+                 std::size_t(4));
         // An export that cannot be written says so.
         QVERIFY(!window.exportCsv(out.filePath("no/such/folder/x.csv")));
         QCOMPARE(platform_.messages.size(), std::size_t(1));
@@ -370,6 +416,112 @@ class WordsManagerTest : public QObject, public ScreenHarness {
         // The lesson file was never written.
         QCOMPARE(*readFileBytes(lessonDir / "My Quillbrook Vcb.txt"), lesson);
         QCOMPARE(std::filesystem::last_write_time(lessonDir / "My Quillbrook Vcb.txt"), lessonTime);
+    }
+
+    void aWordSelectedInTheGameArrivesWithItsSentence() {
+        std::ofstream(playPath() / "Dictionary/Eng/s.dat", std::ios::binary | std::ios::app)
+            << "street\r\nn\r\nulice\r\na road in a town\r\n\r\n|stri:t\r\n-----\r\n";
+        FrmGameEnvironment* screen = gameShown();
+        QVERIFY(screen);
+        // Select "street" in the room description, as the mouse would.
+        QTextEdit* box = screen->txtRoomDesc();
+        const QString text = plain(box);
+        const int at = int(text.indexOf("street"));
+        QVERIFY2(at >= 0, qPrintable(text));
+        QTextCursor c(box->document());
+        c.setPosition(at);
+        c.setPosition(at + 6, QTextCursor::KeepAnchor);
+        box->setTextCursor(c);
+        // Without a manager configured nothing starts, but the word waits.
+        QVERIFY(platform_.started.empty());
+        QVERIFY(std::filesystem::exists(dataFile("metwords.dat")));
+
+        // A word looked up in the game's dictionary screen arrives too.
+        appendMetWord(playPath(), {1'800'000'000, "dictionary", "house", ""});
+
+        WordsWindow window(playPath());
+        const Seconds now = 1'800'000'100;
+        window.clock = [&] { return now; };
+        window.showText("quillbrook");
+        QVERIFY(!std::filesystem::exists(dataFile("metwords.dat")));
+        const auto& words = window.wordList().words();
+        QCOMPARE(words.size(), std::size_t(2));
+        QCOMPARE(words[0].english, std::string("street"));
+        QCOMPARE(words[0].source, WordSource::Game);
+        QCOMPARE(words[0].sentence, std::string("I am on the main {street} of a small town."));
+        QCOMPARE(words[1].english, std::string("house"));
+        QCOMPARE(words[1].source, WordSource::Dictionary);
+        // The start page lists them with their sentences.
+        const QString start = window.shownText();
+        QVERIFY2(
+            start.contains(QString::fromUtf8("street – ulice\n   “I am on the main street of a "
+                                             "small town.”  (met in the game)")),
+            qPrintable(start));
+        // Its card shows the sentence with the word marked, the translation
+        // on the back.
+        window.startPractice();
+        QVERIFY(window.shownText().startsWith("street"));
+        QVERIFY2(window.shownText().endsWith("\nI am on the main [street] of a small town."),
+                 qPrintable(window.shownText()));
+        auto* sentence = window.findChild<QLabel*>("cardSentence");
+        QVERIFY(sentence->isVisibleTo(&window));
+        QVERIFY(sentence->text().contains("<b"));
+        QTest::keyClick(&window, Qt::Key_Space);
+        QVERIFY(window.shownText().contains("ulice"));
+        // "Hear it" speaks the word and its sentence.
+        RecordingSpeech speech;
+        setSpeechEngine(&speech);
+        window.findChild<QPushButton*>("speakButton")->click();
+        setSpeechEngine(nullptr);
+        QCOMPARE(speech.said, QStringList{"street. I am on the main street of a small town."});
+        QTest::keyClick(&window, Qt::Key_3);
+        QVERIFY(window.shownText().startsWith("house"));
+    }
+
+    void readAloudSpeaksRepliesAndSaysOnceWhenItCannot() {
+        RecordingSpeech speech;
+        setSpeechEngine(&speech);
+        setReadAloudWanted(true);
+        setSpeechRate(-0.4);
+        FrmGameEnvironment* screen = gameShown();
+        QVERIFY(screen);
+        // The room the game starts in is read.
+        QVERIFY2(speech.said.join('|').contains("I am on the main street of a small town."),
+                 qPrintable(speech.said.join('|')));
+        speech.said.clear();
+        type(screen, "take the moon");
+        QCOMPARE(speech.said.size(), 1);
+        const QString reply = speech.said[0];
+        QVERIFY(!reply.isEmpty());
+        QString transcript;
+        for (int i = 0; i < 13; ++i)
+            transcript += plain(screen->rtbTx(i)) + ' ';
+        QVERIFY2(transcript.simplified().contains(reply.left(20)), qPrintable(reply));
+        QCOMPARE(speech.rate, -0.4);
+        // F8 says the last reply again, from the start.
+        QTest::keyClick(screen->txtEnterCommand(), Qt::Key_F8);
+        QCOMPARE(speech.said, (QStringList{reply, reply}));
+        QCOMPARE(speech.stops, 1);
+        // Switched off, nothing is read; F8 still repeats.
+        setReadAloudWanted(false);
+        type(screen, "take the moon");
+        QCOMPARE(speech.said.size(), 2);
+        QVERIFY(platform_.messages.empty());
+
+        // No speech engine: one message, then the game goes on silently.
+        SilentSpeech none;
+        setSpeechEngine(&none);
+        ReadAloud::resetReported();
+        setReadAloudWanted(true);
+        type(screen, "take the moon");
+        type(screen, "east");
+        setSpeechEngine(nullptr);
+        setReadAloudWanted(false);
+        QCOMPARE(platform_.messages.size(), std::size_t(1));
+        QCOMPARE(platform_.messages[0].second, QString(noSpeechMessage));
+        QCOMPARE(platform_.messages[0].first, MessageIcon::Information);
+        QVERIFY(!screen->game()->stopped());
+        QCOMPARE(screen->game()->state().turnCount > 0, true);
     }
 
     void manyStartsAtOnceLeaveOneManager() {
@@ -435,7 +587,9 @@ class WordsManagerTest : public QObject, public ScreenHarness {
         // The WORDS button hands over "quillbrook": the same manager shows
         // the list.
         QTest::mouseClick(screen->imgDictionary(), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(runWords({"--shown"}).out.startsWith("My words (0)"), 10000);
+        // The selected word is in the learner's list.
+        QTRY_VERIFY_WITH_TIMEOUT(runWords({"--shown"}).out.startsWith("1 card is due today."),
+                                 10000);
     }
 
     void registeringNeverOverwritesTheUsersChoice() {

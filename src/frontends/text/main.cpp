@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // quillbrook-text: the game over a terminal (or a pipe, or a screen reader).
 //
-//   quillbrook-text [--world DIR] [--seed N] [--strict] [--new]
+//   quillbrook-text [--world DIR] [--seed N] [--strict] [--new] [--speak [--speak-rate WPM]]
 //   quillbrook-text --prepare-play-dir PLAYDIR WORLD [DICTIONARY]
 //
 // Run in (or pointed at) the folder that holds "Quillbrook\data\..."; an
@@ -21,6 +21,8 @@
 // changed it and when the program ends (quit, end of input, SIGTERM or
 // SIGHUP); the next start continues it, unless --new asks for a new game.
 // "undo" takes back a turn (engine/undo.h).
+// --speak reads the replies and the rooms aloud through espeak-ng, at a
+// learner's 140 words a minute unless --speak-rate says otherwise.
 //
 // Exit status: 0 after the victory, a quit or the end of input; 1 after the
 // critical error; 2 when the world's data is bad or missing.
@@ -38,6 +40,7 @@
 #include "frontends/text/help_text.h"
 #include "frontends/text/line_editor.h"
 #include "frontends/text/map_text.h"
+#include "frontends/text/speaker.h"
 #include "frontends/text/text_session.h"
 #include "frontends/text/victory_text.h"
 #include "frontends/text/wrap.h"
@@ -72,6 +75,8 @@ struct Options {
     std::optional<std::uint32_t> seed;
     bool strict = false;
     bool newGame = false;
+    bool speak = false;
+    int speakRate = qb::text::Speaker::learnerWordsPerMinute;
 };
 
 // std::getline that keeps at most what the longest typed line can take
@@ -196,12 +201,18 @@ class FrontEnd {
     FrontEnd(Session& session, Terminal& terminal, std::optional<std::uint32_t> seed)
         : session_(session), terminal_(terminal), seed_(seed) {}
 
+    // Reads the replies and rooms aloud from now on.
+    void setSpeaker(qb::text::Speaker* speaker) { speaker_ = speaker; }
+
     void printRoomPanel() {
         const auto panel = session_.game().roomPanel();
         std::cout << "\n";
         terminal_.printMarkedUp(panel);
         std::cout << std::endl;
         remember(panel);
+        if (speaker_)
+            for (const auto& paragraph : panel)
+                speaker_->say(qb::toUtf8(qb::plainText(paragraph)));
     }
 
     // In the same room, only the paragraphs of the panel that are new (the
@@ -233,6 +244,10 @@ class FrontEnd {
     Outcome show(const TurnReport& report, const std::string& typed = {}) {
         stateChanged_ = stateChanged_ || report.stateChanged;
         terminal_.printLines(storedLines(report), typed);
+        if (speaker_)
+            for (const std::string& line : storedLines(report))
+                if (line.rfind("> ", 0) != 0)
+                    speaker_->say(qb::toUtf8(qb::plainText(qb::renderReplyLine(line, false))));
         if (lookedAround())
             printRoomPanel();
         else if (report.roomChanged && session_.game().state().currentRoom == shownRoom_)
@@ -505,6 +520,7 @@ class FrontEnd {
     bool tipShown_ = false;
     bool stateChanged_ = false;
     std::optional<std::uint32_t> seed_;
+    qb::text::Speaker* speaker_ = nullptr;
     int shownRoom_ = -1;                  // the room of the last panel printed
     std::vector<std::string> shownPanel_; // its paragraphs, plain
     std::vector<int> shownItems_;         // the things in that room then
@@ -533,7 +549,8 @@ std::optional<TurnReport> continueAutosave(Session& session, std::string& roomNa
 }
 
 int usage() {
-    std::cerr << "usage: quillbrook-text [--world DIR] [--seed N] [--strict] [--new]\n"
+    std::cerr << "usage: quillbrook-text [--world DIR] [--seed N] [--strict] [--new] "
+                 "[--speak [--speak-rate WPM]]\n"
                  "       quillbrook-text --prepare-play-dir PLAYDIR WORLD [DICTIONARY]\n";
     return 2;
 }
@@ -567,6 +584,14 @@ int main(int argc, char** argv) {
             options.strict = true;
         } else if (arg == "--new") {
             options.newGame = true;
+        } else if (arg == "--speak") {
+            options.speak = true;
+        } else if (arg == "--speak-rate" && i + 1 < argc) {
+            try {
+                options.speakRate = std::stoi(argv[++i]);
+            } catch (const std::exception&) {
+                return usage();
+            }
         } else {
             return usage();
         }
@@ -588,6 +613,14 @@ int main(int argc, char** argv) {
     termios terminalModes{};
     const bool haveTerminalModes =
         isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &terminalModes) == 0;
+    qb::text::Speaker speaker;
+    if (options.speak) {
+        if (speaker.start(options.speakRate))
+            frontEnd.setSpeaker(&speaker);
+        else
+            std::cout << "(--speak: espeak-ng could not be started, so the game goes on "
+                         "silently.)\n";
+    }
     std::unique_ptr<qb::text::LineEditor> editor;
     if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
         // Typed letters beyond ASCII, as the terminal's locale encodes them.

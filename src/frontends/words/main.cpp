@@ -5,7 +5,7 @@
 //                                 a running manager for the same play
 //                                 directory takes the words, and this start
 //                                 ends at once)
-//   quillbrook-words quillbrook   show the learner's word list
+//   quillbrook-words quillbrook   show the start page: cards due, new words
 //   quillbrook-words --register   make the game use this program, unless the
 //                                 user has set another one
 //   quillbrook-words --unregister remove the game's setting

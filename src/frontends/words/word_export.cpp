@@ -55,11 +55,12 @@ std::string ankiText(const std::vector<LearnerWord>& words) {
 
 std::string csvText(const std::vector<LearnerWord>& words) {
     std::string out = "\xEF\xBB\xBF"
-                      "English,Transcription,Czech,Definition,Box\r\n";
+                      "English,Transcription,Czech,Definition,Sentence,Due\r\n";
     for (const auto& w : words) {
         out += csvField(toUtf8(w.english)) + ',' + csvField(ipaOf(w)) + ',' +
                csvField(toUtf8(w.czech)) + ',' + csvField(toUtf8(w.definition)) + ',' +
-               std::to_string(w.box) + "\r\n";
+               csvField(toUtf8(w.sentence)) + ',' +
+               (w.memory.due == 0 ? std::string() : formatUtc(w.memory.due)) + "\r\n";
     }
     return out;
 }

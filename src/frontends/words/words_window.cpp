@@ -4,16 +4,19 @@
 #include "app/glyph_row.h"
 #include "app/platform.h"
 #include "app/sound.h"
+#include "app/speech.h"
 #include "common/data_error.h"
 #include "common/files.h"
 #include "common/paths.h"
 #include "common/text.h"
 #include "dictionary/entry_display.h"
 #include "dictionary/lesson.h"
+#include "dictionary/met_words.h"
 #include "frontends/words/loudspeaker.h"
 #include "frontends/words/selection_words.h"
 #include "frontends/words/word_export.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFrame>
@@ -50,6 +53,19 @@ QString wordClass(const std::string& note) {
     return qs(std::string(trim(note.substr(0, marker))));
 }
 
+// The sentence of a card as rich text, its word marked.
+QString sentenceHtml(const LearnerWord& w) {
+    const MarkedSentence m = splitMarked(w.sentence, w.english);
+    const auto esc = [](const std::string& t) { return qs(t).toHtmlEscaped(); };
+    if (m.word.empty()) return esc(m.before);
+    return esc(m.before) + "<b style=\"color: rgb(64, 0, 0); background: rgb(255, 224, 160);\">" +
+           esc(m.word) + "</b>" + esc(m.after);
+}
+
+QString gradeKeyText(Grade g) {
+    return QString("%1 (%2)").arg(gradeName(g)).arg(static_cast<int>(g));
+}
+
 QLabel* label(const QString& text, const char* name, QWidget* parent) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
@@ -64,9 +80,17 @@ QLabel { color: rgb(64, 64, 64); font-size: 14px; }
 QLabel#headword { color: rgb(123, 94, 64); font-size: 20px; font-weight: bold; }
 QLabel#grammar { color: rgb(123, 94, 64); font-style: italic; }
 QLabel#translation { color: rgb(64, 0, 0); font-size: 17px; font-weight: bold; }
-QLabel#wordHeading, QLabel#listTitle, QLabel#lessonTitle { color: rgb(64, 0, 0); font-weight: bold; }
+QLabel#wordHeading, QLabel#listTitle { color: rgb(64, 0, 0); font-weight: bold; }
 QLabel#cardFront { color: rgb(123, 94, 64); font-size: 28px; font-weight: bold; }
 QLabel#cardBack { color: rgb(64, 0, 0); font-size: 20px; font-weight: bold; }
+QLabel#cardSentence { color: rgb(64, 64, 64); font-size: 16px; background: rgb(236, 226, 204);
+              border: 1px solid rgb(180, 162, 130); border-radius: 4px; padding: 8px; }
+QLabel#cardInfo, QLabel#startNote { color: rgb(123, 94, 64); font-style: italic; }
+QLabel#startTitle { color: rgb(64, 0, 0); font-size: 20px; font-weight: bold; }
+QLabel#startDue { color: rgb(64, 0, 0); font-size: 17px; font-weight: bold; }
+QPushButton#gradeButton { padding: 6px 4px; }
+QPushButton#practiseStart { font-size: 16px; padding: 8px 10px; }
+QPushButton#practiseStart:focus { padding: 6px 8px; }
 QFrame#card { background: rgb(219, 204, 170); border: 1px solid rgb(123, 94, 64); border-radius: 4px; }
 QFrame#card QLabel { border: none; }
 QPushButton { background: rgb(123, 94, 64); color: rgb(236, 226, 204); border: none;
@@ -89,7 +113,8 @@ WordsWindow::WordsWindow(fs::path playDir, QWidget* parent)
     setWindowTitle("Quillbrook words");
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(windowStyle);
-    list_.load(root_);
+    clock = [] { return static_cast<Seconds>(QDateTime::currentSecsSinceEpoch()); };
+    list_.load(root_, clock());
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(8, 8, 8, 8);
@@ -108,6 +133,7 @@ WordsWindow::WordsWindow(fs::path playDir, QWidget* parent)
     buildLookupPage();
     buildListPage();
     buildPracticePage();
+    buildStartPage();
 
     connect(search_, &QLineEdit::returnPressed, this, [this] {
         const QString text = search_->text();
@@ -115,16 +141,18 @@ WordsWindow::WordsWindow(fs::path playDir, QWidget* parent)
         showText(text);
     });
     connect(listButton_, &QPushButton::clicked, this, [this] {
-        if (page() == Page::Lookup)
+        if (page() == Page::Start)
             showList();
         else
-            setPage(Page::Lookup);
+            showStart();
     });
     chooseExportFile = [this](const QString& suggested) {
         return QFileDialog::getSaveFileName(this, "Export my words", suggested);
     };
     setFocusPolicy(Qt::StrongFocus);
-    setPage(Page::Lookup);
+    takeNewWords();
+    fillStart();
+    setPage(Page::Start);
     resize(lookupSize);
 }
 
@@ -146,17 +174,16 @@ void WordsWindow::buildLookupPage() {
 
 void WordsWindow::buildListPage() {
     auto* page = new QWidget(pages_);
-    auto* row = new QHBoxLayout(page);
-    row->setContentsMargins(0, 0, 0, 0);
-
-    auto* left = new QVBoxLayout;
+    auto* left = new QVBoxLayout(page);
+    left->setContentsMargins(0, 0, 0, 0);
     listTitle_ = label("", "listTitle", page);
-    myWords_ = new QTableWidget(0, 3, page);
+    myWords_ = new QTableWidget(0, 4, page);
     myWords_->setObjectName("myWords");
-    myWords_->setHorizontalHeaderLabels({"English", "Czech", "Box"});
+    myWords_->setHorizontalHeaderLabels({"English", "Czech", "From", "Due"});
     myWords_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     myWords_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     myWords_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    myWords_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
     myWords_->verticalHeader()->hide();
     myWords_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     myWords_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -174,17 +201,6 @@ void WordsWindow::buildListPage() {
     left->addWidget(listTitle_);
     left->addWidget(myWords_, 1);
     left->addLayout(buttons);
-
-    auto* right = new QVBoxLayout;
-    lessonTitle_ = label("", "lessonTitle", page);
-    lessonWords_ = new QListWidget(page);
-    lessonWords_->setObjectName("lessonWords");
-    lessonWords_->setSelectionMode(QAbstractItemView::NoSelection);
-    right->addWidget(lessonTitle_);
-    right->addWidget(lessonWords_, 1);
-
-    row->addLayout(left, 3);
-    row->addLayout(right, 2);
     pages_->addWidget(page);
 
     connect(remove, &QPushButton::clicked, this, &WordsWindow::removeSelected);
@@ -204,33 +220,75 @@ void WordsWindow::buildPracticePage() {
     auto* col = new QVBoxLayout(page);
     cardInfo_ = label("", "cardInfo", page);
     cardFront_ = label("", "cardFront", page);
+    cardSentence_ = label("", "cardSentence", page);
+    cardSentence_->setTextFormat(Qt::RichText);
     cardBack_ = label("", "cardBack", page);
     cardDefinition_ = label("", "cardDefinition", page);
     for (QLabel* l : {cardFront_, cardBack_, cardDefinition_})
         l->setAlignment(Qt::AlignCenter);
-    revealButton_ = new QPushButton("Show Czech (Space)", page);
+    auto* speak = new QPushButton("Hear it", page);
+    speak->setObjectName("speakButton");
+    speak->setToolTip("Read the word and its sentence aloud");
+    revealButton_ = new QPushButton("Show the answer (Space)", page);
     revealButton_->setObjectName("revealButton");
-    knownButton_ = new QPushButton("Known (K)", page);
-    knownButton_->setObjectName("knownButton");
-    notYetButton_ = new QPushButton("Not yet (N)", page);
-    notYetButton_->setObjectName("notYetButton");
-    auto* answers = new QHBoxLayout;
-    answers->addWidget(notYetButton_);
-    answers->addWidget(knownButton_);
-    col->addWidget(cardInfo_);
+    auto* grades = new QHBoxLayout;
+    for (Grade g : allGrades) {
+        auto* b = new QPushButton(page);
+        b->setObjectName("gradeButton");
+        b->setProperty("grade", static_cast<int>(g));
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QPushButton::clicked, this, [this, g] { answerCard(g); });
+        gradeButtons_[static_cast<std::size_t>(static_cast<int>(g) - 1)] = b;
+        grades->addWidget(b);
+    }
+    auto* head = new QHBoxLayout;
+    head->addWidget(cardInfo_, 1);
+    head->addWidget(speak);
+    col->addLayout(head);
     col->addStretch(1);
     col->addWidget(cardFront_);
+    col->addWidget(cardSentence_);
     col->addWidget(cardBack_);
     col->addWidget(cardDefinition_);
     col->addStretch(1);
     col->addWidget(revealButton_);
-    col->addLayout(answers);
+    col->addLayout(grades);
     pages_->addWidget(page);
-    for (QPushButton* b : {revealButton_, knownButton_, notYetButton_})
+    for (QPushButton* b : {revealButton_, speak})
         b->setFocusPolicy(Qt::NoFocus);
     connect(revealButton_, &QPushButton::clicked, this, &WordsWindow::revealCard);
-    connect(knownButton_, &QPushButton::clicked, this, [this] { answerCard(true); });
-    connect(notYetButton_, &QPushButton::clicked, this, [this] { answerCard(false); });
+    connect(speak, &QPushButton::clicked, this, &WordsWindow::speakCard);
+}
+
+void WordsWindow::buildStartPage() {
+    auto* page = new QWidget(pages_);
+    auto* col = new QVBoxLayout(page);
+    col->addWidget(label("Your words", "startTitle", page));
+    startDue_ = label("", "startDue", page);
+    startNoteLabel_ = label("", "startNote", page);
+    startPractise_ = new QPushButton(page);
+    startPractise_->setObjectName("practiseStart");
+    startNewest_ = new QPushButton("Practise the newest words", page);
+    startNewest_->setObjectName("practiseNewest");
+    startNew_ = label("", "startNew", page);
+    startNewWords_ = new QListWidget(page);
+    startNewWords_->setObjectName("startNewWords");
+    startNewWords_->setSelectionMode(QAbstractItemView::NoSelection);
+    startNewWords_->setWordWrap(true);
+    auto* all = new QPushButton("All my words", page);
+    all->setObjectName("allWordsButton");
+    col->addWidget(startDue_);
+    col->addWidget(startPractise_);
+    col->addWidget(startNoteLabel_);
+    col->addWidget(startNewest_);
+    col->addSpacing(8);
+    col->addWidget(startNew_);
+    col->addWidget(startNewWords_, 1);
+    col->addWidget(all);
+    pages_->addWidget(page);
+    connect(startPractise_, &QPushButton::clicked, this, &WordsWindow::startPractice);
+    connect(startNewest_, &QPushButton::clicked, this, &WordsWindow::practiseNewest);
+    connect(all, &QPushButton::clicked, this, &WordsWindow::showList);
 }
 
 WordsWindow::Page WordsWindow::page() const {
@@ -245,7 +303,7 @@ void WordsWindow::setPage(Page p) {
             i == pages_->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
         pages_->widget(i)->setSizePolicy(policy, policy);
     }
-    listButton_->setText(p == Page::Lookup ? "My words" : "Back");
+    listButton_->setText(p == Page::Start ? "My words" : "Back");
     const QSize size = p == Page::List ? listSize : lookupSize;
     if (this->size() != size) {
         resize(size);
@@ -254,13 +312,90 @@ void WordsWindow::setPage(Page p) {
 }
 
 void WordsWindow::showText(const QString& text) {
+    takeNewWords();
     const QString t = text.trimmed();
     if (t.isEmpty() || t.compare("quillbrook", Qt::CaseInsensitive) == 0) {
-        showList();
+        showStart();
         return;
     }
     lookUp(t);
     setPage(Page::Lookup);
+}
+
+void WordsWindow::takeNewWords() {
+    const Seconds now = clock();
+    bool changed = list_.takeLesson(root_, now);
+    for (const MetWord& met : takeMetWords(root_)) {
+        const WordSource source = met.source == "dictionary" ? WordSource::Dictionary
+                                  : met.source == "lesson"   ? WordSource::Lesson
+                                                             : WordSource::Game;
+        // A word or a short phrase is learnt; a longer selection was only
+        // looked up.
+        const SelectionWords sel = selectionWords(qs(met.text));
+        if (sel.words.isEmpty() || sel.words.size() > 3) continue;
+        for (const QString& word : sel.words) {
+            const std::string w = fromUtf8(word.toStdString());
+            const WordResult r = lookUpWord(*lookup_, w);
+            if (r.entries.empty()) continue;
+            LearnerWord learner = WordList::fromEntry(r.entries.front(), r.czech);
+            learner.source = source;
+            learner.sentence = markWord(met.sentence, w);
+            const std::size_t before = list_.words().size();
+            list_.add(std::move(learner), met.time > 0 && met.time <= now ? met.time : now);
+            changed = changed || list_.words().size() != before || !met.sentence.empty();
+        }
+    }
+    if (changed) saveList();
+}
+
+void WordsWindow::showStart() {
+    takeNewWords();
+    fillStart();
+    setPage(Page::Start);
+    // Space or Enter practises at once.
+    if (startPractise_->isEnabled()) startPractise_->setFocus();
+}
+
+void WordsWindow::fillStart() {
+    const Seconds now = clock();
+    const std::size_t due = list_.dueCards(now).size();
+    if (list_.words().empty()) {
+        startDue_->setText("Your list is empty.");
+        startNoteLabel_->setText("Select a word in the game, look one up in its dictionary, or "
+                                 "type one above: it comes here with the sentence you met it in.");
+    } else if (due == 0) {
+        startDue_->setText("No cards are due now.");
+        const auto next = list_.nextDue();
+        startNoteLabel_->setText(startNote_.isEmpty() && next
+                                     ? QString("The next card is due in %1.")
+                                           .arg(QString::fromStdString(spanText(*next - now)))
+                                     : startNote_);
+    } else {
+        startDue_->setText(due == 1 ? QString("1 card is due today.")
+                                    : QString("%1 cards are due today.").arg(due));
+        startNoteLabel_->setText(startNote_);
+    }
+    startNote_.clear();
+    startNoteLabel_->setVisible(!startNoteLabel_->text().isEmpty());
+    startPractise_->setText(due > 0 ? QString("Practise (%1)").arg(due) : QString("Practise"));
+    startPractise_->setEnabled(!list_.words().empty());
+    startNewest_->setVisible(due == 0 && !list_.words().empty());
+
+    const auto fresh = list_.newSinceLastPractice();
+    startNew_->setText(list_.lastPractice()
+                           ? QString("New since your last practice: %1").arg(fresh.size())
+                           : QString("New words: %1").arg(fresh.size()));
+    startNewWords_->clear();
+    for (std::size_t i : fresh) {
+        const LearnerWord& w = list_.words()[i];
+        QString line = qs(w.english) + " \u2013 " + qs(w.czech);
+        if (!w.sentence.empty()) {
+            const MarkedSentence m = splitMarked(w.sentence, w.english);
+            line += "\n   \u201C" + qs(m.before + m.word + m.after) + "\u201D";
+        }
+        line += QString("  (%1)").arg(sourceLabel(w.source));
+        startNewWords_->addItem(line);
+    }
 }
 
 void WordsWindow::placeAtTopRight() {
@@ -400,7 +535,7 @@ void WordsWindow::playEntry(const DictEntry& e, bool czech) {
 }
 
 void WordsWindow::addWord(const DictEntry& e, bool czech, QPushButton* button) {
-    if (!list_.add(WordList::fromEntry(e, czech))) {
+    if (!list_.add(WordList::fromEntry(e, czech), clock())) {
         if (static_cast<int>(list_.words().size()) >= WordList::capacity)
             platform().showMessage(MessageIcon::Information,
                                    "Your word list is full: remove some words first.");
@@ -434,20 +569,23 @@ void WordsWindow::showList() {
 
 void WordsWindow::fillList() {
     const auto& words = list_.words();
+    const Seconds now = clock();
     listTitle_->setText(QString("My words (%1)").arg(words.size()));
     myWords_->setRowCount(static_cast<int>(words.size()));
     for (int i = 0; i < static_cast<int>(words.size()); ++i) {
         const LearnerWord& w = words[static_cast<std::size_t>(i)];
         myWords_->setItem(i, 0, new QTableWidgetItem(qs(w.english)));
         myWords_->setItem(i, 1, new QTableWidgetItem(qs(w.czech)));
-        myWords_->setItem(i, 2, new QTableWidgetItem(QString::number(w.box)));
+        myWords_->setItem(i, 2, new QTableWidgetItem(sourceLabel(w.source)));
+        const QString due = w.memory.due <= now
+                                ? QString("now")
+                                : "in " + QString::fromStdString(spanText(w.memory.due - now));
+        myWords_->setItem(i, 3, new QTableWidgetItem(due));
+        if (!w.sentence.empty()) {
+            const MarkedSentence m = splitMarked(w.sentence, w.english);
+            myWords_->item(i, 0)->setToolTip(qs(m.before + m.word + m.after));
+        }
     }
-    LessonList lesson;
-    lesson.load(root_);
-    lessonTitle_->setText(QString("The game's lesson, read only (%1)").arg(lesson.count()));
-    lessonWords_->clear();
-    for (const LessonWord& w : lesson.words())
-        lessonWords_->addItem(qs(w.english) + " \u2013 " + qs(w.czech));
 }
 
 void WordsWindow::removeSelected() {
@@ -484,26 +622,57 @@ bool WordsWindow::exportCsv(const QString& file) {
 // ---- Flashcards -----------------------------------------------------------
 
 void WordsWindow::startPractice() {
-    card_ = list_.nextCard();
-    if (!card_) return;
+    takeNewWords();
+    newestMode_ = false;
+    newestQueue_.clear();
+    card_ = list_.nextCard(clock());
+    if (!card_) {
+        // Nothing due: the start page says so and offers the newest words.
+        startNote_ = list_.words().empty() ? QString()
+                                           : QString("Nothing is due now. You can practise "
+                                                     "your newest words instead.");
+        fillStart();
+        setPage(Page::Start);
+        return;
+    }
     setPage(Page::Practice);
     showCard();
     // The keys of the cards go to the window, not to the search line.
     setFocus();
 }
 
+void WordsWindow::practiseNewest() {
+    newestQueue_ = list_.newest(10);
+    newestMode_ = true;
+    if (newestQueue_.empty()) return;
+    card_ = newestQueue_.front();
+    newestQueue_.erase(newestQueue_.begin());
+    setPage(Page::Practice);
+    showCard();
+    setFocus();
+}
+
 void WordsWindow::showCard() {
     revealed_ = false;
     const LearnerWord& w = list_.words()[*card_];
-    cardInfo_->setText(QString("Box %1 of %2").arg(w.box).arg(WordList::boxes));
+    const CardMemory& m = w.memory;
+    QString state = m.isNew() ? "new word" : m.state == CardState::Review ? "review" : "learning";
+    cardInfo_->setText(QString("%1 \u00B7 %2").arg(sourceLabel(w.source), state));
     cardFront_->setText(QString::fromStdString(cardFront(w)));
+    cardSentence_->setText(sentenceHtml(w));
+    cardSentence_->setVisible(!w.sentence.empty());
     cardBack_->setText(qs(w.czech));
     cardDefinition_->setText(qs(w.definition));
     cardBack_->setVisible(false);
     cardDefinition_->setVisible(false);
-    revealButton_->setEnabled(true);
-    knownButton_->setEnabled(false);
-    notYetButton_->setEnabled(false);
+    revealButton_->setVisible(true);
+    const Seconds now = clock();
+    for (Grade g : allGrades) {
+        QPushButton* b = gradeButtons_[static_cast<std::size_t>(static_cast<int>(g) - 1)];
+        b->setText(gradeKeyText(g) + "\n" +
+                   QString::fromStdString(spanText(list_.intervalIf(*card_, g, now))));
+        b->setEnabled(false);
+    }
 }
 
 void WordsWindow::revealCard() {
@@ -511,21 +680,49 @@ void WordsWindow::revealCard() {
     revealed_ = true;
     cardBack_->setVisible(true);
     cardDefinition_->setVisible(!cardDefinition_->text().isEmpty());
-    revealButton_->setEnabled(false);
-    knownButton_->setEnabled(true);
-    notYetButton_->setEnabled(true);
+    revealButton_->setVisible(false);
+    for (QPushButton* b : gradeButtons_)
+        b->setEnabled(true);
 }
 
-void WordsWindow::answerCard(bool known) {
+void WordsWindow::answerCard(Grade grade) {
     if (page() != Page::Practice || !card_ || !revealed_) return;
     const WordList before = list_;
-    list_.answer(*card_, known);
-    if (!saveList()) list_ = before;
-    card_ = list_.nextCard();
-    if (card_)
+    const ReviewRecord record = list_.answer(*card_, grade, clock());
+    if (!saveList()) {
+        list_ = before;
+        return;
+    }
+    appendReview(root_, record);
+    nextCardOrStart();
+}
+
+void WordsWindow::nextCardOrStart() {
+    if (newestMode_) {
+        card_.reset();
+        if (!newestQueue_.empty()) {
+            card_ = newestQueue_.front();
+            newestQueue_.erase(newestQueue_.begin());
+        }
+    } else {
+        card_ = list_.nextCard(clock());
+    }
+    if (card_) {
         showCard();
-    else
-        showList();
+        return;
+    }
+    newestMode_ = false;
+    startNote_ = "Well done: that was the last card for now.";
+    fillStart();
+    setPage(Page::Start);
+}
+
+void WordsWindow::speakCard() {
+    if (!card_) return;
+    const LearnerWord& w = list_.words()[*card_];
+    const MarkedSentence m = splitMarked(w.sentence, w.english);
+    static ReadAloud reader;
+    reader.sayNow(qs(w.english) + ". " + qs(m.before + m.word + m.after));
 }
 
 void WordsWindow::keyPressEvent(QKeyEvent* event) {
@@ -536,22 +733,20 @@ void WordsWindow::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Enter:
             revealCard();
             return;
-        case Qt::Key_K:
-        case Qt::Key_Right:
-            answerCard(true);
-            return;
-        case Qt::Key_N:
-        case Qt::Key_Left:
-            answerCard(false);
+        case Qt::Key_1:
+        case Qt::Key_2:
+        case Qt::Key_3:
+        case Qt::Key_4:
+            answerCard(static_cast<Grade>(event->key() - Qt::Key_0));
             return;
         case Qt::Key_Escape:
-            showList();
+            showStart();
             return;
         default:
             break;
         }
-    } else if (event->key() == Qt::Key_Escape && page() == Page::List) {
-        setPage(Page::Lookup);
+    } else if (event->key() == Qt::Key_Escape && page() != Page::Start) {
+        showStart();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -576,7 +771,19 @@ QString WordsWindow::shownText() const {
         break;
     case Page::Practice:
         lines << cardFront_->text();
+        if (card_ && !list_.words()[*card_].sentence.empty()) {
+            const LearnerWord& w = list_.words()[*card_];
+            const MarkedSentence m = splitMarked(w.sentence, w.english);
+            lines << qs(m.before + "[" + m.word + "]" + m.after);
+        }
         if (revealed_) lines << cardBack_->text() << cardDefinition_->text();
+        break;
+    case Page::Start:
+        lines << startDue_->text();
+        if (!startNoteLabel_->isHidden()) lines << startNoteLabel_->text();
+        lines << startNew_->text();
+        for (int i = 0; i < startNewWords_->count(); ++i)
+            lines << startNewWords_->item(i)->text();
         break;
     }
     return lines.join('\n');
