@@ -81,10 +81,10 @@ std::string repeated(const std::string& unit, std::size_t bytes) {
 // each costs a small multiple of the same line played strictly.
 void BM_WorstLine(benchmark::State& state) {
     static const std::vector<std::string> lines = {
-        repeated("why ", 80000),                              // 0: a question word 20,000 times
+        repeated("why ", 80000), // 0: a question word 20,000 times
         "examine " + repeated("abcdefghijklmnopqrstuvwxyz", 16000), // 1: a word of 16,000 letters
-        repeated("q. ", 32768),                               // 2: 32 KB of one-letter sentences
-        repeated("zqxw. ", 32768),                            // 3: sentences of unknown words
+        repeated("q. ", 32768),    // 2: 32 KB of one-letter sentences
+        repeated("zqxw. ", 32768), // 3: sentences of unknown words
         repeated("i would like to go to the wset with it. ", 32768), // 4: many readings each
         repeated("give him the zqxw please. ", 32768),               // 5: the same, other shapes
     };

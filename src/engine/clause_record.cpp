@@ -235,9 +235,8 @@ ClauseReading readClause(const World& world, const Lexicon& lexicon, const Parse
         for (int j = 1; j <= std::min(p.objectCount, kMaxObjects); ++j) {
             if (p.objectItems[j] != 0) continue;
             r.outcome = ClauseOutcome::ThingNotHere;
-            r.word = p.objectScope[j] == kScopeUnclearPronoun
-                         ? lowerCase(p.objectTexts[j])
-                         : objectWord(p, lexicon, j);
+            r.word = p.objectScope[j] == kScopeUnclearPronoun ? lowerCase(p.objectTexts[j])
+                                                              : objectWord(p, lexicon, j);
             break;
         }
         break;

@@ -115,14 +115,14 @@ struct TurnState {
     int helpReadingsLeft = 0;    // readings the learner help may still try for this typed line
     int helpSentencesLeft = 0;   // sentences it may still read one at a time in this line
     bool victoryPending = false; // returns::kVictory ran; the host's timer opens the victory screen
-    bool victoryScreenOpen = false; // the host opened it (lblOpWin "EndScreen")
-    std::string inputBox;           // the command input box as the turn sees it
+    bool victoryScreenOpen = false;            // the host opened it (lblOpWin "EndScreen")
+    std::string inputBox;                      // the command input box as the turn sees it
     std::vector<std::string> pendingSentences; // the sentences of the typed line still to run
     std::string lastTypedLine; // the last line typed that "again" repeats (line_commands.h)
     bool newGameAsked = false; // the last reply asked whether to start a new game
     RoomEffects effects;       // this pass's darkness, variants and texts
-    RoomView room;                  // the last description of the current room
-    PictureChoice picture;          // what the picture box shows
+    RoomView room;             // the last description of the current room
+    PictureChoice picture;     // what the picture box shows
 };
 
 // The learner help tries at most this many other readings for one typed

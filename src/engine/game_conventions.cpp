@@ -20,9 +20,9 @@
 #include "common/record.h"
 #include "common/text.h"
 #include "engine/builtin_verbs.h"
+#include "engine/clause_record.h"
 #include "engine/fallback_replies.h"
 #include "engine/game.h"
-#include "engine/clause_record.h"
 #include "engine/script_conditions.h"
 #include "language/parser.h"
 
@@ -94,13 +94,30 @@ bool asksForExits(const std::vector<std::string>& w) {
     if (words.size() >= 2 && words[words.size() - 2] == "from" && words.back() == "here")
         words.resize(words.size() - 2);
     const std::string text = joined(words, 0);
-    for (const char* exact :
-         {"exits", "show exits", "show the exits", "list exits", "list the exits",
-          "what are the exits", "where are the exits", "which exits", "what exits are there",
-          "where can i go", "where can we go", "where could i go", "where do i go",
-          "where should i go", "where to", "which way", "which way can i go",
-          "which way do i go", "which way should i go", "which way now", "ways out",
-          "what are the ways out", "where is the exit", "where's the exit"})
+    for (const char* exact : {"exits",
+                              "show exits",
+                              "show the exits",
+                              "list exits",
+                              "list the exits",
+                              "what are the exits",
+                              "where are the exits",
+                              "which exits",
+                              "what exits are there",
+                              "where can i go",
+                              "where can we go",
+                              "where could i go",
+                              "where do i go",
+                              "where should i go",
+                              "where to",
+                              "which way",
+                              "which way can i go",
+                              "which way do i go",
+                              "which way should i go",
+                              "which way now",
+                              "ways out",
+                              "what are the ways out",
+                              "where is the exit",
+                              "where's the exit"})
         if (text == exact) return true;
     return false;
 }
@@ -119,7 +136,8 @@ std::string exitsReply(const RoomView& room) {
             more.push_back(d == 11 ? "in" : "out");
     }
     const std::string extra =
-        more.empty() ? "" : "!i" + more[0] + "i!" + (more.size() > 1 ? " or !i" + more[1] + "i!" : "");
+        more.empty() ? ""
+                     : "!i" + more[0] + "i!" + (more.size() > 1 ? " or !i" + more[1] + "i!" : "");
     if (offered.empty()) return more.empty() ? room.exitsSentence : "I can go " + extra + ".";
     return more.empty() ? room.exitsSentence : room.exitsSentence + " I can also go " + extra + ".";
 }
@@ -208,8 +226,11 @@ bool Game::runAllExcept(const std::string& clause) {
     }
     if (all >= w.size()) return false;
     std::size_t from = 0;
-    for (auto phrase : {std::initializer_list<const char*>{"except", "for"}, {"except"}, {"but"},
-                        {"apart", "from"}, {"other", "than"}}) {
+    for (auto phrase : {std::initializer_list<const char*>{"except", "for"},
+                        {"except"},
+                        {"but"},
+                        {"apart", "from"},
+                        {"other", "than"}}) {
         if (startsWith(w, all + 1, phrase)) {
             from = all + 1 + phrase.size();
             break;
@@ -252,9 +273,9 @@ bool Game::runAllExcept(const std::string& clause) {
             keptItems.push_back(named.objectItems[1]);
             continue;
         }
-        refusal = named.objectAmbiguous[1] ? *outOfReach(world_, named, 1)
-                                           : "I don't know what you mean by \"" + phrase +
-                                                 "\", so I don't do anything.";
+        refusal = named.objectAmbiguous[1]
+                      ? *outOfReach(world_, named, 1)
+                      : "I don't know what you mean by \"" + phrase + "\", so I don't do anything.";
         break;
     }
 
@@ -315,7 +336,6 @@ bool Game::answerConvention() {
     }
     if (!learnerHelp_ || turn_.lineMatched || turn_.effects.roomIsDark) return false;
 
-
     // take all from / out of / off / in / on THING
     std::size_t all = 1;
     while (all < w.size() && w[all] != "all" && w[all] != "everything")
@@ -326,18 +346,24 @@ bool Game::answerConvention() {
     if (vague && all + 2 < w.size()) {
         std::size_t place = 0;
         bool surface = false;
-        for (auto phrase : {std::initializer_list<const char*>{"out", "of"}, {"from"}, {"in"},
-                            {"inside"}, {"off"}, {"on"}}) {
+        for (auto phrase : {std::initializer_list<const char*>{"out", "of"},
+                            {"from"},
+                            {"in"},
+                            {"inside"},
+                            {"off"},
+                            {"on"}}) {
             if (startsWith(w, all + 1, phrase)) {
                 place = all + 1 + phrase.size();
-                surface = std::string(*phrase.begin()) == "off" || std::string(*phrase.begin()) == "on";
+                surface =
+                    std::string(*phrase.begin()) == "off" || std::string(*phrase.begin()) == "on";
                 break;
             }
         }
         const std::string verb = joined(w, 0, all);
         if (place > 0 && place < w.size()) {
             const ParserState everything = probeClause(verb + " " + w[all]);
-            if (everything.verbNumber == verbs::kTake && everything.objectItems[1] == kEverythingItem) {
+            if (everything.verbNumber == verbs::kTake &&
+                everything.objectItems[1] == kEverythingItem) {
                 turn_.replyText = takeAllFrom(joined(w, place), surface);
                 return answered();
             }

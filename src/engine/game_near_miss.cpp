@@ -28,7 +28,8 @@ void Game::helpNearMiss(const std::string& clause, bool afterConjunction,
     const std::string& lastReply = world_.state.historyReplies[0];
     context.askedAQuestion = endsWithNoCase(trim(lastReply), "?\"") ||
                              endsWithNoCase(trim(lastReply), "?\"" + std::string(1, '\x94'));
-    if (!helpVocabulary_) helpVocabulary_ = std::make_unique<help::HelpVocabulary>(world_, lexicon_);
+    if (!helpVocabulary_)
+        helpVocabulary_ = std::make_unique<help::HelpVocabulary>(world_, lexicon_);
     const std::vector<NearMiss> misses =
         nearMisses(clause, context, world_, lexicon_, *helpVocabulary_);
 

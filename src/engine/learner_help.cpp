@@ -26,8 +26,7 @@ std::vector<NearMiss> nearMisses(std::string_view clause, const ClauseContext& c
 
     // Several sentences: the first one alone, then the rest of the line.
     std::optional<std::string> rest;
-    const std::size_t end =
-        context.bySentence ? firstSentenceEnd(clause) : std::string_view::npos;
+    const std::size_t end = context.bySentence ? firstSentenceEnd(clause) : std::string_view::npos;
     if (end != std::string_view::npos) {
         const std::string first(clause.substr(0, end));
         const std::vector<std::string> firstWords = clauseWords(first, lexicon);

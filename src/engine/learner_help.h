@@ -46,11 +46,11 @@ struct NearMiss {
 
 // What the turn knows around the clause.
 struct ClauseContext {
-    bool afterConjunction = false; // the clause followed "and" or "then"
+    bool afterConjunction = false;       // the clause followed "and" or "then"
     const ClauseRecord* asked = nullptr; // the clause of the line before, when its reply
                                          // asked for a thing ("Which rope do you mean?")
-    bool askedAQuestion = false;   // the last reply ends with a question somebody asked
-    bool bySentence = true;        // a clause of several sentences may be read one at a time
+    bool askedAQuestion = false;         // the last reply ends with a question somebody asked
+    bool bySentence = true;              // a clause of several sentences may be read one at a time
 };
 
 // The other readings of `clause`, in the order they are tried.

@@ -76,7 +76,6 @@ std::string readBack(const World& world, const Lexicon& lexicon,
     return joinWords(words);
 }
 
-
 // The first noun an item answers to ("nou=chief" -> "chief").
 std::string firstNoun(const std::string& record) {
     const std::string lowered = lowerCase(record);

@@ -35,7 +35,6 @@ std::set<std::string> wordsOfThing(const World& world, int item);
 
 // "VERB THING to PERSON", read back with the articles the items are named with.
 NearMiss giveTo(const std::string& verb, const std::vector<std::string>& thing,
-                const std::vector<std::string>& person, const World& world,
-                const Lexicon& lexicon);
+                const std::vector<std::string>& person, const World& world, const Lexicon& lexicon);
 
 } // namespace qb::help

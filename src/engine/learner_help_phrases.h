@@ -12,18 +12,18 @@
 namespace qb::help {
 
 // Verbs of moving, and the directions the help reads after them.
-inline const std::set<std::string> kMovingVerbs = {"go",     "walk", "run", "travel",
-                                                   "head",   "ride", "come"};
+inline const std::set<std::string> kMovingVerbs = {"go",   "walk", "run", "travel",
+                                                   "head", "ride", "come"};
 inline const std::vector<std::string> kDirections = {
-    "north", "south", "east", "west", "up", "down", "northeast", "northwest", "southeast",
-    "southwest"};
+    "north", "south",     "east",      "west",      "up",
+    "down",  "northeast", "northwest", "southeast", "southwest"};
 // Ways that are no compass direction.
 inline const std::set<std::string> kWaysIn = {"in", "out", "back", "inside", "outside"};
 
 // Verbs of giving a thing to a person.
 inline const std::set<std::string> kGivingVerbs = {"give", "show", "offer", "hand"};
-inline const std::set<std::string> kGivingBackVerbs = {"give",  "show",  "offer",
-                                                       "hand",  "bring", "return"};
+inline const std::set<std::string> kGivingBackVerbs = {"give", "show",  "offer",
+                                                       "hand", "bring", "return"};
 
 // A polite frame around a command.  A frame before a verb is left out; a
 // frame that asks for a thing asks the rules' way ("want ...").  Longer
@@ -90,13 +90,11 @@ inline const std::set<std::string> kPointerWords = {
 
 // Short forms, with or without the apostrophe.
 inline const std::unordered_map<std::string, std::string> kShortForms = {
-    {"what's", "what is"},   {"whats", "what is"},   {"where's", "where is"},
-    {"wheres", "where is"},  {"who's", "who is"},    {"whos", "who is"},
-    {"it's", "it is"},       {"that's", "that is"},  {"thats", "that is"},
-    {"there's", "there is"}, {"theres", "there is"}, {"i'm", "i am"},
-    {"im", "i am"},          {"let's", "let us"},    {"what're", "what are"},
-    {"pls", "please"},       {"plz", "please"},      {"thx", "thanks"},
-    {"thanx", "thanks"},     {"u", "you"},
+    {"what's", "what is"}, {"whats", "what is"},    {"where's", "where is"}, {"wheres", "where is"},
+    {"who's", "who is"},   {"whos", "who is"},      {"it's", "it is"},       {"that's", "that is"},
+    {"thats", "that is"},  {"there's", "there is"}, {"theres", "there is"},  {"i'm", "i am"},
+    {"im", "i am"},        {"let's", "let us"},     {"what're", "what are"}, {"pls", "please"},
+    {"plz", "please"},     {"thx", "thanks"},       {"thanx", "thanks"},     {"u", "you"},
 };
 
 // Unknown words shorter than this are not corrected ("opn" stays).

@@ -259,7 +259,8 @@ std::vector<NearMiss> answerToTheGame(const std::vector<std::string>& words,
     const std::vector<std::string> head = splitClause(asked->word);
     std::vector<std::string> said;
     for (const std::string& word : words) {
-        if (isDeterminer(lexicon, word) || word == "of" || word == "one" || word == "ones") continue;
+        if (isDeterminer(lexicon, word) || word == "of" || word == "one" || word == "ones")
+            continue;
         if (std::find(head.begin(), head.end(), word) != head.end()) continue;
         said.push_back(word);
     }
@@ -272,7 +273,8 @@ std::vector<NearMiss> answerToTheGame(const std::vector<std::string>& words,
             if (at + head.size() > sentence.size() ||
                 !std::equal(head.begin(), head.end(), sentence.begin() + static_cast<long>(at)))
                 continue;
-            std::vector<std::string> with(sentence.begin(), sentence.begin() + static_cast<long>(at));
+            std::vector<std::string> with(sentence.begin(),
+                                          sentence.begin() + static_cast<long>(at));
             with.push_back(phrase);
             with.insert(with.end(), sentence.begin() + static_cast<long>(at + head.size()),
                         sentence.end());
@@ -452,7 +454,6 @@ std::optional<NearMiss> answerToAQuestion(const std::vector<std::string>& words,
     return NearMiss{clause, clause, {}};
 }
 
-
 void add(std::vector<NearMiss>& out, std::optional<NearMiss> miss) {
     if (miss) out.push_back(std::move(*miss));
 }
@@ -507,14 +508,10 @@ const std::vector<NamedReading> kReadings = {
          add(out, personAddressed(in.words, in.world, in.lexicon));
      }},
     {"her or him for the one person here", personForPronounReadings},
-    {"a polite frame",
-     [](const ReadingInput& in, std::vector<NearMiss>& out) {
-         add(out, withoutPoliteFrame(in.words));
-     }},
-    {"a place said twice",
-     [](const ReadingInput& in, std::vector<NearMiss>& out) {
-         add(out, placeSaidTwice(in.words));
-     }},
+    {"a polite frame", [](const ReadingInput& in,
+                          std::vector<NearMiss>& out) { add(out, withoutPoliteFrame(in.words)); }},
+    {"a place said twice", [](const ReadingInput& in,
+                              std::vector<NearMiss>& out) { add(out, placeSaidTwice(in.words)); }},
     {"a tool named after the command",
      [](const ReadingInput& in, std::vector<NearMiss>& out) { add(out, withoutTool(in.words)); }},
     {"an answer to a person's question",

@@ -49,7 +49,6 @@ bool isDeterminer(const Lexicon& lexicon, const std::string& word) {
     return equalsNoCase(lexicon.exactClass(word), kClassDeterminer);
 }
 
-
 bool hasVerb(const std::vector<std::string>& words, const Lexicon& lexicon) {
     for (const std::string& word : words)
         if (equalsNoCase(lexicon.exactClass(word), kClassVerb)) return true;

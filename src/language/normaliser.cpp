@@ -47,8 +47,8 @@ void extractDirectSpeech(ParserState& state) {
         closing = text.size() - 1;
     }
     state.directSpeech = text.substr(speechStart, closing - speechStart);
-    text = text.substr(0, span->space + 1) + " " + kDirectSpeechPlaceholder +
-           text.substr(closing + 1);
+    text =
+        text.substr(0, span->space + 1) + " " + kDirectSpeechPlaceholder + text.substr(closing + 1);
 }
 
 std::optional<int> drawRandomItem(const World& world, RandomSource& random) {

@@ -10,9 +10,9 @@ namespace qb {
 namespace {
 
 // Titles written with a full stop that a sentence goes on after.
-constexpr std::string_view kTitles[] = {"mr",  "mrs", "ms",  "dr",   "st",  "mt",   "jr",
-                                        "sr",  "col", "gen", "capt", "sgt", "lt",   "rev",
-                                        "prof", "no",  "vs",  "etc"};
+constexpr std::string_view kTitles[] = {"mr", "mrs", "ms",   "dr",  "st",   "mt",
+                                        "jr", "sr",  "col",  "gen", "capt", "sgt",
+                                        "lt", "rev", "prof", "no",  "vs",   "etc"};
 
 bool isEndMark(char c) {
     return c == '.' || c == '!' || c == '?';
@@ -58,7 +58,8 @@ std::vector<std::string> splitSentences(std::string_view line) {
         std::size_t end = at; // the run of marks
         while (end + 1 < line.size() && isEndMark(line[end + 1]))
             ++end;
-        const bool blankAfter = end + 1 < line.size() && (line[end + 1] == ' ' || line[end + 1] == '\t');
+        const bool blankAfter =
+            end + 1 < line.size() && (line[end + 1] == ' ' || line[end + 1] == '\t');
         const bool lone = end == at && line[at] == '.';
         if (!blankAfter || (lone && shortenedWord(line, at))) {
             at = end;

@@ -123,8 +123,9 @@ void FrmContinue::close() {
 }
 
 void FrmContinue::keyPressEvent(QKeyEvent* event) {
-    if (!answerKey(event->key(), focusedButton, [this] { drawFrames(); }, [this] { answerYes(); },
-                   [this] { answerNo(); }, [this] { close(); }))
+    if (!answerKey(
+            event->key(), focusedButton, [this] { drawFrames(); }, [this] { answerYes(); },
+            [this] { answerNo(); }, [this] { close(); }))
         DialogBase::keyPressEvent(event);
 }
 

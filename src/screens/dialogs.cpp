@@ -273,8 +273,8 @@ bool answerKey(int key, int& framed, const std::function<void()>& redraw,
 
 void FrmQuit::keyPressEvent(QKeyEvent* event) {
     const auto no = [this] { answerNo(); };
-    if (!answerKey(event->key(), focusedButton, [this] { drawFrames(); }, [this] { answerYes(); },
-                   no, no))
+    if (!answerKey(
+            event->key(), focusedButton, [this] { drawFrames(); }, [this] { answerYes(); }, no, no))
         DialogBase::keyPressEvent(event);
 }
 

@@ -80,7 +80,8 @@ class ContinueGameTests : public QObject, public ScreenHarness {
         const QRect over = asked->geometry();
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(title->lblButton(i)->geometry(), items[i]);
-            const QRect item(title->lblButton(i)->mapTo(shell_->frame(), QPoint(0, 0)), items[i].size());
+            const QRect item(title->lblButton(i)->mapTo(shell_->frame(), QPoint(0, 0)),
+                             items[i].size());
             QVERIFY2(!over.intersects(item), qPrintable(QString("item %1").arg(i + 1)));
         }
 

@@ -64,10 +64,7 @@ TEST(BreakReplyToFit, BreaksWhereTheShownTextNoLongerFits) {
          {" one two ", " three ", " four"}},
         // Markup takes no room: "!iHIS LIFE.i!" is nine characters shown.
         {"markup is not measured", " ALL !iHIS LIFE.i!", 14, {" ALL !iHIS LIFE.i!"}},
-        {"paragraphs start lines",
-         " One.!pTwo two two two",
-         8,
-         {" One.", "Two two ", " two two"}},
+        {"paragraphs start lines", " One.!pTwo two two two", 8, {" One.", "Two two ", " two two"}},
         // The blanks of a hidden span are no place to break: the span would
         // be cut in two and show its halves.
         {"hidden span kept whole", " a <x y z> bbbb", 7, {" a <x y z> ", " bbbb"}},

@@ -34,9 +34,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kWalk[] = {"east",      "take hat", "take lamp", "west", "north",
-                             "south",     "east",     "drop hat",  "drop lamp",
-                             "look",      "west",     "inventory"};
+const char* const kWalk[] = {"east", "take hat", "take lamp", "west", "north", "south",
+                             "east", "drop hat", "drop lamp", "look", "west",  "inventory"};
 
 [[noreturn]] void play(const fs::path& root, int readyFd, int turnsFd) {
     QuietHost host;

@@ -17,7 +17,8 @@ TEST(Sentences, EndMarksFollowedByMoreWordsEndASentence) {
     } cases[] = {
         {"n. e", {"n.", "e"}},
         {"take note. read it", {"take note.", "read it"}},
-        {"Thank you, Pete! Where is the gold?  north", {"Thank you, Pete!", "Where is the gold?", "north"}},
+        {"Thank you, Pete! Where is the gold?  north",
+         {"Thank you, Pete!", "Where is the gold?", "north"}},
         {"look?! n", {"look?!", "n"}},
         {"hmm... look", {"hmm...", "look"}},
         // A final mark, or one without a blank after it, ends nothing.

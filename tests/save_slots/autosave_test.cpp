@@ -58,8 +58,7 @@ TEST_F(Autosave, KeptAfterEachTurnAndLoadedAsASlotIs) {
 }
 
 TEST_F(Autosave, AWonGameIsNotKept) {
-    for (const char* line :
-         {"east", "take brass lamp", "west", "north", "descend", "type 1234"})
+    for (const char* line : {"east", "take brass lamp", "west", "north", "descend", "type 1234"})
         play(line);
     ASSERT_TRUE(autosaveExists(root_));
     play("take the gold coins");

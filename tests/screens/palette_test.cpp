@@ -26,10 +26,10 @@ class PaletteTests : public QObject {
         QVERIFY(!palette::textPairs().empty());
         for (const palette::TextPair& pair : palette::textPairs()) {
             const double ratio = palette::contrastRatio(pair.text, pair.background);
-            QVERIFY2(ratio >= 4.5, qPrintable(QString("%1: %2 on %3 is %4 : 1")
-                                                  .arg(pair.use, pair.text.name(),
-                                                       pair.background.name())
-                                                  .arg(ratio, 0, 'f', 2)));
+            QVERIFY2(ratio >= 4.5,
+                     qPrintable(QString("%1: %2 on %3 is %4 : 1")
+                                    .arg(pair.use, pair.text.name(), pair.background.name())
+                                    .arg(ratio, 0, 'f', 2)));
         }
     }
 

@@ -17,9 +17,9 @@ std::string plainVictoryText(RandomSource& random) {
         n = random.below(9);
     }
 #ifdef QB_HAVE_STORY_TEXTS
-    const std::string marked =
-        victoryStoryText() + "!i" + makeVictoryCode(numbers[0], numbers[1], numbers[2]) + "i!!p" +
-        kVictoryCodePurpose;
+    const std::string marked = victoryStoryText() + "!i" +
+                               makeVictoryCode(numbers[0], numbers[1], numbers[2]) + "i!!p" +
+                               kVictoryCodePurpose;
 #else
     const std::string marked = "!pThe treasure is ours!!p!pVICTORY CODE:!p!i" +
                                std::to_string(numbers[0]) + std::to_string(numbers[1]) +
