@@ -11,6 +11,7 @@
 #include "engine/fallback_replies.h"
 #include "engine/learner_help.h"
 #include "engine/learner_help_vocabulary.h"
+#include "engine/learner_help_words.h"
 #include "engine/script_conditions.h"
 #include "engine/teaching_replies.h"
 #include "engine/undo.h"
@@ -216,7 +217,9 @@ std::string Game::takeSentence() {
     if (!turn_.inputBox.empty()) {
         std::string line = takeTypedLine();
         if (!learnerHelp_) return line;
-        std::vector<std::string> sentences = splitSentences(line);
+        // Only the words the rules would read are cut into sentences: a
+        // pasted page of "q. q. q." makes at most as many turns as words.
+        std::vector<std::string> sentences = splitSentences(help::withinRulesCaps(line));
         if (sentences.size() < 2) return line;
         turn_.pendingSentences.assign(sentences.begin() + 1, sentences.end());
         return sentences.front();

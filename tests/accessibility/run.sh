@@ -39,6 +39,9 @@ done
 export XDG_CONFIG_HOME=$work/config
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export QT_ACCESSIBILITY=1
+# A real window on the X server: the offscreen platform the other screen
+# tests use has no accessibility bridge.
+export QT_QPA_PLATFORM=xcb
 export NO_AT_BRIDGE=0
 dbus-run-session -- bash -c '
     set -e

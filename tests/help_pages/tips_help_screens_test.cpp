@@ -6,6 +6,7 @@
 #include "app/palette.h"
 #include "common/files.h"
 #include "common/text.h"
+#include "screens/continue_question.h"
 #include "screens/dialogs.h"
 #include "screens/game_screen.h"
 #include "screens/help_pages.h"
@@ -152,7 +153,11 @@ class TipsHelpScreens : public QObject, private ScreenHarness {
 
         QVERIFY(QTest::qWaitFor([this] { return !shell_->title()->tmrLoadMenu.isActive(); }, 3000));
         QTest::mouseClick(shell_->title()->lblButton(0), Qt::LeftButton);
-        QVERIFY(shell_->story());
+        // The game left was kept: "NO" to continuing it starts the new one.
+        FrmContinue* asked = shell_->frame()->findChild<FrmContinue*>();
+        QVERIFY(asked);
+        asked->answerNo();
+        QVERIFY(QTest::qWaitFor([this] { return shell_->story() != nullptr; }, 3000));
         QVERIFY(!shell_->tips());
         QVERIFY(QTest::qWaitFor([this] { return shell_->story()->isVisible(); }, 3000));
         QTest::keyClick(shell_->story(), Qt::Key_Return);

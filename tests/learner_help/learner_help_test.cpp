@@ -427,8 +427,8 @@ TEST(TeachingReplies, EachKindWithTheHelpOnAndOff) {
          "the xyzzy",
          O::NoVerb,
          "",
-         "What do you want me to do? Please begin with a verb, for example GO UP, TAKE THE "
-         "ROPE or LOOK AT THE MAP.",
+         "What do you want me to do? Please begin with a verb. Try GO UP, TAKE THE ROPE or "
+         "LOOK AT THE MAP.",
          nullptr},
     };
     for (const Kind& k : kinds) {

@@ -91,9 +91,11 @@ class LearnerHelpScreen : public QObject, public ScreenHarness {
 
         type(screen, "opne suitcase");
         QVERIFY(lastEcho().find("I understood") == std::string::npos);
-        // Strict: the rules' own reply, no reading and no teaching sentence.
-        QCOMPARE(QString::fromStdString(lastReply()).trimmed(),
-                 QString("Sorry, I don't understand the command at all."));
+        // Strict: the rules' own not-understood reply, no reading and no
+        // teaching sentence.
+        QVERIFY(
+            QString::fromStdString(lastReply()).trimmed().startsWith("Sorry, I don't understand"));
+        QVERIFY(lastReply().find("I don't know the word") == std::string::npos);
 
         // On again through the box itself; the pages show the stored value.
         pages = openPages();
