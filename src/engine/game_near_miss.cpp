@@ -15,8 +15,13 @@ namespace qb {
 
 void Game::helpNearMiss(const std::string& clause, bool afterConjunction,
                         const ClauseRecord* asked) {
-    if (parser_.commandCode == kSilentCommandCode || !turn_.clause.wordsNotUnderstood ||
-        turn_.helpReadingsLeft <= 0) {
+    // A clause the rules understood but nothing carries out ("give note
+    // sheriff", "leave the suitcase") may mean another command as well; a
+    // reading of it must then be carried out, not refused again.
+    const bool noScript =
+        !turn_.clause.wordsNotUnderstood && turn_.clause.record.outcome == ClauseOutcome::NoScript;
+    if (parser_.commandCode == kSilentCommandCode ||
+        (!turn_.clause.wordsNotUnderstood && !noScript) || turn_.helpReadingsLeft <= 0) {
         teach();
         return;
     }
@@ -75,8 +80,9 @@ void Game::helpNearMiss(const std::string& clause, bool afterConjunction,
             continue;
         }
         // A reading that only asks "which one?" again is no better.
-        if (!turn_.clause.wordsNotUnderstood &&
-            turn_.clause.record.outcome != ClauseOutcome::Ambiguous) {
+        const ClauseOutcome outcome = turn_.clause.record.outcome;
+        if (!turn_.clause.wordsNotUnderstood && outcome != ClauseOutcome::Ambiguous &&
+            (!noScript || outcome == ClauseOutcome::Ran)) {
             const std::string shown =
                 borrowed ? parser.previousVerbPhrase + " " + miss.shown : miss.shown;
             // A sentence read as it stands is echoed as itself.

@@ -50,6 +50,13 @@ std::vector<NearMiss> nearMisses(std::string_view clause, const ClauseContext& c
     for (std::size_t k = 0, count = variants.size(); k < count; ++k)
         if (variants[k].size() > 1 && variants[k][0] == "i")
             variants.emplace_back(variants[k].begin() + 1, variants[k].end());
+    // "please look on my map": the command inside a polite frame, so that
+    // the readings see it as it stands.
+    for (std::size_t k = 0, count = variants.size(); k < count; ++k)
+        if (auto bare = withoutFrameBeforeVerb(variants[k])) variants.push_back(*bare);
+    // "took the eagle", "am going back to the village": in the present.
+    for (std::size_t k = 0, count = variants.size(); k < count; ++k)
+        if (auto present = presentTense(variants[k], lexicon)) variants.push_back(*present);
     for (const auto& variant : variants) {
         const std::string clause = joinWords(variant);
         readings.push_back({clause, clause, {}});

@@ -97,6 +97,45 @@ inline const std::unordered_map<std::string, std::string> kShortForms = {
     {"plz", "please"},     {"thx", "thanks"},       {"thanx", "thanks"},     {"u", "you"},
 };
 
+// Past forms of the verbs learners tell their moves in ("I took the
+// eagle" -> "take the eagle"); the regular ones ("opened", "dropped") are
+// read by rule (learner_help_words.h).
+inline const std::unordered_map<std::string, std::string> kPastForms = {
+    {"took", "take"},     {"went", "go"},      {"gave", "give"},     {"got", "get"},
+    {"saw", "see"},       {"ate", "eat"},      {"drank", "drink"},   {"ran", "run"},
+    {"came", "come"},     {"found", "find"},   {"brought", "bring"}, {"threw", "throw"},
+    {"wore", "wear"},     {"told", "tell"},    {"said", "say"},      {"spoke", "speak"},
+    {"made", "make"},     {"left", "leave"},   {"sat", "sit"},       {"stood", "stand"},
+    {"held", "hold"},     {"bought", "buy"},   {"paid", "pay"},      {"rode", "ride"},
+    {"swam", "swim"},     {"dug", "dig"},      {"lit", "light"},     {"hid", "hide"},
+    {"shot", "shoot"},    {"caught", "catch"}, {"fell", "fall"},     {"woke", "wake"},
+    {"broke", "break"},   {"wrote", "write"},  {"rang", "ring"},     {"sang", "sing"},
+    {"slept", "sleep"},   {"kept", "keep"},    {"showed", "show"},   {"drew", "draw"},
+    {"blew", "blow"},     {"began", "begin"},  {"flew", "fly"},      {"knew", "know"},
+    {"thought", "think"}, {"sent", "send"},    {"spent", "spend"},   {"won", "win"},
+};
+// Forms of "be" in front of a verb's -ing form ("I am going out").
+inline const std::set<std::string> kBeForms = {"am", "is", "are", "was", "were"};
+
+// Ways of going in or out said in more words than the rules take ("go
+// inside to the saloon" -> "go in the saloon").
+inline const std::unordered_map<std::string, std::string> kWaysInMoreWords = {
+    {"inside to", "in"}, {"in to", "in"},     {"inside", "in"},      {"into", "in"},
+    {"inside of", "in"}, {"outside", "out"},  {"out to", "out"},     {"outside of", "out"},
+    {"back in", "in"},   {"back out", "out"}, {"back inside", "in"}, {"back outside", "out"},
+};
+
+// Places where a thing put down lies ("put the suitcase on the floor" ->
+// "drop the suitcase").
+inline const std::set<std::string> kFloorWords = {"floor", "ground", "earth"};
+
+// Nouns that name no single piece ("I can't see any money here").
+inline const std::set<std::string> kUncountableNouns = {
+    "money",   "gold",     "water",  "coffee", "food",      "bread", "sand",
+    "rubbish", "dust",     "whisky", "beer",   "wine",      "milk",  "tea",
+    "oil",     "treasure", "smoke",  "grass",  "furniture", "news",  "information",
+};
+
 // Unknown words shorter than this are not corrected ("opn" stays).
 constexpr std::size_t kShortestCorrectedWord = 4;
 

@@ -248,8 +248,15 @@ std::vector<NearMiss> answerToTheGame(const std::vector<std::string>& words,
                                       const Lexicon& lexicon) {
     std::vector<NearMiss> out;
     if (!asked || words.empty()) return out;
-    for (const std::string& word : words)
-        if (equalsNoCase(lexicon.exactClass(word), kClassVerb)) return out;
+    // A noun phrase: no verb, and no word the vocabulary lacks ("trow dice"
+    // is a command with a slip, not an answer).
+    for (const std::string& word : words) {
+        const std::string wordClass = lexicon.exactClass(word);
+        if (equalsNoCase(wordClass, kClassVerb)) return out;
+        if (wordClass.empty() && !lexicon.canonicalForm(word, kClassNoun) &&
+            !lexicon.canonicalForm(word, kClassAdjective))
+            return out;
+    }
     auto reading = [&out](const std::string& clause) { out.push_back({clause, clause, {}}); };
     if (asked->outcome != ClauseOutcome::Ambiguous) {
         reading(lowerCase(asked->verb) + " " + joinWords(words));
@@ -392,6 +399,53 @@ void everydayShapes(const std::vector<std::string>& words, const World& world,
             out.push_back(giveTo(words[0], thing, personWords, world, lexicon));
             break;
         }
+    }
+    // "leave the suitcase here", "put the suitcase on the floor", "put the
+    // suitcase down" -> "drop the suitcase".
+    if (n >= 2 && words[0] == "leave") {
+        std::size_t end = n;
+        while (end > 1 && (words[end - 1] == "here" || words[end - 1] == "there" ||
+                           words[end - 1] == "behind"))
+            --end;
+        if (end > 1) reading("drop " + joinWords(words, 1, end));
+    }
+    if (n >= 3 && (words[0] == "put" || words[0] == "lay" || words[0] == "set")) {
+        std::size_t end = n;
+        if (words[end - 1] == "here") --end;
+        if (end > 2 && words[end - 1] == "down") {
+            reading("drop " + joinWords(words, 1, end - 1));
+        } else if (kFloorWords.count(words[n - 1])) {
+            std::size_t at = n - 1;
+            while (at > 1 && isDeterminer(lexicon, words[at - 1]))
+                --at;
+            if (at > 2 && (words[at - 1] == "on" || words[at - 1] == "onto"))
+                reading("drop " + joinWords(words, 1, at - 1));
+        }
+    }
+    // "go inside to the saloon", "go back out of the mine" -> "go in the
+    // saloon", "go out".
+    if (n >= 2 && kMovingVerbs.count(words[0])) {
+        for (std::size_t length : {2, 1}) {
+            if (1 + length > n) continue;
+            const auto way = kWaysInMoreWords.find(joinWords(words, 1, 1 + length));
+            if (way == kWaysInMoreWords.end()) continue;
+            std::size_t rest = 1 + length;
+            if (rest < n && (words[rest] == "of" || words[rest] == "from")) rest = n;
+            reading(words[0] + " " + way->second + (rest < n ? " " + joinWords(words, rest) : ""));
+            break;
+        }
+    }
+    // "climb down on the rope" -> "climb down the rope".
+    if (n >= 4 && words[0] == "climb" && (words[1] == "down" || words[1] == "up") &&
+        (words[2] == "on" || words[2] == "along" || words[2] == "with" || words[2] == "by"))
+        reading("climb " + words[1] + " " + joinWords(words, 3));
+    // "where is the hideout of the coyote gang" -> "where is the hideout": a
+    // thing named by what it belongs to.
+    for (std::size_t at = 2; at + 1 < n; ++at) {
+        if (words[at] != "of" || !equalsNoCase(lexicon.exactClass(words[at - 1]), kClassNoun))
+            continue;
+        reading(joinWords(words, 0, at));
+        break;
     }
     // "coffee please" -> "want coffee".
     if (n >= 2 && words.back() == "please" && !hasVerb(words, lexicon))
