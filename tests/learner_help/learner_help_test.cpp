@@ -126,6 +126,13 @@ const std::vector<const char*> kToTheGuard = {"open suitcase",
                                               "west",
                                               "talk to the guard"};
 
+// The guard has refused a wrong password and asks again.
+std::vector<const char*> afterAWrongPassword() {
+    std::vector<const char*> route = kToTheGuard;
+    route.push_back("say blue fox");
+    return route;
+}
+
 const Case kCases[] = {
     // One wrong letter in a word of four letters or more.
     {"ChangedLetter", {}, "examine suitcese", "examine suitcase", "examine suitcase"},
@@ -199,6 +206,8 @@ const Case kCases[] = {
     {"ItIs", kToTheGuard, "it is red coyote", "say red coyote", "say red coyote"},
     {"NothingAfterIs", kToTheGuard, "the password is", nullptr, nullptr},
     {"AnswerToTheGuardsQuestion", kToTheGuard, "red coyote", "say red coyote", "say red coyote"},
+    {"AnswerAfterAWrongPassword", afterAWrongPassword(), "red coyote", "say red coyote",
+     "say red coyote"},
     // With no question asked the words are a thing named alone.
     {"WordsAloneWithNoQuestion",
      {},
