@@ -15,11 +15,14 @@ namespace qb {
 
 void Game::helpNearMiss(const std::string& clause, bool afterConjunction,
                         const ClauseRecord* asked) {
-    // A clause the rules understood but nothing carries out ("give note
-    // sheriff", "leave the suitcase") may mean another command as well; a
-    // reading of it must then be carried out, not refused again.
+    // A clause the rules understood but could not carry out ("give note
+    // sheriff", "leave the suitcase", "joe where is the sheriff") may mean
+    // another command as well; a reading of it must then be carried out, not
+    // refused again.
+    const ClauseOutcome first = turn_.clause.record.outcome;
     const bool noScript =
-        !turn_.clause.wordsNotUnderstood && turn_.clause.record.outcome == ClauseOutcome::NoScript;
+        !turn_.clause.wordsNotUnderstood &&
+        (first == ClauseOutcome::NoScript || first == ClauseOutcome::ThingNotHere);
     if (parser_.commandCode == kSilentCommandCode ||
         (!turn_.clause.wordsNotUnderstood && !noScript) || turn_.helpReadingsLeft <= 0) {
         teach();

@@ -45,8 +45,12 @@ std::vector<NearMiss> nearMisses(std::string_view clause, const ClauseContext& c
     // as typed, then "I take the rope" without "I"; each as it stands and
     // with the readings above.
     std::vector<std::vector<std::string>> variants;
-    if (auto written = shortFormsWritten(words)) variants.push_back(*written);
-    variants.push_back(words);
+    // With short forms the words as typed are no reading of their own: "u"
+    // in "i will help u" is "you", not the way up.
+    if (auto written = shortFormsWritten(words))
+        variants.push_back(*written);
+    else
+        variants.push_back(words);
     for (std::size_t k = 0, count = variants.size(); k < count; ++k)
         if (variants[k].size() > 1 && variants[k][0] == "i")
             variants.emplace_back(variants[k].begin() + 1, variants[k].end());

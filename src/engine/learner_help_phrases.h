@@ -79,6 +79,19 @@ inline const std::set<std::string> kAskingAboutFrames = {
     "and",
 };
 
+// Whole sentences learners ask that mean a command of their own.
+inline const std::unordered_map<std::string, std::string> kSentencesMeaning = {
+    {"what is this place", "look"}, {"what place is this", "look"},   {"where is this", "look"},
+    {"what is this town", "look"},  {"where are we", "look"},         {"what is around me", "look"},
+    {"what should i do", "hint"},   {"what should i do now", "hint"}, {"what do i do now", "hint"},
+    {"what can i do now", "hint"},
+};
+
+// Words a question to a person begins with ("joe, do you have a lamp?").
+inline const std::set<std::string> kQuestionStarts = {"do",   "have", "can", "could", "where",
+                                                      "what", "who",  "is",  "are",   "why",
+                                                      "how",  "when", "did", "does",  "will"};
+
 // Question words in front of a yes/no question ("why is the tree dead?").
 inline const std::set<std::string> kQuestionWords = {"why", "how", "when", "who"};
 // Words of a question that point into a thing ("is there anything in the chest?").

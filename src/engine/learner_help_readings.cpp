@@ -182,6 +182,25 @@ std::optional<NearMiss> personAddressed(const std::vector<std::string>& words, c
     return miss;
 }
 
+// A person named before a question to them ("joe do you have a lamp",
+// "chief where is the hideout") -> "ask joe about lamp": the last thing the
+// question names is the topic.
+std::optional<NearMiss> questionToAPerson(const std::vector<std::string>& words, const World& world,
+                                          const Lexicon& lexicon) {
+    std::size_t at = 0;
+    while (at < words.size() && isDeterminer(lexicon, words[at]))
+        ++at;
+    if (at + 2 >= words.size() || personNamed(world, words[at]) == 0) return std::nullopt;
+    const std::string& asking = words[at + 1];
+    if (!kQuestionStarts.count(asking)) return std::nullopt;
+    for (std::size_t topic = words.size(); topic-- > at + 2;) {
+        if (!lexicon.canonicalForm(words[topic], kClassNoun)) continue;
+        const std::string clause = "ask " + words[at] + " about " + words[topic];
+        return NearMiss{clause, clause, {}};
+    }
+    return std::nullopt;
+}
+
 // "her" / "him" for the one woman / man here: the rules read a pronoun
 // as a thing of the command before.  The words with the person's noun.
 std::optional<std::vector<std::string>> personForPronoun(const std::vector<std::string>& words,
@@ -442,11 +461,14 @@ void everydayShapes(const std::vector<std::string>& words, const World& world,
     // "where is the hideout of the coyote gang" -> "where is the hideout": a
     // thing named by what it belongs to.
     for (std::size_t at = 2; at + 1 < n; ++at) {
-        if (words[at] != "of" || !equalsNoCase(lexicon.exactClass(words[at - 1]), kClassNoun))
-            continue;
+        if (words[at] != "of" || !lexicon.canonicalForm(words[at - 1], kClassNoun)) continue;
         reading(joinWords(words, 0, at));
         break;
     }
+    // "what is this place" -> "look".
+    if (const auto meant = kSentencesMeaning.find(joinWords(words));
+        meant != kSentencesMeaning.end())
+        reading(meant->second);
     // "coffee please" -> "want coffee".
     if (n >= 2 && words.back() == "please" && !hasVerb(words, lexicon))
         reading("want " + joinWords(words, 0, n - 1));
@@ -560,6 +582,10 @@ const std::vector<NamedReading> kReadings = {
     {"a person addressed by name",
      [](const ReadingInput& in, std::vector<NearMiss>& out) {
          add(out, personAddressed(in.words, in.world, in.lexicon));
+     }},
+    {"a question to a person named first",
+     [](const ReadingInput& in, std::vector<NearMiss>& out) {
+         add(out, questionToAPerson(in.words, in.world, in.lexicon));
      }},
     {"her or him for the one person here", personForPronounReadings},
     {"a polite frame", [](const ReadingInput& in,

@@ -201,6 +201,13 @@ const Case kCases[] = {
      "please look on the newspaper",
      "look at the newspaper",
      "look at the newspaper"},
+    // A question to a person named first; a question about the place.
+    {"QuestionToAPersonNamedFirst",
+     {"east", "north"},
+     "joe where is the sheriff",
+     "ask joe about sheriff",
+     "ask joe about sheriff"},
+    {"WhatIsThisPlace", {}, "what is this place", "look", "look"},
     // An answer without a verb is said.
     {"PasswordIs", kToTheGuard, "The password is red coyote", "say red coyote", "say red coyote"},
     {"ItIs", kToTheGuard, "it is red coyote", "say red coyote", "say red coyote"},
