@@ -519,18 +519,13 @@ void FrmGameEnvironment::openScreen(ScreenRequest screen) {
         QTimer::singleShot(0, this, [this] { shell_.openMap(); });
         break;
     case ScreenRequest::Quit:
-        QTimer::singleShot(0, this, [this] {
-            setEnabled(false);
-            shell_.openQuit();
-        });
+        QTimer::singleShot(0, this, [this] { shell_.openQuit(); });
         break;
     case ScreenRequest::Save:
     case ScreenRequest::Load: {
         const SaveLoadMode mode =
             screen == ScreenRequest::Save ? SaveLoadMode::Save : SaveLoadMode::Load;
-        QTimer::singleShot(0, this, [this, mode] {
-            if (shell_.openSaveLoad(mode)) setEnabled(false);
-        });
+        QTimer::singleShot(0, this, [this, mode] { shell_.openSaveLoad(mode); });
         break;
     }
     case ScreenRequest::Dictionary:
@@ -616,9 +611,7 @@ void FrmGameEnvironment::tipsTick() {
     if (askForSlot) {
         // The load dialog the title screen asked for; its Cancel leaves the
         // player in this new game.
-        if (shell_.openSaveLoad(SaveLoadMode::Load)) {
-            setEnabled(false);
-        } else {
+        if (!shell_.openSaveLoad(SaveLoadMode::Load)) {
             shell_.navigation().setPendingLoad(PendingLoad::None);
             startFocusTimer();
         }
@@ -676,7 +669,6 @@ bool FrmGameEnvironment::handleKey(int key) {
     const bool inRoom = currentRoom() != 0;
     switch (key) {
     case Qt::Key_Escape:
-        setEnabled(false);
         shell_.openQuit();
         return true;
     case Qt::Key_F1:
@@ -792,7 +784,6 @@ bool FrmGameEnvironment::writeState() {
 
 void FrmGameEnvironment::menuPicture() {
     if (!game_ || stopped_) return;
-    setEnabled(false);
     writeState();
     shell_.openMenu();
 }
@@ -815,8 +806,7 @@ void FrmGameEnvironment::saveLoadPicture(SaveLoadMode mode) {
     // Saving copies the state file: without a fresh one there is nothing
     // right to save (the failure has been shown).
     if (!writeState() && mode == SaveLoadMode::Save) return;
-    setEnabled(false);
-    if (!shell_.openSaveLoad(mode)) setEnabled(true);
+    shell_.openSaveLoad(mode);
 }
 
 void FrmGameEnvironment::dictionaryPicture() {
@@ -824,7 +814,7 @@ void FrmGameEnvironment::dictionaryPicture() {
 }
 
 void FrmGameEnvironment::closeCorner() {
-    shell_.openQuit();
+    shell_.openQuit(false);
 }
 
 } // namespace qb
