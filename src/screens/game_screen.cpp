@@ -60,6 +60,7 @@ constexpr TwipsRect kTranscriptGround{490, 4810, 11035, 3750}; // txtResult
 constexpr TwipsRect kFirstLineBox{560, 4840, 10900, 340};
 constexpr int kLineBoxStep = 280; // neighbouring boxes overlap by 60
 constexpr TwipsRect kScrollBar{11280, 4800, 255, 3765};
+constexpr int kLineEndGap = 60; // the transcript's text stops this short of the scroll bar
 constexpr TwipsRect kCloseCorner{11640, 0, 375, 300};
 } // namespace place
 
@@ -420,7 +421,7 @@ void FrmGameEnvironment::paintRoomPanel() {
 int FrmGameEnvironment::lineWidthPx() const {
     // The boxes reach under the scroll bar: text stops a little short of it.
     const int right = std::min(rtbTx_[0]->geometry().right(), vslResult_->geometry().left());
-    return right - rtbTx_[0]->geometry().left() - metrics::px(60);
+    return right - rtbTx_[0]->geometry().left() - metrics::px(place::kLineEndGap);
 }
 
 bool FrmGameEnvironment::lineFits(std::string_view line) const {
