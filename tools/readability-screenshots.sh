@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Pictures of the texts a player must read, at 800 x 600 and 1920 x 1080:
 # the transcript with the newspaper and the tombstone read, the map with the
-# current room marked, the dictionary in Czech-English mode and the message
-# of a damaged save slot.
+# current room marked and with another room chosen, the dictionary in
+# Czech-English mode and the message of a damaged save slot.
 #
 #   tools/readability-screenshots.sh [BUILD_DIR] [OUT_DIR] [DICTIONARY]
 set -euo pipefail
@@ -43,6 +43,9 @@ for size in 800x600 1920x1080; do
 
     xdotool key F5; sleep 1.0
     shoot "$size-read-3-map"
+    # Another room chosen: the station, first on the map's road.
+    xdotool mousemove $(point "$w" "$h" 795 7200) click 1; sleep 0.5
+    shoot "$size-read-3-map-selected"
     xdotool key Escape; sleep 0.6
 
     xdotool type --delay 30 "dictionary"; xdotool key Return; sleep 1.0

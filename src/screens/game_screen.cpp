@@ -60,6 +60,7 @@ constexpr TwipsRect kTranscriptGround{490, 4810, 11035, 3750}; // txtResult
 constexpr TwipsRect kFirstLineBox{560, 4840, 10900, 340};
 constexpr int kLineBoxStep = 280; // neighbouring boxes overlap by 60
 constexpr TwipsRect kScrollBar{11280, 4800, 255, 3765};
+constexpr int kLineEndGap = 60; // the transcript's text stops this short of the scroll bar
 constexpr TwipsRect kCloseCorner{11640, 0, 375, 300};
 } // namespace place
 
@@ -420,7 +421,7 @@ void FrmGameEnvironment::paintRoomPanel() {
 int FrmGameEnvironment::lineWidthPx() const {
     // The boxes reach under the scroll bar: text stops a little short of it.
     const int right = std::min(rtbTx_[0]->geometry().right(), vslResult_->geometry().left());
-    return right - rtbTx_[0]->geometry().left() - metrics::px(60);
+    return right - rtbTx_[0]->geometry().left() - metrics::px(place::kLineEndGap);
 }
 
 bool FrmGameEnvironment::lineFits(std::string_view line) const {
@@ -519,18 +520,13 @@ void FrmGameEnvironment::openScreen(ScreenRequest screen) {
         QTimer::singleShot(0, this, [this] { shell_.openMap(); });
         break;
     case ScreenRequest::Quit:
-        QTimer::singleShot(0, this, [this] {
-            setEnabled(false);
-            shell_.openQuit();
-        });
+        QTimer::singleShot(0, this, [this] { shell_.openQuit(); });
         break;
     case ScreenRequest::Save:
     case ScreenRequest::Load: {
         const SaveLoadMode mode =
             screen == ScreenRequest::Save ? SaveLoadMode::Save : SaveLoadMode::Load;
-        QTimer::singleShot(0, this, [this, mode] {
-            if (shell_.openSaveLoad(mode)) setEnabled(false);
-        });
+        QTimer::singleShot(0, this, [this, mode] { shell_.openSaveLoad(mode); });
         break;
     }
     case ScreenRequest::Dictionary:
@@ -616,9 +612,7 @@ void FrmGameEnvironment::tipsTick() {
     if (askForSlot) {
         // The load dialog the title screen asked for; its Cancel leaves the
         // player in this new game.
-        if (shell_.openSaveLoad(SaveLoadMode::Load)) {
-            setEnabled(false);
-        } else {
+        if (!shell_.openSaveLoad(SaveLoadMode::Load)) {
             shell_.navigation().setPendingLoad(PendingLoad::None);
             startFocusTimer();
         }
@@ -676,7 +670,6 @@ bool FrmGameEnvironment::handleKey(int key) {
     const bool inRoom = currentRoom() != 0;
     switch (key) {
     case Qt::Key_Escape:
-        setEnabled(false);
         shell_.openQuit();
         return true;
     case Qt::Key_F1:
@@ -792,7 +785,6 @@ bool FrmGameEnvironment::writeState() {
 
 void FrmGameEnvironment::menuPicture() {
     if (!game_ || stopped_) return;
-    setEnabled(false);
     writeState();
     shell_.openMenu();
 }
@@ -815,8 +807,7 @@ void FrmGameEnvironment::saveLoadPicture(SaveLoadMode mode) {
     // Saving copies the state file: without a fresh one there is nothing
     // right to save (the failure has been shown).
     if (!writeState() && mode == SaveLoadMode::Save) return;
-    setEnabled(false);
-    if (!shell_.openSaveLoad(mode)) setEnabled(true);
+    shell_.openSaveLoad(mode);
 }
 
 void FrmGameEnvironment::dictionaryPicture() {
@@ -824,7 +815,7 @@ void FrmGameEnvironment::dictionaryPicture() {
 }
 
 void FrmGameEnvironment::closeCorner() {
-    shell_.openQuit();
+    shell_.openQuit(false);
 }
 
 } // namespace qb

@@ -19,10 +19,13 @@
 #include "screens/continue_question.h"
 #include "screens/dialogs.h"
 #include "screens/game_screen.h"
+#include "screens/help_pages.h"
 #include "screens/load_save.h"
+#include "screens/map_screen.h"
 #include "screens/shell.h"
 #include "screens/story_markup.h"
 #include "screens/story_screens.h"
+#include "screens/tips_window.h"
 #include "screens/title_screen.h"
 #include "support/screen_harness.h"
 
@@ -42,6 +45,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 namespace fs = std::filesystem;
@@ -523,6 +527,51 @@ class ScreenTests : public QObject, private qb::testing::ScreenHarness {
         QVERIFY(!shell_->quit());
         QCOMPARE(shell_->game(), screen);
         QVERIFY(screen->focusTimerRunning());
+    }
+
+    void everyWindowOverTheGameHoldsItAndGivesItBack() {
+        // Each window that opens over the game: the game screen takes no
+        // input and no longer pulls the keyboard while it is open, and
+        // Escape gives the same game screen back, enabled and focused.
+        struct Row {
+            const char* name;
+            Qt::Key key;  // pressed in the command box
+            int menuItem; // then this menu item (0: none)
+            std::function<Screen*()> window;
+        };
+        const std::vector<Row> rows = {
+            {"menu", Qt::Key_F1, 0, [this] { return shell_->menu(); }},
+            {"quit", Qt::Key_Escape, 0, [this] { return shell_->quit(); }},
+            {"tips", Qt::Key_F4, 0, [this] { return shell_->tips(); }},
+            {"map", Qt::Key_F5, 0, [this] { return shell_->map(); }},
+            {"save", Qt::Key_F9, 0, [this] { return shell_->loadSave(); }},
+            {"load", Qt::Key_F10, 0, [this] { return shell_->loadSave(); }},
+            {"menu's save", Qt::Key_F1, 2, [this] { return shell_->loadSave(); }},
+            {"menu's map", Qt::Key_F1, 4, [this] { return shell_->map(); }},
+            {"help pages", Qt::Key_F1, 6, [this] { return shell_->helpPages(); }},
+            {"menu's tips", Qt::Key_F1, 7, [this] { return shell_->tips(); }},
+            {"menu's quit", Qt::Key_F1, 8, [this] { return shell_->quit(); }},
+        };
+        FrmGameEnvironment* screen = gameShown();
+        QVERIFY(screen);
+        for (const Row& row : rows) {
+            QTest::keyClick(screen->txtEnterCommand(), row.key);
+            if (row.menuItem) {
+                QVERIFY2(shell_->menu(), row.name);
+                QTest::mouseClick(shell_->menu()->item(row.menuItem), Qt::LeftButton);
+                QVERIFY2(!shell_->menu(), row.name);
+            }
+            Screen* window = row.window();
+            QVERIFY2(window && window->isVisible(), row.name);
+            QVERIFY2(!screen->isEnabled(), row.name);
+            QVERIFY2(!screen->focusTimerRunning(), row.name);
+            QTest::keyClick(window, Qt::Key_Escape);
+            QVERIFY2(!row.window(), row.name);
+            QCOMPARE(shell_->game(), screen);
+            QVERIFY2(screen->isEnabled(), row.name);
+            QVERIFY2(screen->focusTimerRunning(), row.name);
+            QCOMPARE(frmControl().lblOpWin, std::string("GameEnvironment"));
+        }
     }
 
     void menuKeyboardFrameAndResume() {
