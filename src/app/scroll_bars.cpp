@@ -14,7 +14,7 @@ namespace qb {
 QString scrollBarStyleSheet(int extent) {
     const int w = std::max(9, extent);
     const int border = std::max(1, w / 17);
-    const int arrow = std::max(7, w * 2 / 3);
+    const int arrow = std::max(7, w * 3 / 4);
     // %1 groove, %2 bar width, %3 handle and frame, %4 buttons, %5 pressed
     // button, %6 arrow picture size, %7 frame width.
     QString sheet = QStringLiteral(
