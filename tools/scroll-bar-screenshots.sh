@@ -14,10 +14,6 @@ source "$top/tools/screenshot-session.sh"
 session_begin "${1:-$top/build}" "${2:-$top/screenshots}"
 dict=${3:-$build/generated/Dictionary}
 
-dict_point() { # W H XTW YTW (twips inside the dictionary)
-    point "$1" "$2" $((3330 + $3)) $((1110 + $4))
-}
-
 for size in 800x600 1920x1080; do
     w=${size%x*}; h=${size#*x}
     echo "$size"
@@ -25,11 +21,7 @@ for size in 800x600 1920x1080; do
     bash "$top/scripts/prepare-play-dir.sh" "$play" "$dict" >/dev/null
     start_display "$w" "$h"
     run_program "$play"
-    sleep 3.4
-    xdotool mousemove $(point "$w" "$h" 9570 5085) click 1
-    sleep 1.6; xdotool key Return
-    sleep 1.2; xdotool key Escape # the tip of the day
-    sleep 0.4
+    new_game "$w" "$h"
     for command in "read newspaper" "take suitcase" "open suitcase" east north; do
         xdotool type --delay 30 "$command"; xdotool key Return; sleep 0.4
     done

@@ -86,25 +86,16 @@ class ScrollBarsTests : public QObject, private ScreenHarness {
   private slots:
     void initTestCase() { harnessInitTestCase(); }
     void init() { harnessInit(); }
-    void cleanup() {
-        harnessCleanup();
-        metrics::setScale(1.0);
-    }
+    void cleanup() { harnessCleanup(); }
     void cleanupTestCase() { harnessCleanupTestCase(); }
 
-    void everyScrollBarHasArrowsThatGrowWithTheScreens_data() {
-        QTest::addColumn<double>("scale");
-        QTest::newRow("800 x 600") << 1.0;
-        QTest::newRow("1920 x 1080") << metrics::scaleForDisplay({1920, 1080});
-    }
+    void everyScrollBarHasArrowsThatGrowWithTheScreens_data() { addDisplayScales(); }
 
     void everyScrollBarHasArrowsThatGrowWithTheScreens() {
         QFETCH(double, scale);
+        screenScale_ = scale;
         FrmIntroScreen* title = titleShown();
         QVERIFY(title);
-        // The frame takes the offscreen display's scale; the screens opened
-        // from here on are built at the one asked for.
-        metrics::setScale(scale);
         QTest::mouseClick(title->lblButton(0), Qt::LeftButton);
         QTRY_VERIFY(shell_->story() && shell_->story()->isVisible());
         std::vector<std::pair<QString, QWidget*>> screens{{"story", shell_->story()}};
