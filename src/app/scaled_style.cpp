@@ -32,6 +32,9 @@ int ScaledStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     case PM_LayoutBottomMargin:
     case PM_LayoutHorizontalSpacing:
     case PM_LayoutVerticalSpacing:
+    case PM_SliderThickness:
+    case PM_SliderControlThickness:
+    case PM_SliderLength:
         // A negative answer means "ask elsewhere" and stays as it is.
         return base > 0 ? static_cast<int>(std::lround(base * factor())) : base;
     default:

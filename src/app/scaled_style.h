@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The widget style of the program with the sizes that the style itself
-// chooses (scroll-bar width and arrows, check boxes and option buttons,
-// icons of message boxes, the margins and spacing of laid-out windows)
+// chooses (scroll-bar width, check boxes and option buttons, sliders, icons
+// of message boxes, the margins and spacing of laid-out windows)
 // grown by a scale factor, so that on a large display they are no smaller
 // than the rest.  The game follows the screens' scale; the vocabulary
 // manager gives the factor of its own window.

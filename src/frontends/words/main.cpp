@@ -32,6 +32,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -116,6 +118,12 @@ int main(int argc, char** argv) {
         display ? display->geometry().size() : QSize(800, 600));
     qb::metrics::setScale(1.5 * scale);
     QApplication::setStyle(new qb::ScaledStyle(scale));
+    {
+        // The export's file dialog and the messages grow with the window.
+        QFont font = QApplication::font();
+        font.setPixelSize(std::max(1, int(std::lround(12 * scale))));
+        QApplication::setFont(font);
+    }
     qb::words::WordsWindow window(QDir::currentPath().toStdString(), scale);
     instance->shownText = [&window] { return window.shownText(); };
     QObject::connect(instance.get(), &qb::words::SingleInstance::wordReceived, &window,
