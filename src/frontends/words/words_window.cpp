@@ -29,13 +29,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -115,6 +114,12 @@ QTableWidget, QListWidget { background: rgb(236, 226, 204); color: rgb(64, 64, 6
               selection-background-color: rgb(123, 94, 64); selection-color: rgb(236, 226, 204); }
 )";
 
+// A length in pixels at the base scale, at `scale` (a length is never
+// rounded away).
+int grown(int pixels, double scale) {
+    return std::max(pixels > 0 ? 1 : 0, int(std::lround(pixels * scale)));
+}
+
 // The window's style sheet with every length in pixels grown by the scale.
 QString scaledStyle(const char* sheet, double scale) {
     static const QRegularExpression length("(\\d+)px");
@@ -124,8 +129,7 @@ QString scaledStyle(const char* sheet, double scale) {
     for (auto it = length.globalMatch(in); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         out += in.mid(at, m.capturedStart() - at);
-        const int n = m.captured(1).toInt();
-        out += QString("%1px").arg(std::max(n > 0 ? 1 : 0, int(std::lround(n * scale))));
+        out += QString("%1px").arg(grown(m.captured(1).toInt(), scale));
         at = m.capturedEnd();
     }
     return out + in.mid(at);
@@ -145,8 +149,7 @@ WordsWindow::WordsWindow(fs::path playDir, double scale, QWidget* parent)
     setWindowTitle("Quillbrook words");
     setAttribute(Qt::WA_StyledBackground);
     {
-        // Text the style sheet gives no size of its own (tool tips, the
-        // table's rows before they are styled).
+        // Text the style sheet gives no size of its own.
         QFont f = font();
         f.setPixelSize(scaled(12));
         setFont(f);
@@ -196,7 +199,7 @@ WordsWindow::WordsWindow(fs::path playDir, double scale, QWidget* parent)
 }
 
 int WordsWindow::scaled(int pixels) const {
-    return std::max(pixels > 0 ? 1 : 0, int(std::lround(pixels * scale_)));
+    return grown(pixels, scale_);
 }
 
 QSize WordsWindow::pageSize(Page p) const {
