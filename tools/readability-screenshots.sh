@@ -13,10 +13,6 @@ source "$top/tools/screenshot-session.sh"
 session_begin "${1:-$top/build}" "${2:-$top/screenshots}"
 dict=${3:-$build/generated/Dictionary}
 
-dict_point() { # W H XTW YTW (twips inside the dictionary)
-    point "$1" "$2" $((3330 + $3)) $((1110 + $4))
-}
-
 for size in 800x600 1920x1080; do
     w=${size%x*}; h=${size#*x}
     echo "$size"
@@ -31,10 +27,7 @@ for size in 800x600 1920x1080; do
 
     start_display "$w" "$h"
     run_program "$play"
-    sleep 3.2
-    xdotool mousemove $(point "$w" "$h" 9570 5085) click 1
-    sleep 1.4; xdotool key Return; sleep 1.0
-    xdotool key Escape; sleep 0.5 # the tip of the day
+    new_game "$w" "$h"
     xdotool type --delay 30 "read newspaper"; xdotool key Return; sleep 0.5
     shoot "$size-read-1-newspaper"
     for _ in 1 2 3; do xdotool type --delay 30 "east"; xdotool key Return; sleep 0.4; done

@@ -8,6 +8,7 @@
 #include "app/palette.h"
 #include "app/pictures.h"
 #include "app/platform.h"
+#include "app/scroll_bars.h"
 #include "common/paths.h"
 #include "common/text.h"
 #include "dictionary/met_words.h"
@@ -232,6 +233,7 @@ void FrmDictionary::buildControls() {
     txtDef_->setFrameStyle(QFrame::NoFrame);
     txtDef_->setReadOnly(true);
     txtDef_->setAcceptRichText(false);
+    styleScrollBars(txtDef_);
     {
         QPalette pal = txtDef_->palette();
         pal.setColor(QPalette::Base, kBeige);
@@ -300,6 +302,7 @@ void FrmDictionary::buildControls() {
     notice->setGeometry(rectTw(place::kTutorixNotice));
     notice->setReadOnly(true);
     notice->setFont(metrics::screenFont("MS Sans Serif", 8.5));
+    styleScrollBars(notice);
     notice->setPlainText(QString::fromUtf8(
         "Tutorix not present or game not installed properly. Tutorix nen\u00ed k dispozici nebo "
         "hra nen\u00ed nainstalov\u00e1na spr\u00e1vn\u011b."));

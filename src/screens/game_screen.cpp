@@ -9,6 +9,7 @@
 #include "app/palette.h"
 #include "app/pictures.h"
 #include "app/platform.h"
+#include "app/scroll_bars.h"
 #include "app/selection_hand_off.h"
 #include "app/speech.h"
 #include "common/data_error.h"
@@ -196,6 +197,7 @@ void FrmGameEnvironment::buildControls() {
 
     txtRoomDesc_ = richBox(this, "txtRoomDesc", rectTw(place::kRoomText), kBeige);
     txtRoomDesc_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    styleScrollBars(txtRoomDesc_);
     txtRoomDesc_->document()->setDocumentMargin(0);
     txtRoomDesc_->setAccessibleName("Room description");
 
@@ -335,29 +337,7 @@ void FrmGameEnvironment::buildControls() {
     vslResult_->setPageStep(kScrollLargeChange);
     vslResult_->hide();
     vslResult_->setAccessibleName("Scroll the transcript");
-    // Drawn by the program, so that its arrows grow with the screens (the
-    // style's own arrows keep one small size).
-    {
-        const int w = vslResult_->width(), arrow = std::max(7, w * 3 / 5);
-        vslResult_->setStyleSheet(
-            QString("QScrollBar:vertical { background: %1; width: %2px; margin: %2px 0 %2px 0;"
-                    " border: 1px solid %3; }"
-                    "QScrollBar::handle:vertical { background: %3; min-height: %2px; }"
-                    "QScrollBar::add-line:vertical { background: %4; height: %2px;"
-                    " subcontrol-position: bottom; subcontrol-origin: margin; }"
-                    "QScrollBar::sub-line:vertical { background: %4; height: %2px;"
-                    " subcontrol-position: top; subcontrol-origin: margin; }"
-                    "QScrollBar::up-arrow:vertical { image: url(:/icons/arrow_up.svg);"
-                    " width: %5px; height: %5px; }"
-                    "QScrollBar::down-arrow:vertical { image: url(:/icons/arrow_down.svg);"
-                    " width: %5px; height: %5px; }"
-                    "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {"
-                    " background: none; }")
-                .arg(palette::css(kBeige))
-                .arg(w)
-                .arg(palette::css(palette::kBrown), palette::css(palette::kBeigePressed))
-                .arg(arrow));
-    }
+    styleScrollBar(vslResult_);
     connect(vslResult_, &QScrollBar::valueChanged, this, &FrmGameEnvironment::scrollTo);
 
     label2_ = new LabelButton(QString(), this);

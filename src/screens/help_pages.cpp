@@ -7,6 +7,7 @@
 #include "app/palette.h"
 #include "app/pictures.h"
 #include "app/rtf_text.h"
+#include "app/scroll_bars.h"
 #include "app/speech.h"
 #include "common/files.h"
 #include "common/paths.h"
@@ -136,6 +137,7 @@ FrmAbout::FrmAbout(Shell& shell)
     txtInstructions_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     txtInstructions_->setFrameShape(QFrame::NoFrame);
     txtInstructions_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    styleScrollBars(txtInstructions_);
     txtInstructions_->setContextMenuPolicy(Qt::NoContextMenu);
     txtInstructions_->setUndoRedoEnabled(false);
     txtInstructions_->setTabChangesFocus(true);

@@ -8,6 +8,7 @@
 #include "app/palette.h"
 #include "app/pictures.h"
 #include "app/platform.h"
+#include "app/scroll_bars.h"
 #include "common/data_error.h"
 #include "common/files.h"
 #include "common/paths.h"
@@ -258,6 +259,7 @@ void FrmMap::buildControls() {
     txtNotes_->setFont(metrics::screenFont("MS Sans Serif", 9.75));
     txtNotes_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtNotes_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    styleScrollBars(txtNotes_);
     txtNotes_->setContextMenuPolicy(Qt::NoContextMenu);
     txtNotes_->document()->setDocumentMargin(0);
     {

@@ -6,6 +6,7 @@
 #include "app/metrics.h"
 #include "app/palette.h"
 #include "app/pictures.h"
+#include "app/scroll_bars.h"
 #include "app/selection_hand_off.h"
 #include "common/text.h"
 #include "engine/story_texts.h"
@@ -68,6 +69,7 @@ StoryScreenBase::StoryScreenBase(Shell& shell, const QString& name, const QStrin
     rtbStory_->document()->setDocumentMargin(0);
     rtbStory_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     rtbStory_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    styleScrollBars(rtbStory_);
     rtbStory_->setMouseTracking(true);
     rtbStory_->viewport()->setMouseTracking(true);
     rtbStory_->viewport()->installEventFilter(this);

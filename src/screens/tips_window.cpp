@@ -6,6 +6,7 @@
 #include "app/metrics.h"
 #include "app/palette.h"
 #include "app/pictures.h"
+#include "app/scroll_bars.h"
 #include "common/text.h"
 #include "screens/game_screen.h"
 #include "screens/shell.h"
@@ -52,6 +53,7 @@ QTextEdit* tipBox(QWidget* parent, const QString& name, QRect place, QColor text
     box->setFrameShape(QFrame::NoFrame);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    styleScrollBars(box);
     box->setFont(metrics::screenFont("Arial", 8.25, true));
     box->setTabChangesFocus(true);
     QPalette pal = box->palette();

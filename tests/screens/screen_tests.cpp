@@ -11,6 +11,7 @@
 #include "app/platform.h"
 #include "app/registry.h"
 #include "app/resources.h"
+#include "app/scaled_style.h"
 #include "app/splash.h"
 #include "common/files.h"
 #include "common/text.h"
@@ -873,6 +874,26 @@ class ScreenTests : public QObject, private qb::testing::ScreenHarness {
         metrics::setScale(1.0);
         QCOMPARE(metrics::px(15), 1);
         QCOMPARE(metrics::rectTw(480, 480, 6495, 3255), QRect(32, 32, 433, 217));
+    }
+
+    void theStylesOwnSizesGrowWithTheScale() {
+        // The game's style follows the screens' scale; the vocabulary
+        // manager's keeps the factor of its window.
+        ScaledStyle screens, manager(2.0);
+        QProxyStyle plain;
+        metrics::setScale(1.5);
+        for (const QStyle::PixelMetric m :
+             {QStyle::PM_ScrollBarExtent, QStyle::PM_ExclusiveIndicatorWidth,
+              QStyle::PM_MessageBoxIconSize, QStyle::PM_LayoutLeftMargin,
+              QStyle::PM_LayoutHorizontalSpacing, QStyle::PM_SliderLength}) {
+            const int base = plain.pixelMetric(m);
+            QVERIFY2(base > 0, qPrintable(QString::number(m)));
+            QCOMPARE(screens.pixelMetric(m), qRound(base * 1.5));
+            QCOMPARE(manager.pixelMetric(m), base * 2);
+        }
+        metrics::setScale(1.0);
+        QCOMPARE(screens.pixelMetric(QStyle::PM_ScrollBarExtent),
+                 plain.pixelMetric(QStyle::PM_ScrollBarExtent));
     }
 
     void everyRoomAndChosenPictureOfTheDemoWorldIsInTheRegistry() {
