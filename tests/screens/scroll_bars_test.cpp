@@ -108,7 +108,7 @@ class ScrollBarsTests : public QObject, private ScreenHarness {
         screens.emplace_back("map", shell_->map());
         QVERIFY(shell_->openTips());
         screens.emplace_back("tips", shell_->tips());
-        QVERIFY(shell_->openHelpPages());
+        QVERIFY(shell_->openHelpPages(HelpOpener::Game));
         screens.emplace_back("help", shell_->helpPages());
         QVERIFY(shell_->openDictionary());
         screens.emplace_back("dictionary", shell_->dictionary());
