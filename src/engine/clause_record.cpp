@@ -2,6 +2,7 @@
 #include "engine/clause_record.h"
 
 #include "common/text.h"
+#include "engine/builtin_verbs.h"
 #include "engine/fallback_replies.h"
 #include "language/noun_phrases.h"
 
@@ -62,7 +63,7 @@ FallbackChoice followFallback(const World& world, const ParserState& p) {
     if (v != kVerbUnknown && item1 != 0) set(Refusal::CannotDoThat, 1);
     if (item1 > 0 && scope1 == kScopeElsewhere && clear1)
         set(other ? Refusal::SceneryCannot : Refusal::Elsewhere, 1);
-    if (v == 410 && inScope(scope1, {kScopeHere, kScopeInventory})) set(Refusal::UseHow, 1);
+    if (v == verbs::kUse && inScope(scope1, {kScopeHere, kScopeInventory})) set(Refusal::UseHow, 1);
     if (item2 > 0 && twoObjects && scope2 == kScopeElsewhere && clear2)
         set(other ? Refusal::SceneryCannot : Refusal::Elsewhere, 2);
     if (v == kVerbUnknown) set(Refusal::UnknownVerb, 0);
@@ -85,7 +86,7 @@ FallbackChoice followFallback(const World& world, const ParserState& p) {
     if (other && unknownThing(scope1) && v != kVerbUnknown) set(Refusal::SceneryCannot, 1);
     if (other && unknownThing(scope2) && v != kVerbUnknown) set(Refusal::SceneryCannot, 2);
     if (v != kVerbUnknown && item1 == 2) set(Refusal::BeMoreSpecific, 1);
-    if (other && v == 301) set(Refusal::NothingSpecial, 0);
+    if (other && v == verbs::kExamine) set(Refusal::NothingSpecial, 0);
     return c;
 }
 
@@ -181,7 +182,7 @@ ClauseReading readClause(const World& world, const Lexicon& lexicon, const Parse
 
     if (answerer == Answerer::CommandLine) {
         // The world's hint for a clause without a verb of its own.
-        if (p.verbNumber == kVerbFragment && p.commandCode == "103") {
+        if (p.verbNumber == kVerbFragment && p.commandCode == kBareFragmentCode) {
             r.outcome = ClauseOutcome::NoVerb;
             reading.wordsNotUnderstood = true;
         }

@@ -65,6 +65,11 @@ inline constexpr const char* kDirectSpeechPlaceholder = "-direct-";
 constexpr int kVerbUnknown = 399;  // no verb recognised
 constexpr int kVerbFragment = 103; // a clause without a verb of its own
 constexpr int kVerbGoTo = 501;     // go to a place: an ambiguous object still names one
+// The code of a fragment that found no verb to borrow: the world's hint
+// for a clause without a verb answers it.
+inline constexpr const char* kBareFragmentCode = "103";
+// Verbs above this number say or type a code (the code-entry test).
+constexpr int kLastVerbWithoutCode = 900;
 
 // Values rebuilt for every analysis of a clause (and the per-line arrays).
 struct ClauseState {

@@ -6,6 +6,7 @@
 // GameState is exactly what the state file holds (see state_file.h); World
 // holds the tables, the state and the few per-game values that are not
 // saved (hidden flags, the previous room, the tips setting).
+#include "model/item_words.h"
 #include "model/script_records.h"
 
 #include <array>
@@ -83,7 +84,8 @@ struct World {
     std::vector<Item> items;
     std::vector<CommandLine> commands;
     std::vector<BeforeLine> befores;
-    std::vector<Room> rooms; // rooms[n - 1] belongs to roomRecords[n - 1]
+    std::vector<Room> rooms;          // rooms[n - 1] belongs to roomRecords[n - 1]
+    std::vector<ItemWords> itemWords; // itemWords[n] belongs to itemRecords[n]
 
     GameState state;
     std::array<int, kItemCells> itemHidden{};
@@ -94,6 +96,8 @@ struct World {
     const std::string& itemRecord(int item) const;
     // The decoded record of item n; an item without a record has no traits.
     const Item& item(int n) const;
+    // The decoded words of item n; an item without a record has none.
+    const ItemWords& itemWordsOf(int n) const;
     // The decoded record in slot n - 1, where the room panel and the
     // conditions look for room n; nullptr when there is no such slot.
     const Room* roomInSlot(int room) const;
