@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,12 @@ struct Case {
     const char* understood; // the reading the help runs; nullptr: left alone
     const char* strictForm; // typed in strict play to get the same reply
 };
+
+// The case as test names and failures show it: by its name (without a
+// printer the bytes of the struct would stand there, new with every build).
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
 
 // The replies of the last command, without its echo lines.
 std::vector<std::string> replies(const qb::text::TurnReport& report) {
@@ -51,8 +58,7 @@ class NearMisses : public ::testing::TestWithParam<Case> {
   protected:
     // A new game on a private copy of the demo world, `before` typed.
     std::unique_ptr<Session> play(bool help, const std::string& copy) {
-        const fs::path root = qb::testing::freshScratchDir("learner-help-" + copy);
-        fs::copy(fs::path(QUILLBROOK_SOURCE_DIR) / "world", root, fs::copy_options::recursive);
+        const fs::path root = qb::testing::scratchCopyOfWorld("world", "learner-help-" + copy);
         auto session = std::make_unique<Session>(root, 1);
         session->setLearnerHelp(help);
         session->newGame();
@@ -288,8 +294,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, NearMisses, ::testing::ValuesIn(kCases),
 
 // The plural after "and": a world whose vocabulary has no plural spellings.
 TEST(NearMissesPlural, PluralAfterAndIsReadAsItsSingular) {
-    const fs::path root = qb::testing::freshScratchDir("learner-help-plural");
-    fs::copy(fs::path(QUILLBROOK_SOURCE_DIR) / "world", root, fs::copy_options::recursive);
+    const fs::path root = qb::testing::scratchCopyOfWorld("world", "learner-help-plural");
     // Without "+matches" and "+boxes" the vocabulary knows only "match" and "box".
     const fs::path words = root / "Quillbrook" / "data" / "WordID.dat";
     std::string text;
@@ -435,8 +440,7 @@ TEST(TeachingReplies, EachKindWithTheHelpOnAndOff) {
         SCOPED_TRACE(k.typed);
         std::vector<std::vector<std::string>> states;
         for (bool help : {false, true}) {
-            const fs::path root = qb::testing::freshScratchDir("learner-help-kinds");
-            fs::copy(fs::path(QUILLBROOK_SOURCE_DIR) / k.world, root, fs::copy_options::recursive);
+            const fs::path root = qb::testing::scratchCopyOfWorld(k.world, "learner-help-kinds");
             Session session(root, 1);
             session.setLearnerHelp(help);
             session.newGame();
@@ -509,8 +513,7 @@ TEST(AnswersToTheGame, CompleteTheCommandThatAsked) {
     };
     for (const Answer& a : answers) {
         SCOPED_TRACE(std::string(a.asking) + " / " + a.answer);
-        const fs::path root = qb::testing::freshScratchDir("learner-help-answers");
-        fs::copy(fs::path(QUILLBROOK_SOURCE_DIR) / a.world, root, fs::copy_options::recursive);
+        const fs::path root = qb::testing::scratchCopyOfWorld(a.world, "learner-help-answers");
         Session session(root, 1);
         session.newGame();
         for (const char* command : a.before)
@@ -556,8 +559,7 @@ TEST(LongLines, AnswerAsTheirFirstWordsDo) {
         SCOPED_TRACE(line.substr(0, 40));
         std::vector<std::vector<std::string>> answers, states;
         for (const std::string& typed : {line, firstWords(line)}) {
-            const fs::path root = qb::testing::freshScratchDir("learner-help-long");
-            fs::copy(fs::path(QUILLBROOK_SOURCE_DIR) / "world", root, fs::copy_options::recursive);
+            const fs::path root = qb::testing::scratchCopyOfWorld("world", "learner-help-long");
             Session session(root, 1);
             session.newGame();
             answers.push_back(replies(session.submit(typed)));

@@ -4,6 +4,7 @@
 // program that stops answering fails the test instead of hanging it.
 #include "engine/story_texts.h"
 #include "frontends/text/text_session.h"
+#include "support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -184,12 +185,7 @@ class Pty {
 class TerminalFrontEnd : public ::testing::Test {
   protected:
     void SetUp() override {
-        world_ = fs::temp_directory_path() /
-                 ("quill-terminal-" + std::to_string(getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(world_);
-        fs::copy(fs::path(QB_SOURCE_DIR) / "tests/fixtures/mini-world", world_,
-                 fs::copy_options::recursive);
+        world_ = qb::testing::scratchCopyOfWorld("tests/fixtures/mini-world", "quill-terminal");
         const fs::path rooms = world_ / "Quillbrook/data/rooms.dat";
         std::stringstream text;
         text << std::ifstream(rooms, std::ios::binary).rdbuf();
