@@ -6,6 +6,7 @@
 // alone must answer exactly as in strict play.
 #include "common/text.h"
 #include "engine/learner_help.h"
+#include "engine/learner_help_people.h"
 #include "engine/teaching_replies.h"
 #include "frontends/text/text_session.h"
 #include "support/scratch_dir.h"
@@ -291,6 +292,21 @@ const Case kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, NearMisses, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The help finds a thing by the parser's rule: the word's canonical noun
+// (its singular, a "+" variant's plain line) names the items whose nouns
+// begin with it.  At the start the station (nou=station:nou=platform) is here.
+TEST(NearMissesWords, AThingWithinReachIsFoundAsTheParserFindsIt) {
+    Session session(qb::testing::scratchCopyOfWorld("world", "learner-help-reach"), 1);
+    session.newGame();
+    const qb::World& world = session.game().world();
+    const qb::Lexicon lexicon(world);
+    EXPECT_EQ(qb::help::itemInReach(world, lexicon, "platform"), 11);
+    EXPECT_EQ(qb::help::itemInReach(world, lexicon, "platforms"), 11);
+    EXPECT_EQ(qb::help::itemInReach(world, lexicon, "PLATFORM"), 11);
+    EXPECT_EQ(qb::help::itemInReach(world, lexicon, "platf"), 0);  // not a noun of its own
+    EXPECT_EQ(qb::help::itemInReach(world, lexicon, "church"), 0); // not within reach
+}
 
 // The plural after "and": a world whose vocabulary has no plural spellings.
 TEST(NearMissesPlural, PluralAfterAndIsReadAsItsSingular) {
