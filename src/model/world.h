@@ -72,6 +72,10 @@ struct World {
 
     // itemRecords[0] is empty; item n is itemRecords[n] (n <= itemCount).
     std::vector<std::string> itemRecords;
+    // The words of each item record (nouns, adjectives, person, two-noun
+    // marker), decoded with the tables below: itemWords[n] belongs to
+    // itemRecords[n].
+    std::vector<ItemWords> itemWords;
     // Room n is roomRecords[n - 1].
     std::vector<std::string> roomRecords;
     std::vector<std::string> commandLines;
@@ -84,8 +88,7 @@ struct World {
     std::vector<Item> items;
     std::vector<CommandLine> commands;
     std::vector<BeforeLine> befores;
-    std::vector<Room> rooms;          // rooms[n - 1] belongs to roomRecords[n - 1]
-    std::vector<ItemWords> itemWords; // itemWords[n] belongs to itemRecords[n]
+    std::vector<Room> rooms; // rooms[n - 1] belongs to roomRecords[n - 1]
 
     GameState state;
     std::array<int, kItemCells> itemHidden{};

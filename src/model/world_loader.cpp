@@ -159,12 +159,12 @@ World loadWorld(const fs::path& root, LoadMode mode) {
 }
 
 void decodeRecords(World& world) {
-    world.items.clear();
     world.itemWords.clear();
-    for (const std::string& record : world.itemRecords) {
-        world.items.push_back(decodeItem(record));
+    for (const std::string& record : world.itemRecords)
         world.itemWords.push_back(decodeItemWords(record));
-    }
+    world.items.clear();
+    for (const std::string& record : world.itemRecords)
+        world.items.push_back(decodeItem(record));
     world.commands.clear();
     for (const std::string& line : world.commandLines)
         world.commands.push_back(decodeCommandLine(line));

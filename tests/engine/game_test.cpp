@@ -143,24 +143,6 @@ TEST(Game, ABrokenStateFileIsRefusedAndTheRunningGameKept) {
     EXPECT_EQ(session.game->state().currentRoom, 1);
 }
 
-TEST(Game, TheScreenGetsThirteenPaintedLineBoxesAndTheRoomPanelRuns) {
-    const fs::path root = copyFixture("runs");
-    Session session(root);
-    session.newGame();
-    session.submit("east");
-    auto boxes = session.game->visibleTranscript();
-    ASSERT_EQ(boxes.size(), 13u);
-    EXPECT_EQ(boxes[0], (StyledLine{{RunStyle::Echo, "east"}}));
-    EXPECT_EQ(plainText(boxes[1]), " Okay, I go to the east.");
-    EXPECT_EQ(boxes[2], (StyledLine{{RunStyle::Echo, "  "}}));
-    EXPECT_TRUE(boxes[3].empty());
-    auto panel = session.game->roomPanel();
-    ASSERT_EQ(panel.size(), 3u);
-    EXPECT_EQ(panel[2], (StyledParagraph{{RunStyle::Ordinary, "I can go "},
-                                         {RunStyle::Highlighted, "back west"},
-                                         {RunStyle::Ordinary, "."}}));
-}
-
 // The panel paragraph of the turn's result that lists the things, as text.
 std::string thingsParagraph(const Game& game, const TurnResult& result) {
     const auto panel = game.roomPanel();
@@ -217,6 +199,24 @@ TEST(Game, TheTurnResultSaysWhatChangedOnThePanel) {
     EXPECT_FALSE(game.submitCommand("").lookedAround) << "no clause looked around";
     EXPECT_TRUE(game.submitCommand("take old lamp and look").lookedAround);
     EXPECT_FALSE(game.submitCommand("look and drop old lamp").lookedAround);
+}
+
+TEST(Game, TheScreenGetsThirteenPaintedLineBoxesAndTheRoomPanelRuns) {
+    const fs::path root = copyFixture("runs");
+    Session session(root);
+    session.newGame();
+    session.submit("east");
+    auto boxes = session.game->visibleTranscript();
+    ASSERT_EQ(boxes.size(), 13u);
+    EXPECT_EQ(boxes[0], (StyledLine{{RunStyle::Echo, "east"}}));
+    EXPECT_EQ(plainText(boxes[1]), " Okay, I go to the east.");
+    EXPECT_EQ(boxes[2], (StyledLine{{RunStyle::Echo, "  "}}));
+    EXPECT_TRUE(boxes[3].empty());
+    auto panel = session.game->roomPanel();
+    ASSERT_EQ(panel.size(), 3u);
+    EXPECT_EQ(panel[2], (StyledParagraph{{RunStyle::Ordinary, "I can go "},
+                                         {RunStyle::Highlighted, "back west"},
+                                         {RunStyle::Ordinary, "."}}));
 }
 
 } // namespace
