@@ -397,6 +397,44 @@ TEST_F(TerminalFrontEnd, TheNextRunContinuesTheGameAndNewDoesNot) {
     EXPECT_EQ(fileText(autosave).rfind("Main Street\r\n", 0), 0u);
 }
 
+// Light in a dark room shows the things there, though none came or went
+// while it was dark; an empty line after looking around prints nothing
+// more.  The cellar is dark here until the hat is worn as well; the world's
+// own lines wear the hat and drop the lamp there (the built-ins refuse in
+// the dark).
+TEST_F(TerminalFrontEnd, ALitRoomShowsWhatTheLightShows) {
+    auto addBefore = [](const fs::path& file, const std::string& lines) {
+        std::string text = fileText(file);
+        text.insert(text.find("!end"), lines);
+        std::ofstream(file, std::ios::binary) << text;
+    };
+    const fs::path data = world_ / "Quillbrook/data";
+    addBefore(data / "beforecom.dat", "con:0=4:13x-99/dk:1/ret:5/\r\n");
+    addBefore(data / "commands.dat", "601013/con:0=4/chg:13=-99/txt:I put on the hat./\r\n"
+                                     "201012/con:0=4/chg:12=4/txt:I put the lamp down./\r\n");
+    const PipedRun run =
+        runPiped(world_,
+                 "east\ntake brass lamp\ntake hat\ntake old lamp\nwest\nnorth\nwear hat\ndown\n"
+                 "drop old lamp\ntake off hat\nwear hat\nlook\n\nup\n",
+                 {"--new"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    ASSERT_NE(run.output.find("Everything is dark."), std::string::npos) << run.output;
+    const std::size_t worn = run.output.find("I put on the hat.");
+    const std::size_t looked = run.output.find("> look");
+    ASSERT_NE(worn, std::string::npos) << run.output;
+    ASSERT_NE(looked, std::string::npos) << run.output;
+    const std::string afterWearing = run.output.substr(worn, looked - worn);
+    EXPECT_NE(afterWearing.find("I can only see the old lamp."), std::string::npos) << run.output;
+    EXPECT_EQ(afterWearing.find("I am in a damp cellar."), std::string::npos) << run.output;
+    // The room once, for "look"; not again for the empty line.
+    const std::string afterLooking = run.output.substr(looked, run.output.find("> up") - looked);
+    std::size_t rooms = 0;
+    for (auto at = afterLooking.find("I am in a damp cellar."); at != std::string::npos;
+         at = afterLooking.find("I am in a damp cellar.", at + 1))
+        ++rooms;
+    EXPECT_EQ(rooms, 1u) << run.output;
+}
+
 // Ten turns taken back one by one, newest first, then nothing is left.
 TEST_F(TerminalFrontEnd, UndoTenTimes) {
     const std::vector<std::string> lines = {"east",  "take hat", "take lamp", "west", "north",
