@@ -5,6 +5,7 @@
 #include "common/numbers.h"
 #include "common/paths.h"
 #include "common/text.h"
+#include "engine/builtin_verbs.h"
 #include "engine/room_description.h"
 #include "model/world_files.h"
 
@@ -66,7 +67,7 @@ std::string chooseFallbackReply(World& world, ParserState& p) {
             reply = "I can't, because " + name(item1) +
                     (first.plural ? " aren't here." : " isn't here.");
     }
-    if (v == 410 && in(scope1, {kScopeHere, kScopeInventory}))
+    if (v == verbs::kUse && in(scope1, {kScopeHere, kScopeInventory}))
         reply = "Use " + name(item1) + " how? To do what? Please be more specific.";
     if (item2 > 0 && twoObjects && scope2 == kScopeElsewhere && clear2)
         reply = other ? "I can't." : "I can't, because " + name(item2) + " isn't here.";
@@ -99,7 +100,7 @@ std::string chooseFallbackReply(World& world, ParserState& p) {
     if (other && unknownThing(scope1) && v != kVerbUnknown) reply = "I can't.";
     if (other && unknownThing(scope2) && v != kVerbUnknown) reply = "I can't.";
     if (v != kVerbUnknown && item1 == 2) reply = "Please, be more specific.";
-    if (other && v == 301) reply = "I can't see anything special.";
+    if (other && v == verbs::kExamine) reply = "I can't see anything special.";
 
     world.actionCounter() = addWithinField(world.actionCounter(), -1);
     return reply;
