@@ -67,16 +67,16 @@ FallbackChoice followFallback(const World& world, const ParserState& p) {
     if (item2 > 0 && twoObjects && scope2 == kScopeElsewhere && clear2)
         set(other ? Refusal::SceneryCannot : Refusal::Elsewhere, 2);
     if (v == kVerbUnknown) set(Refusal::UnknownVerb, 0);
-    if (v >= 401 && v <= 499 && item1 > 0 &&
+    if (kHeldObjectVerbs.holds(v) && item1 > 0 &&
         world.state.itemLocation[item1] == world.state.currentRoom && first.getMarker &&
         scope1 == kScopeHere && clear1)
         set(Refusal::PickUpFirst, 1);
     if (item2 > 0 && twoObjects && scope2 == kScopeHere && clear2 && second.getMarker)
         set(Refusal::PickUpFirst, 2);
-    if (v >= 601 && v <= 699 && !first.wearMarker && clear1 &&
+    if (kWearingVerbs.holds(v) && !first.wearMarker && clear1 &&
         inScope(scope1, {kScopeHere, kScopeInventory}))
         set(Refusal::NotWearable, 1);
-    if (v >= 701 && v <= 799 && first.wearMarker && clear1 && scope1 != kScopeWorn)
+    if (kTakingOffVerbs.holds(v) && first.wearMarker && clear1 && scope1 != kScopeWorn)
         set(Refusal::NotWorn, 1);
     if (p.objectAmbiguous[1] == 1 && reachable(scope1)) set(Refusal::Which, 1);
     if (twoObjects && p.objectAmbiguous[2] == 1 && reachable(scope2)) set(Refusal::Which, 2);

@@ -77,16 +77,16 @@ std::string chooseFallbackReply(World& world, ParserState& p) {
         reply = "Sorry, I don't understand that. Maybe if you try different words...";
     if (v == kVerbUnknown && p.objectCount == 1 && item1 > 0)
         reply = "Sorry, I don't understand that. Maybe if you try different words...";
-    if (v >= 401 && v <= 499 && item1 > 0 &&
+    if (kHeldObjectVerbs.holds(v) && item1 > 0 &&
         world.state.itemLocation[item1] == world.state.currentRoom && first.getMarker &&
         scope1 == kScopeHere && clear1)
         reply = "First, I will have to pick " + name(item1) + " up, I think.";
     if (item2 > 0 && twoObjects && scope2 == kScopeHere && clear2 && second.getMarker)
         reply = "First, I will have to pick " + name(item2) + " up, I think.";
-    if (v >= 601 && v <= 699 && !first.wearMarker && clear1 &&
+    if (kWearingVerbs.holds(v) && !first.wearMarker && clear1 &&
         in(scope1, {kScopeHere, kScopeInventory}))
         reply = "I can't put " + name(item1) + " on, sorry!";
-    if (v >= 701 && v <= 799 && first.wearMarker && clear1 && scope1 != kScopeWorn)
+    if (kTakingOffVerbs.holds(v) && first.wearMarker && clear1 && scope1 != kScopeWorn)
         reply = "I can't take " + name(item1) + " off. I am not wearing " +
                 (first.plural ? "them." : "it.");
     if (p.objectAmbiguous[1] == 1 && in(scope1, {kScopeInventory, kScopeHere, kScopeWorn}))

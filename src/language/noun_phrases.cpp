@@ -39,10 +39,6 @@ struct PassRow {
     const char* scope;
 };
 
-bool inRange(int v, int low, int high) {
-    return v >= low && v <= high;
-}
-
 // The rows of one scope pass for object k and verb v, in the order they are
 // tested for each candidate.
 std::vector<PassRow> passRows(int pass, int k, int v) {
@@ -58,19 +54,19 @@ std::vector<PassRow> passRows(int pass, int k, int v) {
     }
     switch (pass) {
     case 1:
-        if (inRange(v, 101, 199)) rows.push_back({Place::Room, kScopeHere});
-        if (inRange(v, 201, 699)) rows.push_back({Place::Carried, kScopeInventory});
-        if (inRange(v, 701, 799)) rows.push_back({Place::Worn, kScopeWorn});
+        if (kTakingVerbs.holds(v)) rows.push_back({Place::Room, kScopeHere});
+        if (kCarriedFirstVerbs.holds(v)) rows.push_back({Place::Carried, kScopeInventory});
+        if (kTakingOffVerbs.holds(v)) rows.push_back({Place::Worn, kScopeWorn});
         break;
     case 2:
-        if (inRange(v, 101, 199)) rows.push_back({Place::Carried, kScopeInventory});
-        if (v >= 201) rows.push_back({Place::Room, kScopeHere});
-        if (inRange(v, 701, 799)) rows.push_back({Place::Carried, kScopeInventory});
+        if (kTakingVerbs.holds(v)) rows.push_back({Place::Carried, kScopeInventory});
+        if (v >= kCarriedFirstVerbs.first) rows.push_back({Place::Room, kScopeHere});
+        if (kTakingOffVerbs.holds(v)) rows.push_back({Place::Carried, kScopeInventory});
         break;
     case 3:
-        if (inRange(v, 101, 199)) rows.push_back({Place::Worn, kScopeWorn});
-        if (v >= 201) rows.push_back({Place::Worn, kScopeWorn});
-        if (inRange(v, 701, 799)) rows.push_back({Place::Room, kScopeHere});
+        if (kTakingVerbs.holds(v)) rows.push_back({Place::Worn, kScopeWorn});
+        if (v >= kCarriedFirstVerbs.first) rows.push_back({Place::Worn, kScopeWorn});
+        if (kTakingOffVerbs.holds(v)) rows.push_back({Place::Room, kScopeHere});
         break;
     case 4:
         rows.push_back({Place::Elsewhere, kScopeElsewhere});
@@ -255,7 +251,7 @@ void resolveObjects(ParserState& s, const World& world, const Lexicon& lexicon) 
             bool took = false;
             for (int pass = 1; pass <= 5 && !took; ++pass) {
                 took = runPass(s, world, k, passRows(pass, k, v));
-                if (pass == 1 && took && k == 1 && inRange(v, 301, 699))
+                if (pass == 1 && took && k == 1 && kRoomTooVerbs.holds(v))
                     runPass(s, world, k, {{Place::Room, kScopeHere}}); // pass 1b
             }
         }

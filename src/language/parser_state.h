@@ -71,6 +71,24 @@ inline constexpr const char* kBareFragmentCode = "103";
 // Verbs above this number say or type a code (the code-entry test).
 constexpr int kLastVerbWithoutCode = 900;
 
+// The ranges of verb numbers the parser and the replies give a meaning to.
+struct VerbRange {
+    int first;
+    int last;
+    constexpr bool holds(int verb) const { return verb >= first && verb <= last; }
+};
+// Taking: the object is looked for in the room first.
+constexpr VerbRange kTakingVerbs{101, 199};
+// The object is looked for among the carried things first.
+constexpr VerbRange kCarriedFirstVerbs{201, 699};
+// With a carried object found, the objects in the room count too.
+constexpr VerbRange kRoomTooVerbs{301, 699};
+// Actions on a held object: a takeable object in the room is picked up first.
+constexpr VerbRange kHeldObjectVerbs{401, 499};
+constexpr VerbRange kWearingVerbs{601, 699};
+// Taking off: the object is looked for among the worn things first.
+constexpr VerbRange kTakingOffVerbs{701, 799};
+
 // Values rebuilt for every analysis of a clause (and the per-line arrays).
 struct ClauseState {
     // Normalising and tokenising.
