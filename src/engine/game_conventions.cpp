@@ -151,20 +151,7 @@ bool onlyTells(const ScriptActions& a) {
 }
 
 bool isPerson(const World& world, int item) {
-    const std::string& record = world.itemRecords[item];
-    return hasMarker(record, "psn:m") || hasMarker(record, "psn:f");
-}
-
-// The nouns an item answers to ("nou=eagle:nou=carving" -> eagle, carving).
-std::vector<std::string> nounsOf(const std::string& record) {
-    std::vector<std::string> nouns;
-    const std::string lowered = lowerCase(record);
-    for (std::size_t at = lowered.find("nou="); at != std::string::npos;
-         at = lowered.find("nou=", at + 4)) {
-        const std::size_t end = lowered.find_first_of("/:", at + 4);
-        nouns.push_back(lowered.substr(at + 4, end == std::string::npos ? end : end - at - 4));
-    }
-    return nouns;
+    return world.itemWordsOf(item).isPerson();
 }
 
 bool namesWord(const std::string& text, const std::string& word) {
@@ -431,9 +418,9 @@ std::string Game::takeAllFrom(const std::string& placeText, bool surface) {
     for (int item = kFirstInventoryItem; item <= s.itemCount; ++item) {
         if (item == place || s.itemLocation[item] != s.currentRoom || !world_.item(item).getMarker)
             continue;
-        const auto nouns = nounsOf(world_.itemRecords[item]);
+        const auto& nouns = world_.itemWordsOf(item).nouns;
         if (std::none_of(nouns.begin(), nouns.end(),
-                         [&](const std::string& noun) { return namesWord(words, noun); }))
+                         [&](const ItemWordTag& noun) { return namesWord(words, noun.word); }))
             continue;
         names.push_back(world_.item(item).names.objectName);
         s.itemLocation[item] = kCarried;

@@ -75,7 +75,7 @@ std::optional<NearMiss> personFirst(const std::vector<std::string>& words, const
     while (at < words.size() && isDeterminer(lexicon, words[at]))
         ++at;
     if (at + 1 >= words.size()) return std::nullopt;
-    if (personNamed(world, words[at]) == 0) return std::nullopt;
+    if (personNamed(world, lexicon, words[at]) == 0) return std::nullopt;
     const std::vector<std::string> personWords(words.begin() + 1, words.begin() + at + 1);
     const std::vector<std::string> thingWords(words.begin() + at + 1, words.end());
     return giveTo(verb, thingWords, personWords, world, lexicon);
@@ -175,7 +175,7 @@ std::optional<NearMiss> personAddressed(const std::vector<std::string>& words, c
     while (at < words.size() && isDeterminer(lexicon, words[at]))
         ++at;
     if (at + 1 != words.size()) return std::nullopt;
-    if (personNamed(world, words[at]) == 0) return std::nullopt;
+    if (personNamed(world, lexicon, words[at]) == 0) return std::nullopt;
     NearMiss miss;
     miss.clause = "talk to " + joinWords(words);
     miss.shown = "talk to " + readBack(world, lexicon, words);
@@ -209,9 +209,10 @@ std::optional<std::vector<std::string>> personForPronoun(const std::vector<std::
     bool found = false;
     for (std::string& word : changed) {
         if (word != "her" && word != "him") continue;
-        const std::vector<int> people = peopleHere(world, word == "her" ? "psn:f" : "psn:m");
+        const std::vector<int> people =
+            peopleHere(world, word == "her" ? Person::Female : Person::Male);
         if (people.size() != 1) return std::nullopt; // none, or which one is meant?
-        const std::string noun = firstNoun(world.itemRecords[people.front()]);
+        const std::string noun = firstNoun(world, people.front());
         if (noun.empty()) return std::nullopt;
         word = noun;
         found = true;
@@ -317,13 +318,8 @@ std::vector<NearMiss> answerToTheGame(const std::vector<std::string>& words,
     if (fitting.size() == 1) {
         // The thing by its own words: an adjective of its record that the
         // rules know, before the noun ("bell rope" for "church rope").
-        const std::string record = lowerCase(world.itemRecords[fitting.front()]);
-        for (std::size_t at = record.find("adj="); at != std::string::npos;
-             at = record.find("adj=", at + 1)) {
-            const std::size_t end = record.find_first_of("/:", at + 4);
-            const std::string adjective = record.substr(at + 4, end - at - 4);
-            if (!adjective.empty()) reading(completed(adjective + " " + joinWords(head)));
-        }
+        for (const ItemWordTag& adjective : world.itemWordsOf(fitting.front()).adjectives)
+            if (!adjective.word.empty()) reading(completed(adjective.word + " " + joinWords(head)));
     }
     reading(completed(answer));
     return out;
@@ -364,7 +360,7 @@ void everydayShapes(const std::vector<std::string>& words, const World& world,
         // "give eagle chief" -> "give eagle to chief", when the last word
         // names a person here.
         if (std::find(words.begin(), words.end(), "to") == words.end()) {
-            if (personNamed(world, words.back()) != 0) {
+            if (personNamed(world, lexicon, words.back()) != 0) {
                 const std::vector<std::string> thing(words.begin() + 1, words.end() - 1);
                 out.push_back(giveTo(words[0], thing, {words.back()}, world, lexicon));
             }
@@ -374,7 +370,7 @@ void everydayShapes(const std::vector<std::string>& words, const World& world,
     if (n >= 3 && words[0] == "here" && (words[1] == "is" || words[1] == "are")) {
         const std::vector<int> people = peopleHere(world);
         const std::string noun =
-            people.size() == 1 ? firstNoun(world.itemRecords[people.front()]) : std::string();
+            people.size() == 1 ? firstNoun(world, people.front()) : std::string();
         std::size_t at = 2;
         if (at < n && (words[at] == "your" || isDeterminer(lexicon, words[at]))) ++at;
         if (!noun.empty() && at < n) {
@@ -410,7 +406,7 @@ void everydayShapes(const std::vector<std::string>& words, const World& world,
     // "give to the chief the eagle" -> "give the eagle to the chief".
     if (n >= 4 && kGivingBackVerbs.count(words[0]) && words[1] == "to") {
         for (std::size_t at = 2; at + 1 < n; ++at) {
-            if (personNamed(world, words[at]) == 0) continue;
+            if (personNamed(world, lexicon, words[at]) == 0) continue;
             const std::vector<std::string> personWords(words.begin() + 2,
                                                        words.begin() + static_cast<long>(at) + 1);
             const std::vector<std::string> thing(words.begin() + static_cast<long>(at) + 1,

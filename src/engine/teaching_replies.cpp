@@ -159,7 +159,7 @@ std::optional<std::string> teachingReply(const ClauseRecord& r, const World& wor
         if (r.candidates.size() < 2) return std::nullopt;
         return "Which " + r.word + " do you mean: " + namesOf(r.candidates, world) + "?";
     case ClauseOutcome::NoVerb:
-        if (r.commandCode == "103") return std::nullopt; // the world's own hint
+        if (r.commandCode == kBareFragmentCode) return std::nullopt; // the world's own hint
         return "I don't see a verb. Please begin with a verb, for example LOOK.";
     }
     return std::nullopt;

@@ -6,6 +6,7 @@
 // alone must answer exactly as in strict play.
 #include "common/text.h"
 #include "engine/learner_help.h"
+#include "engine/learner_help_people.h"
 #include "engine/teaching_replies.h"
 #include "frontends/text/text_session.h"
 #include "support/scratch_dir.h"
@@ -16,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,12 @@ struct Case {
     const char* understood; // the reading the help runs; nullptr: left alone
     const char* strictForm; // typed in strict play to get the same reply
 };
+
+// The case as test names and failures show it: by its name (without a
+// printer the bytes of the struct would stand there, new with every build).
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
 
 // The replies of the last command, without its echo lines.
 std::vector<std::string> replies(const qb::text::TurnReport& report) {
@@ -51,8 +59,7 @@ class NearMisses : public ::testing::TestWithParam<Case> {
   protected:
     // A new game on a private copy of the demo world, `before` typed.
     std::unique_ptr<Session> play(bool help, const std::string& copy) {
-        const fs::path root = qb::testing::freshScratchDir("learner-help-" + copy);
-        fs::copy(fs::path(QUILLBROOK_SOURCE_DIR) / "world", root, fs::copy_options::recursive);
+        const fs::path root = qb::testing::scratchCopyOfWorld("world", "learner-help-" + copy);
         auto session = std::make_unique<Session>(root, 1);
         session->setLearnerHelp(help);
         session->newGame();
@@ -331,10 +338,24 @@ const Case kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, NearMisses, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The help finds a thing by the parser's rule: the word's canonical noun
+// (its singular, a "+" variant's plain line) names the items whose nouns
+// begin with it.  At the start the station (nou=station:nou=platform) is here.
+TEST(NearMissesWords, AThingWithinReachIsFoundAsTheParserFindsIt) {
+    Session session(qb::testing::scratchCopyOfWorld("world", "learner-help-reach"), 1);
+    session.newGame();
+    const qb::World& world = session.game().world();
+    const qb::Lexicon lexicon(world);
+    EXPECT_EQ(qb::help::itemInReach(world, lexicon, "platform"), 11);
+    EXPECT_EQ(qb::help::itemInReach(world, lexicon, "platforms"), 11);
+    EXPECT_EQ(qb::help::itemInReach(world, lexicon, "PLATFORM"), 11);
+    EXPECT_EQ(qb::help::itemInReach(world, lexicon, "platf"), 0);  // not a noun of its own
+    EXPECT_EQ(qb::help::itemInReach(world, lexicon, "church"), 0); // not within reach
+}
+
 // The plural after "and": a world whose vocabulary has no plural spellings.
 TEST(NearMissesPlural, PluralAfterAndIsReadAsItsSingular) {
-    const fs::path root = qb::testing::freshScratchDir("learner-help-plural");
-    fs::copy(fs::path(QUILLBROOK_SOURCE_DIR) / "world", root, fs::copy_options::recursive);
+    const fs::path root = qb::testing::scratchCopyOfWorld("world", "learner-help-plural");
     // Without "+matches" and "+boxes" the vocabulary knows only "match" and "box".
     const fs::path words = root / "Quillbrook" / "data" / "WordID.dat";
     std::string text;
@@ -495,8 +516,7 @@ TEST(TeachingReplies, EachKindWithTheHelpOnAndOff) {
         SCOPED_TRACE(k.typed);
         std::vector<std::vector<std::string>> states;
         for (bool help : {false, true}) {
-            const fs::path root = qb::testing::freshScratchDir("learner-help-kinds");
-            fs::copy(fs::path(QUILLBROOK_SOURCE_DIR) / k.world, root, fs::copy_options::recursive);
+            const fs::path root = qb::testing::scratchCopyOfWorld(k.world, "learner-help-kinds");
             Session session(root, 1);
             session.setLearnerHelp(help);
             session.newGame();
@@ -569,8 +589,7 @@ TEST(AnswersToTheGame, CompleteTheCommandThatAsked) {
     };
     for (const Answer& a : answers) {
         SCOPED_TRACE(std::string(a.asking) + " / " + a.answer);
-        const fs::path root = qb::testing::freshScratchDir("learner-help-answers");
-        fs::copy(fs::path(QUILLBROOK_SOURCE_DIR) / a.world, root, fs::copy_options::recursive);
+        const fs::path root = qb::testing::scratchCopyOfWorld(a.world, "learner-help-answers");
         Session session(root, 1);
         session.newGame();
         for (const char* command : a.before)
@@ -616,8 +635,7 @@ TEST(LongLines, AnswerAsTheirFirstWordsDo) {
         SCOPED_TRACE(line.substr(0, 40));
         std::vector<std::vector<std::string>> answers, states;
         for (const std::string& typed : {line, firstWords(line)}) {
-            const fs::path root = qb::testing::freshScratchDir("learner-help-long");
-            fs::copy(fs::path(QUILLBROOK_SOURCE_DIR) / "world", root, fs::copy_options::recursive);
+            const fs::path root = qb::testing::scratchCopyOfWorld("world", "learner-help-long");
             Session session(root, 1);
             session.newGame();
             answers.push_back(replies(session.submit(typed)));
