@@ -190,7 +190,7 @@ std::optional<NearMiss> questionToAPerson(const std::vector<std::string>& words,
     std::size_t at = 0;
     while (at < words.size() && isDeterminer(lexicon, words[at]))
         ++at;
-    if (at + 2 >= words.size() || personNamed(world, words[at]) == 0) return std::nullopt;
+    if (at + 2 >= words.size() || personNamed(world, lexicon, words[at]) == 0) return std::nullopt;
     const std::string& asking = words[at + 1];
     if (!kQuestionStarts.count(asking)) return std::nullopt;
     for (std::size_t topic = words.size(); topic-- > at + 2;) {
