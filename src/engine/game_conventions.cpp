@@ -23,6 +23,8 @@
 #include "engine/clause_record.h"
 #include "engine/fallback_replies.h"
 #include "engine/game.h"
+#include "engine/learner_help.h"
+#include "engine/learner_help_phrases.h"
 #include "engine/script_conditions.h"
 #include "language/parser.h"
 
@@ -320,6 +322,26 @@ bool Game::answerConvention() {
     if ((notUnderstood || hintOnly) && asksForExits(w)) {
         turn_.replyText = turn_.effects.roomIsDark ? kDarkness : exitsReply(turn_.room);
         return answered();
+    }
+    // "what should i do now" reads as a bare "what", which the world answers
+    // by looking around: the question's own command answers it instead.
+    const bool lookedOnly =
+        learnerHelp_ && turn_.lineMatched && parser_.objectCount == 0 &&
+        (parser_.verbNumber == verbs::kExamine || parser_.verbNumber == verbs::kLookAround);
+    if (lookedOnly) {
+        std::string sentence;
+        for (const std::string& word : w)
+            sentence += (sentence.empty() ? "" : " ") + word;
+        const auto meant = help::kSentencesMeaning.find(sentence);
+        if (meant != help::kSentencesMeaning.end() && meant->second != "look") {
+            const std::string echo = parser_.sentenceText;
+            world_.actionCounter() = addWithinField(world_.actionCounter(), -1);
+            parseClause(meant->second, false);
+            executeCommand();
+            parser_.sentenceText = echo + understoodNote(meant->second);
+            turn_.clause.record.readAs = meant->second;
+            return answered();
+        }
     }
     if (!learnerHelp_ || turn_.lineMatched || turn_.effects.roomIsDark) return false;
 
