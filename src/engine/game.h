@@ -18,6 +18,7 @@
 #include "engine/clause_outcome.h"
 #include "engine/clause_record.h"
 #include "engine/game_host.h"
+#include "engine/log_file.h"
 #include "engine/room_description.h"
 #include "engine/transcript.h"
 #include "language/lexicon.h"
@@ -290,6 +291,7 @@ class Game {
     void runUndo();
 
     World world_;
+    LogFile log_; // kLogName below the world's root, kept open
     GameHost& host_;
     std::unique_ptr<RandomSource> random_;
     Lexicon lexicon_;

@@ -6,6 +6,7 @@
 // GameState is exactly what the state file holds (see state_file.h); World
 // holds the tables, the state and the few per-game values that are not
 // saved (hidden flags, the previous room, the tips setting).
+#include "model/command_index.h"
 #include "model/script_records.h"
 
 #include <array>
@@ -84,6 +85,12 @@ struct World {
     std::vector<CommandLine> commands;
     std::vector<BeforeLine> befores;
     std::vector<Room> rooms; // rooms[n - 1] belongs to roomRecords[n - 1]
+    // The command lines a command can match (model/command_index.h).
+    CommandIndex commandIndex;
+
+    // The words of "otherword.dat" as its fields read (scenery the texts
+    // mention), read once by loadWorld; empty when the file is missing.
+    std::vector<std::string> otherWords;
 
     GameState state;
     std::array<int, kItemCells> itemHidden{};

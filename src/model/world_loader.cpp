@@ -93,6 +93,17 @@ bool readTipsAtStart(const fs::path& root) {
     return equalsNoCase(lines[1], "Yes");
 }
 
+std::vector<std::string> readOtherWords(const fs::path& root) {
+    std::vector<std::string> words;
+    auto path = resolvePath(root, files::kOtherWords);
+    auto bytes = path ? readFileBytes(*path) : std::nullopt;
+    if (!bytes) return words;
+    FieldReader reader(std::move(*bytes), files::kOtherWords);
+    while (!reader.atEnd())
+        words.push_back(reader.readText());
+    return words;
+}
+
 World loadWorld(const fs::path& root, LoadMode mode) {
     World world;
     world.root = root;
@@ -123,6 +134,7 @@ World loadWorld(const fs::path& root, LoadMode mode) {
     world.previousRoom = 1;
 
     world.tipsAtStart = readTipsAtStart(root);
+    world.otherWords = readOtherWords(root);
     readStateFile(root, files::kInitialState, s);
 
     world.wordTable = textsOf(readTableFile(root, wordFileRules()));
@@ -171,13 +183,15 @@ void decodeRecords(World& world) {
     world.rooms.clear();
     for (const std::string& record : world.roomRecords)
         world.rooms.push_back(decodeRoom(record));
+    world.commandIndex = CommandIndex(world.commands);
 }
 
 bool recordsDecoded(const World& world) {
     return world.items.size() == world.itemRecords.size() &&
            world.commands.size() == world.commandLines.size() &&
            world.befores.size() == world.beforeLines.size() &&
-           world.rooms.size() == world.roomRecords.size();
+           world.rooms.size() == world.roomRecords.size() &&
+           world.commandIndex.lineCount() == world.commands.size();
 }
 
 const Room* World::roomInSlot(int room) const {

@@ -61,4 +61,8 @@ const TableFileRules& verbFileRules();
 // leaves it off.  A missing ini.dat leaves it off.
 bool readTipsAtStart(const std::filesystem::path& root);
 
+// The fields of "otherword.dat" as they stand (World::otherWords); none when
+// the file is missing or cannot be read.
+std::vector<std::string> readOtherWords(const std::filesystem::path& root);
+
 } // namespace qb
