@@ -74,7 +74,8 @@ bool verbAlone(const ClauseRecord& r) {
 bool worldWantsAThing(const World& world, const std::string& code) {
     const int verb = std::atoi(code.c_str());
     bool withThing = false;
-    for (const CommandLine& line : world.commands)
+    for (const int index : world.commandIndex.linesWithVerb(verb)) {
+        const CommandLine& line = world.commands[static_cast<std::size_t>(index)];
         for (const CommandPattern& pattern : line.patterns) {
             if (pattern.verbNumber != verb || pattern.text.size() < 3) continue;
             if (pattern.text.size() == 3 && line.actions.text) {
@@ -84,6 +85,7 @@ bool worldWantsAThing(const World& world, const std::string& code) {
             if (pattern.text.size() == 3) return false;
             withThing = true;
         }
+    }
     return withThing;
 }
 

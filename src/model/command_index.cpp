@@ -23,8 +23,15 @@ CommandIndex::CommandIndex(const std::vector<CommandLine>& lines) : lineCount_(l
         for (const CommandPattern& pattern : lines[i].patterns) {
             file(byCode_[lowerCase(pattern.text)], line);
             if (pattern.hasWildcard) file(wildcardsByVerb_[pattern.verbNumber], line);
+            file(byVerb_[pattern.verbNumber], line);
         }
     }
+}
+
+const std::vector<int>& CommandIndex::linesWithVerb(int verbNumber) const {
+    static const std::vector<int> none;
+    const auto found = byVerb_.find(verbNumber);
+    return found == byVerb_.end() ? none : found->second;
 }
 
 void CommandIndex::candidates(std::string_view commandCode, int verbNumber,

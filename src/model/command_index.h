@@ -30,12 +30,17 @@ class CommandIndex {
     // command with this code and verb number: ascending, each once.
     void candidates(std::string_view commandCode, int verbNumber, std::vector<int>& out) const;
 
+    // The lines with a pattern whose first three characters, read as a
+    // number, are `verbNumber` (wildcard or not): ascending, each once.
+    const std::vector<int>& linesWithVerb(int verbNumber) const;
+
     // How many lines the index was built from.
     std::size_t lineCount() const { return lineCount_; }
 
   private:
     std::unordered_map<std::string, std::vector<int>> byCode_; // folded pattern text
     std::unordered_map<int, std::vector<int>> wildcardsByVerb_;
+    std::unordered_map<int, std::vector<int>> byVerb_;
     std::size_t lineCount_ = 0;
 };
 

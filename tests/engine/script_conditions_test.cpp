@@ -241,6 +241,10 @@ TEST(FindCommandLine, TheIndexNamesEveryLineThatCanMatch) {
             std::includes(candidates.begin(), candidates.end(), matching.begin(), matching.end()))
             << c.code;
     }
+    // Every pattern is filed under its verb number, wildcard or not.
+    EXPECT_EQ(world.commandIndex.linesWithVerb(101), (std::vector<int>{0, 1, 2, 7, 8}));
+    EXPECT_EQ(world.commandIndex.linesWithVerb(102), (std::vector<int>{2, 10}));
+    EXPECT_TRUE(world.commandIndex.linesWithVerb(555).empty());
 }
 
 // The first line that matches and whose tests hold answers, as in a scan of
