@@ -74,7 +74,8 @@ bool verbAlone(const ClauseRecord& r) {
 bool worldWantsAThing(const World& world, const std::string& code) {
     const int verb = std::atoi(code.c_str());
     bool withThing = false;
-    for (const int index : world.commandIndex.linesWithVerb(verb)) {
+    const std::vector<int> lines = world.commandIndex.linesWithVerb(verb);
+    for (const int index : lines) {
         const CommandLine& line = world.commands[static_cast<std::size_t>(index)];
         for (const CommandPattern& pattern : line.patterns) {
             if (pattern.verbNumber != verb || pattern.text.size() < 3) continue;

@@ -12,14 +12,38 @@
 // The union is given in ascending line order, the order in which the lines
 // are tried, so the first line that answers is the one a scan of the whole
 // file would find.
+//
+// The lists are buckets of a hash of the key, so a list may also hold lines
+// filed under another key: they are tried and fail, as in a whole scan.
+// Building costs one pass over the patterns and no sorting (a world holds
+// thousands of patterns, and the index is built at every start).
 #include "model/script_records.h"
 
-#include <string>
+#include <cstdint>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace qb {
+
+// Lines filed by a 64-bit key hash: for each bucket, its lines in the order
+// they were filed.
+class LineBuckets {
+  public:
+    struct Entry {
+        std::uint64_t hash;
+        int line;
+    };
+    LineBuckets() = default;
+    // `entries` in ascending line order.
+    explicit LineBuckets(const std::vector<Entry>& entries);
+    // The lines filed under keys of this bucket: ascending, perhaps repeated.
+    std::pair<const int*, const int*> lines(std::uint64_t hash) const;
+
+  private:
+    std::uint64_t mask_ = 0;
+    std::vector<int> offsets_; // bucket b holds lines_[offsets_[b] .. offsets_[b + 1])
+    std::vector<int> lines_;
+};
 
 class CommandIndex {
   public:
@@ -30,17 +54,18 @@ class CommandIndex {
     // command with this code and verb number: ascending, each once.
     void candidates(std::string_view commandCode, int verbNumber, std::vector<int>& out) const;
 
-    // The lines with a pattern whose first three characters, read as a
-    // number, are `verbNumber` (wildcard or not): ascending, each once.
-    const std::vector<int>& linesWithVerb(int verbNumber) const;
+    // The lines that may have a pattern whose first three characters, read
+    // as a number, are `verbNumber` (wildcard or not): ascending, each once;
+    // every line that has one is among them.
+    std::vector<int> linesWithVerb(int verbNumber) const;
 
     // How many lines the index was built from.
     std::size_t lineCount() const { return lineCount_; }
 
   private:
-    std::unordered_map<std::string, std::vector<int>> byCode_; // folded pattern text
-    std::unordered_map<int, std::vector<int>> wildcardsByVerb_;
-    std::unordered_map<int, std::vector<int>> byVerb_;
+    LineBuckets byCode_; // the folded pattern text
+    LineBuckets wildcardsByVerb_;
+    LineBuckets byVerb_;
     std::size_t lineCount_ = 0;
 };
 

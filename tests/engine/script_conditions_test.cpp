@@ -242,9 +242,20 @@ TEST(FindCommandLine, TheIndexNamesEveryLineThatCanMatch) {
             << c.code;
     }
     // Every pattern is filed under its verb number, wildcard or not.
-    EXPECT_EQ(world.commandIndex.linesWithVerb(101), (std::vector<int>{0, 1, 2, 7, 8}));
-    EXPECT_EQ(world.commandIndex.linesWithVerb(102), (std::vector<int>{2, 10}));
-    EXPECT_TRUE(world.commandIndex.linesWithVerb(555).empty());
+    for (const int verb : {101, 102, 304, 401, 901, 0, 555}) {
+        std::vector<int> withVerb;
+        for (std::size_t i = 0; i < world.commands.size(); ++i)
+            for (const CommandPattern& pattern : world.commands[i].patterns)
+                if (pattern.verbNumber == verb &&
+                    (withVerb.empty() || withVerb.back() != static_cast<int>(i)))
+                    withVerb.push_back(static_cast<int>(i));
+        const std::vector<int> lines = world.commandIndex.linesWithVerb(verb);
+        EXPECT_TRUE(std::is_sorted(lines.begin(), lines.end()) &&
+                    std::adjacent_find(lines.begin(), lines.end()) == lines.end())
+            << verb;
+        EXPECT_TRUE(std::includes(lines.begin(), lines.end(), withVerb.begin(), withVerb.end()))
+            << verb;
+    }
 }
 
 // The first line that matches and whose tests hold answers, as in a scan of
