@@ -83,22 +83,23 @@ CommandIndex::CommandIndex(const std::vector<CommandLine>& lines) : lineCount_(l
             verbs.push_back({verb, line});
         }
     }
-    byCode_ = LineBuckets(codes);
-    wildcardsByVerb_ = LineBuckets(wildcards);
-    byVerb_ = LineBuckets(verbs);
+    buckets_ = std::make_shared<const Buckets>(
+        Buckets{LineBuckets(codes), LineBuckets(wildcards), LineBuckets(verbs)});
 }
 
 std::vector<int> CommandIndex::linesWithVerb(int verbNumber) const {
     std::vector<int> out;
-    mergeInto(byVerb_.lines(numberHash(verbNumber)), {nullptr, nullptr}, out);
+    if (buckets_)
+        mergeInto(buckets_->byVerb.lines(numberHash(verbNumber)), {nullptr, nullptr}, out);
     return out;
 }
 
 void CommandIndex::candidates(std::string_view commandCode, int verbNumber,
                               std::vector<int>& out) const {
     out.clear();
-    mergeInto(byCode_.lines(foldedHash(commandCode)),
-              wildcardsByVerb_.lines(numberHash(verbNumber)), out);
+    if (!buckets_) return;
+    mergeInto(buckets_->byCode.lines(foldedHash(commandCode)),
+              buckets_->wildcardsByVerb.lines(numberHash(verbNumber)), out);
 }
 
 } // namespace qb

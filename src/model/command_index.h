@@ -20,6 +20,7 @@
 #include "model/script_records.h"
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -63,9 +64,13 @@ class CommandIndex {
     std::size_t lineCount() const { return lineCount_; }
 
   private:
-    LineBuckets byCode_; // the folded pattern text
-    LineBuckets wildcardsByVerb_;
-    LineBuckets byVerb_;
+    // Made once and shared by the copies of the index, as the lines are.
+    struct Buckets {
+        LineBuckets byCode; // the folded pattern text
+        LineBuckets wildcardsByVerb;
+        LineBuckets byVerb;
+    };
+    std::shared_ptr<const Buckets> buckets_;
     std::size_t lineCount_ = 0;
 };
 

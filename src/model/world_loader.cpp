@@ -174,16 +174,20 @@ void decodeRecords(World& world) {
     world.items.clear();
     for (const std::string& record : world.itemRecords)
         world.items.push_back(decodeItem(record));
-    world.commands.clear();
+    std::vector<CommandLine> commands;
+    commands.reserve(world.commandLines.size());
     for (const std::string& line : world.commandLines)
-        world.commands.push_back(decodeCommandLine(line));
-    world.befores.clear();
+        commands.push_back(decodeCommandLine(line));
+    std::vector<BeforeLine> befores;
+    befores.reserve(world.beforeLines.size());
     for (const std::string& line : world.beforeLines)
-        world.befores.push_back(decodeBeforeLine(line));
+        befores.push_back(decodeBeforeLine(line));
     world.rooms.clear();
     for (const std::string& record : world.roomRecords)
         world.rooms.push_back(decodeRoom(record));
-    world.commandIndex = CommandIndex(world.commands);
+    world.commandIndex = CommandIndex(commands);
+    world.commands = std::move(commands);
+    world.befores = std::move(befores);
 }
 
 bool recordsDecoded(const World& world) {
