@@ -73,7 +73,12 @@ std::pair<const int*, const int*> LineBuckets::lines(std::uint64_t hash) const {
 }
 
 CommandIndex::CommandIndex(const std::vector<CommandLine>& lines) : lineCount_(lines.size()) {
+    std::size_t patterns = 0;
+    for (const CommandLine& line : lines)
+        patterns += line.patterns.size();
     std::vector<LineBuckets::Entry> codes, wildcards, verbs;
+    codes.reserve(patterns);
+    verbs.reserve(patterns);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int line = static_cast<int>(i);
         for (const CommandPattern& pattern : lines[i].patterns) {

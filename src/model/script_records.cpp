@@ -5,35 +5,13 @@
 #include "common/record.h"
 #include "common/text.h"
 
+#include <algorithm>
+
 namespace qb {
 namespace {
 
-// A script line and its case-folded copy.  Folding keeps every byte in its
-// place, so a tag (always written in lower case here) found in the copy by a
-// plain search stands where findNoCase finds it in the line; the line is
-// folded once instead of once for every tag.
-struct FoldedLine {
-    explicit FoldedLine(std::string_view text) : line(text), lower(lowerCase(text)) {}
-
-    std::size_t find(std::string_view tag, std::size_t from = 0) const {
-        return lower.find(tag, from);
-    }
-    bool has(std::string_view tag) const { return find(tag) != std::string::npos; }
-    // As fieldValue (common/record.h): from just after the tag to the next "/".
-    std::optional<std::string> value(std::string_view tag) const {
-        const std::size_t at = find(tag);
-        if (at == std::string::npos) return std::nullopt;
-        const std::size_t start = at + tag.size();
-        std::size_t end = line.find('/', start);
-        if (end == std::string_view::npos) end = line.size();
-        return std::string(line.substr(start, end - start));
-    }
-    // The folded character at `at`, or 0 past the end.
-    char at(std::size_t i) const { return i < lower.size() ? lower[i] : '\0'; }
-
-    std::string_view line;
-    std::string lower;
-};
+// Every tag of a line is looked for in its folded copy (common/record.h).
+using FoldedLine = FoldedRecord;
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -59,7 +37,7 @@ std::optional<int> numberField(const FoldedLine& line, std::string_view tag) {
 // The room number after a visit tag: up to the next "/".
 int visitRoom(const FoldedLine& line, std::string_view tag) {
     const std::size_t at = line.find(tag);
-    const std::string_view value = line.line.substr(at + tag.size());
+    const std::string_view value = line.record().substr(at + tag.size());
     return parseNumber(value.substr(0, value.find('/')));
 }
 
@@ -269,8 +247,10 @@ ScriptActions decodeActions(std::string_view line) {
 CommandLine decodeCommandLine(std::string line) {
     CommandLine decoded;
     const FoldedLine folded(line);
-    const std::string_view list = folded.line.substr(0, folded.line.find('/'));
-    const std::string_view lowerList = std::string_view(folded.lower).substr(0, list.size());
+    const std::string_view list = folded.record().substr(0, folded.record().find('/'));
+    const std::string_view lowerList = folded.lower().substr(0, list.size());
+    decoded.patterns.reserve(static_cast<std::size_t>(std::count(list.begin(), list.end(), ':')) +
+                             1);
     std::size_t pos = 0;
     for (;;) {
         const std::size_t colon = list.find(':', pos);
