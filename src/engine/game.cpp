@@ -92,9 +92,12 @@ class TurnRunner : public VerbHooks {
     Game& game_;
 };
 
-Game::Game(World world, GameHost& host, std::unique_ptr<RandomSource> random)
+Game::Game(World world, GameHost& host, std::unique_ptr<RandomSource> random,
+           std::shared_ptr<const Lexicon> lexicon)
     : world_(std::move(world)), log_(world_.root, kLogName), host_(host),
-      random_(std::move(random)), lexicon_(world_) {
+      random_(std::move(random)),
+      sharedLexicon_(lexicon ? std::move(lexicon) : std::make_shared<const Lexicon>(world_)),
+      lexicon_(*sharedLexicon_) {
     if (!random_) random_ = std::make_unique<TimeOfDayRandom>();
     // Worlds put together by hand (tests, tools) arrive undecoded, and
     // without the other words of their folder.
