@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/fallback_replies.h"
 
-#include "common/files.h"
 #include "common/numbers.h"
-#include "common/paths.h"
 #include "common/text.h"
 #include "engine/room_description.h"
-#include "model/world_files.h"
 
 namespace qb {
 

@@ -2,9 +2,7 @@
 #include "engine/game.h"
 
 #include "common/data_error.h"
-#include "common/files.h"
 #include "common/numbers.h"
-#include "common/paths.h"
 #include "common/record.h"
 #include "common/text.h"
 #include "engine/builtin_verbs.h"
