@@ -160,13 +160,16 @@ World loadWorld(const fs::path& root, LoadMode mode) {
     for (int item : {1, 2, 10})
         if (item <= itemsInFile) s.itemUnseen[item] = kNamed;
 
-    if (mode == LoadMode::SavedGame) {
-        GameState saved = s;
-        readStateFile(root, files::kStateFile, saved);
-        checkStateFitsWorld(saved, world, files::kStateFile);
-        s = saved;
-    }
     decodeRecords(world);
+    if (mode == LoadMode::SavedGame) return withSavedGame(std::move(world));
+    return world;
+}
+
+World withSavedGame(World world) {
+    GameState saved = world.state;
+    readStateFile(world.root, files::kStateFile, saved);
+    checkStateFitsWorld(saved, world, files::kStateFile);
+    world.state = saved;
     return world;
 }
 

@@ -24,6 +24,11 @@ enum class LoadMode {
 // file does not hold its layout.
 World loadWorld(const std::filesystem::path& root, LoadMode mode = LoadMode::NewGame);
 
+// A world loaded for a new game, turned into the saved game of its state
+// file: what loadWorld(root, LoadMode::SavedGame) gives, without reading the
+// world files again.  Throws DataError as that does.
+World withSavedGame(World newGame);
+
 // Decodes the item and room records, command lines and before-lines into the
 // world's typed records (loadWorld does it; worlds put together by hand
 // call it themselves).
