@@ -110,8 +110,11 @@ std::vector<std::string> walkthroughCommands() {
 struct StartingPoints {
     fs::path root = fuzz::privateCopy("world");
     std::vector<World> saved;
+    // The word and verb tables are the same at every point: indexed once.
+    std::shared_ptr<const Lexicon> lexicon;
     StartingPoints() {
         saved.push_back(loadWorld(root, LoadMode::NewGame));
+        lexicon = std::make_shared<const Lexicon>(saved.front());
         QuietHost host;
         Game game(saved.front(), host, std::make_unique<SeededRandom>(1));
         game.start();
@@ -139,7 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
     QuietHost host;
     Game game(points.saved[point], host,
-              std::make_unique<SeededRandom>(static_cast<std::uint32_t>(size)));
+              std::make_unique<SeededRandom>(static_cast<std::uint32_t>(size)), points.lexicon);
     if (point == 0)
         game.start();
     else

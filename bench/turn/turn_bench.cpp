@@ -6,8 +6,10 @@
 #include "common/files.h"
 #include "engine/autosave_keeper.h"
 #include "engine/game.h"
+#include "engine/quiet_host.h"
 #include "engine/room_description.h"
 #include "frontends/text/text_session.h"
+#include "language/random_source.h"
 #include "model/autosave.h"
 #include "model/state_file.h"
 #include "model/world_loader.h"
@@ -15,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -263,6 +266,32 @@ void BM_DescribeRoom(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DescribeRoom)->Unit(benchmark::kMicrosecond);
+
+// A noun the world knows that names no thing: the fallback reply, which
+// looks the noun up in the other-words list.
+void BM_TurnFallbackReply(benchmark::State& state) {
+    runTurns(state, {"examine the noun5"});
+}
+BENCHMARK(BM_TurnFallbackReply)->Unit(benchmark::kMicrosecond);
+
+// Loading and starting a game: the world files read and decoded (the
+// command lines with their index), then the first before-line pass and the
+// room panel.  The demo world is read where it stands: loading only reads.
+void startGames(benchmark::State& state, const fs::path& root) {
+    for (auto _ : state) {
+        qb::QuietHost host;
+        qb::Game game(qb::loadWorld(root), host, std::make_unique<qb::SeededRandom>(1));
+        benchmark::DoNotOptimize(game.start());
+    }
+}
+void BM_StartDemoGame(benchmark::State& state) {
+    startGames(state, fs::path(QUILLBROOK_SOURCE_DIR) / "world");
+}
+BENCHMARK(BM_StartDemoGame)->Unit(benchmark::kMillisecond);
+void BM_StartGameAtCapacities(benchmark::State& state) {
+    startGames(state, benchWorld());
+}
+BENCHMARK(BM_StartGameAtCapacities)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -29,4 +29,15 @@ bool hasMarker(std::string_view record, std::string_view marker) {
     return containsNoCase(record, marker);
 }
 
+FoldedRecord::FoldedRecord(std::string_view record) : record_(record), lower_(lowerCase(record)) {}
+
+std::optional<std::string> FoldedRecord::value(std::string_view tag) const {
+    const std::size_t at = find(tag);
+    if (at == std::string::npos) return std::nullopt;
+    const std::size_t start = at + tag.size();
+    std::size_t end = record_.find('/', start);
+    if (end == std::string_view::npos) end = record_.size();
+    return std::string(record_.substr(start, end - start));
+}
+
 } // namespace qb

@@ -1,28 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/fallback_replies.h"
 
-#include "common/files.h"
 #include "common/numbers.h"
-#include "common/paths.h"
 #include "common/text.h"
 #include "engine/builtin_verbs.h"
 #include "engine/room_description.h"
-#include "model/world_files.h"
 
 namespace qb {
 
 bool otherWordFound(const World& world, const ParserState& parser) {
     const int nouns = std::min(parser.nounCount, 2);
-    if (nouns < 1) return false;
-    auto path = resolvePath(world.root, files::kOtherWords);
-    auto bytes = path ? readFileBytes(*path) : std::nullopt;
-    if (!bytes) return false;
-    FieldReader reader(std::move(*bytes), files::kOtherWords);
-    while (!reader.atEnd()) {
-        const std::string field = reader.readText();
+    for (const std::string& word : world.otherWords)
         for (int k = 1; k <= nouns; ++k)
-            if (equalsNoCase(field, parser.nounWords[k])) return true;
-    }
+            if (equalsNoCase(word, parser.nounWords[k])) return true;
     return false;
 }
 

@@ -14,7 +14,7 @@
 namespace qb {
 
 // True when one of the sentence's first two noun words stands in the
-// other-words file (read anew on every call; a missing file holds no word).
+// other-words list (World::otherWords, read with the world).
 bool otherWordFound(const World& world, const ParserState& parser);
 
 // The object text without one leading article ("the ", then "a ", "an ",

@@ -2,9 +2,7 @@
 #include "engine/game.h"
 
 #include "common/data_error.h"
-#include "common/files.h"
 #include "common/numbers.h"
-#include "common/paths.h"
 #include "common/record.h"
 #include "common/text.h"
 #include "engine/builtin_verbs.h"
@@ -93,11 +91,19 @@ class TurnRunner : public VerbHooks {
     Game& game_;
 };
 
-Game::Game(World world, GameHost& host, std::unique_ptr<RandomSource> random)
-    : world_(std::move(world)), host_(host), random_(std::move(random)), lexicon_(world_) {
+Game::Game(World world, GameHost& host, std::unique_ptr<RandomSource> random,
+           std::shared_ptr<const Lexicon> lexicon)
+    : world_(std::move(world)), log_(world_.root, kLogName), host_(host),
+      random_(std::move(random)),
+      sharedLexicon_(lexicon ? std::move(lexicon) : std::make_shared<const Lexicon>(world_)),
+      lexicon_(*sharedLexicon_) {
     if (!random_) random_ = std::make_unique<TimeOfDayRandom>();
-    // Worlds put together by hand (tests, tools) arrive undecoded.
-    if (!recordsDecoded(world_)) decodeRecords(world_);
+    // Worlds put together by hand (tests, tools) arrive undecoded, and
+    // without the other words of their folder.
+    if (!recordsDecoded(world_)) {
+        decodeRecords(world_);
+        if (world_.otherWords.empty()) world_.otherWords = readOtherWords(world_.root);
+    }
     resetParserMemory(parser_);
     turn_.picture = {PictureChoice::Kind::Room, world_.state.currentRoom};
 }
@@ -117,8 +123,10 @@ template <class F> TurnResult Game::guarded(F&& body, const GameState* before) {
         if (transcriptStale_) layoutTranscript();
     } catch (const CriticalError& error) {
         stopped_ = true;
+        log_.flush(); // the host may end the program
         host_.criticalError(error.what());
     }
+    log_.flush();
     // The replies as they stand now: before-lines may have added to them.
     const GameState& s = world_.state;
     const int added = std::min(exchangesAdded_, kHistorySize);
@@ -462,8 +470,7 @@ void Game::appendToReply(std::string_view text) {
 
 void Game::log(std::string_view line) {
     result_.logLines.emplace_back(line);
-    if (auto path = resolvePath(world_.root, kLogName))
-        appendToFile(*path, std::string(line) + "\r\n");
+    log_.add(line);
 }
 
 // --- Scripts ---------------------------------------------------------------

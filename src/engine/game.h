@@ -18,6 +18,7 @@
 #include "engine/clause_outcome.h"
 #include "engine/clause_record.h"
 #include "engine/game_host.h"
+#include "engine/log_file.h"
 #include "engine/room_description.h"
 #include "engine/transcript.h"
 #include "language/lexicon.h"
@@ -171,7 +172,11 @@ class Game {
     // Takes over a world made by loadWorld (new or loaded game).  `random`
     // draws item 108's location; without one the game uses a generator
     // seeded from the time of day.
-    Game(World world, GameHost& host, std::unique_ptr<RandomSource> random = nullptr);
+    // `lexicon`: the word and verb tables of this very world, indexed once and
+    // shared by games of one world (a program that starts many games of one
+    // world); without one the game indexes them itself.
+    Game(World world, GameHost& host, std::unique_ptr<RandomSource> random = nullptr,
+         std::shared_ptr<const Lexicon> lexicon = nullptr);
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -303,9 +308,11 @@ class Game {
     void runUndo();
 
     World world_;
+    LogFile log_; // kLogName below the world's root, kept open
     GameHost& host_;
     std::unique_ptr<RandomSource> random_;
-    Lexicon lexicon_;
+    std::shared_ptr<const Lexicon> sharedLexicon_;
+    const Lexicon& lexicon_; // *sharedLexicon_
     ParserState parser_;
     TurnState turn_;
     TranscriptLayout transcript_;

@@ -227,14 +227,18 @@ int findCommandLine(const World& world, const ParserState& parser, std::string& 
                     bool& testedItemCarried) {
     const CommandUnderTest command{parser.commandCode, parser.verbNumber, parser.objectItems[1],
                                    parser.objectItems[2]};
-    for (std::size_t i = 0; i < world.commands.size(); ++i) {
-        const CommandLine& line = world.commands[i];
+    // Only the lines the index names can match; they come in file order, and
+    // matching changes nothing, so skipping the others finds the same line.
+    std::vector<int> candidates;
+    world.commandIndex.candidates(command.commandCode, command.verbNumber, candidates);
+    for (const int i : candidates) {
+        const CommandLine& line = world.commands[static_cast<std::size_t>(i)];
         if (!matchCommandLine(line, command, world)) continue;
         if (!testConditions(line.conditions, world, testedItemCarried)) continue;
         updateEnteredCode(parser, enteredCode);
         if (!codeTestPasses(line.codeTest, enteredCode)) continue;
         if (!visitTestsHold(line.visitTests, world)) continue;
-        return static_cast<int>(i);
+        return i;
     }
     return -1;
 }

@@ -80,7 +80,9 @@ bool verbAlone(const ClauseRecord& r) {
 bool worldWantsAThing(const World& world, const std::string& code) {
     const int verb = std::atoi(code.c_str());
     bool withThing = false;
-    for (const CommandLine& line : world.commands)
+    const std::vector<int> lines = world.commandIndex.linesWithVerb(verb);
+    for (const int index : lines) {
+        const CommandLine& line = world.commands[static_cast<std::size_t>(index)];
         for (const CommandPattern& pattern : line.patterns) {
             if (pattern.verbNumber != verb || pattern.text.size() < 3) continue;
             if (pattern.text.size() == 3 && line.actions.text) {
@@ -90,6 +92,7 @@ bool worldWantsAThing(const World& world, const std::string& code) {
             if (pattern.text.size() == 3) return false;
             withThing = true;
         }
+    }
     return withThing;
 }
 

@@ -30,10 +30,10 @@ void checkItemNumbers(const std::vector<TableLine>& items, const char* file) {
 
 void checkScriptNumbers(const std::vector<TableLine>& lines, const char* file) {
     for (const TableLine& line : lines) {
+        const FoldedRecord record(line.text);
         for (const char* tag : {"sco:", "mit:", "mmi:", "mal:"})
-            if (auto value = fieldValue(line.text, tag))
-                requireField(*value, tag, file, line.fileLine);
-        const auto changes = fieldValue(line.text, "chg:");
+            if (auto value = record.value(tag)) requireField(*value, tag, file, line.fileLine);
+        const auto changes = record.value("chg:");
         if (!changes) continue;
         std::string_view rest = *changes;
         while (!rest.empty()) {

@@ -5,31 +5,45 @@
 #include "common/record.h"
 #include "common/text.h"
 
+#include <algorithm>
+
 namespace qb {
 namespace {
 
-// The first of the fixed texts prefix + "1" .. prefix + "4" in the line, or 0.
-int firstVariant(std::string_view line, std::string_view prefix) {
-    for (int n = 1; n <= 4; ++n)
-        if (containsNoCase(line, std::string(prefix) + std::to_string(n))) return n;
-    return 0;
+// Every tag of a line is looked for in its folded copy (common/record.h).
+using FoldedLine = FoldedRecord;
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
 }
 
-std::optional<int> numberField(std::string_view line, std::string_view tag) {
-    if (auto value = fieldValue(line, tag)) return parseNumber(*value);
+// The first of the fixed texts prefix + "1" .. prefix + "4" in the line (the
+// lowest number written so), or 0.
+int firstVariant(const FoldedLine& line, std::string_view prefix) {
+    int first = 0;
+    for (std::size_t at = line.find(prefix); at != std::string::npos;
+         at = line.find(prefix, at + 1)) {
+        const char c = line.at(at + prefix.size());
+        if (c >= '1' && c <= '4' && (first == 0 || c - '0' < first)) first = c - '0';
+    }
+    return first;
+}
+
+std::optional<int> numberField(const FoldedLine& line, std::string_view tag) {
+    if (auto value = line.value(tag)) return parseNumber(*value);
     return std::nullopt;
 }
 
 // The room number after a visit tag: up to the next "/".
-int visitRoom(std::string_view line, std::string_view tag) {
-    const std::size_t at = findNoCase(line, tag);
-    const std::string_view value = line.substr(at + tag.size());
+int visitRoom(const FoldedLine& line, std::string_view tag) {
+    const std::size_t at = line.find(tag);
+    const std::string_view value = line.record().substr(at + tag.size());
     return parseNumber(value.substr(0, value.find('/')));
 }
 
-std::vector<Change> decodeChanges(std::string_view line) {
+std::vector<Change> decodeChanges(const FoldedLine& line) {
     std::vector<Change> changes;
-    const auto value = fieldValue(line, "chg:");
+    const auto value = line.value("chg:");
     if (!value) return changes;
     std::string_view rest = *value;
     while (!rest.empty()) {
@@ -54,19 +68,9 @@ std::vector<Change> decodeChanges(std::string_view line) {
     return changes;
 }
 
-} // namespace
-
-void splitCodeGroups(std::string_view code, std::string (&groups)[4]) {
-    const std::size_t n = code.size();
-    groups[0] = std::string(code.substr(0, 3));
-    groups[1] = n > 5 ? std::string(code.substr(3, 3)) : std::string();
-    groups[2] = n > 7 ? std::string(code.substr(6, 2)) : std::string();
-    groups[3] = n > 10 ? std::string(code.substr(8, 3)) : std::string();
-}
-
-Conditions decodeConditions(std::string_view line) {
+Conditions decodeConditions(const FoldedLine& line) {
     Conditions conditions;
-    const auto value = fieldValue(line, "con:");
+    const auto value = line.value("con:");
     if (!value || *value == "0") return conditions;
     conditions.always = false;
 
@@ -118,9 +122,9 @@ Conditions decodeConditions(std::string_view line) {
     return conditions;
 }
 
-CodeTest decodeCodeTest(std::string_view line) {
+CodeTest decodeCodeTest(const FoldedLine& line) {
     CodeTest test;
-    const auto value = fieldValue(line, "cde:");
+    const auto value = line.value("cde:");
     if (!value) return test;
     const std::string& v = *value;
     using Kind = CodeTest::Kind;
@@ -154,41 +158,52 @@ CodeTest decodeCodeTest(std::string_view line) {
     return test;
 }
 
-VisitTests decodeVisitTests(std::string_view line) {
+VisitTests decodeVisitTests(const FoldedLine& line) {
     VisitTests tests;
-    if (containsNoCase(line, "rbt:")) tests.visitedRoom = visitRoom(line, "rbt:");
-    if (containsNoCase(line, "rbtx")) tests.unvisitedRoom = visitRoom(line, "rbtx");
+    if (line.has("rbt:")) tests.visitedRoom = visitRoom(line, "rbt:");
+    if (line.has("rbtx")) tests.unvisitedRoom = visitRoom(line, "rbtx");
     return tests;
 }
 
-std::optional<PictureRequest> decodePicture(std::string_view line) {
-    if (!containsNoCase(line, "ap:")) return std::nullopt;
-    // Two-digit forms first, so that "ap:1" does not claim "ap:12".
+// Two-digit forms first, so that "ap:1" does not claim "ap:12": the lowest
+// of "ap:10" .. "ap:28" written anywhere, else the lowest of "ap:1" ..
+// "ap:9", else "ap:0".
+std::optional<PictureRequest> decodePicture(const FoldedLine& line) {
+    std::size_t at = line.find("ap:");
+    if (at == std::string::npos) return std::nullopt;
+    int twoDigits = -1, oneDigit = -1;
+    bool zero = false;
+    for (; at != std::string::npos; at = line.find("ap:", at + 1)) {
+        const char first = line.at(at + 3), second = line.at(at + 4);
+        if (isDigit(first) && isDigit(second)) {
+            const int n = (first - '0') * 10 + (second - '0');
+            if (n >= 10 && n <= 28 && (twoDigits < 0 || n < twoDigits)) twoDigits = n;
+        }
+        if (first >= '1' && first <= '9' && (oneDigit < 0 || first - '0' < oneDigit))
+            oneDigit = first - '0';
+        if (first == '0') zero = true;
+    }
     PictureRequest request;
-    for (int n = 10; n <= 28 && request.variant < 0; ++n)
-        if (containsNoCase(line, "ap:" + std::to_string(n))) request.variant = n;
-    for (int n = 1; n <= 9 && request.variant < 0; ++n)
-        if (containsNoCase(line, "ap:" + std::to_string(n))) request.variant = n;
-    if (request.variant < 0 && containsNoCase(line, "ap:0")) request.variant = 0;
+    request.variant = twoDigits >= 0 ? twoDigits : oneDigit >= 0 ? oneDigit : zero ? 0 : -1;
     return request;
 }
 
-ScriptActions decodeActions(std::string_view line) {
+ScriptActions decodeActions(const FoldedLine& line) {
     ScriptActions a;
-    a.text = fieldValue(line, "txt:");
+    a.text = line.value("txt:");
     a.roomTextVariant = firstVariant(line, "at:");
     a.roomExitVariant = firstVariant(line, "ae:");
-    a.darkens = containsNoCase(line, "dk:1");
+    a.darkens = line.has("dk:1");
     a.picture = decodePicture(line);
-    a.extraRoomText = fieldValue(line, "ext:");
-    a.addedRoomText = fieldValue(line, "adt:");
+    a.extraRoomText = line.value("ext:");
+    a.addedRoomText = line.value("adt:");
     a.takeablesHereTo = numberField(line, "mit:");
     a.carriedTo = numberField(line, "mmi:");
     a.everythingHereTo = numberField(line, "mal:");
     a.changes = decodeChanges(line);
     a.points = numberField(line, "sco:");
-    if (auto code = fieldValue(line, "ret:")) a.returnCode = std::string(trim(*code));
-    if (auto value = fieldValue(line, "prn:")) {
+    if (auto code = line.value("ret:")) a.returnCode = std::string(trim(*code));
+    if (auto value = line.value("prn:")) {
         std::string_view text = *value;
         PronounSetting pronoun;
         pronoun.forced = !text.empty() && text[0] == '+';
@@ -199,38 +214,74 @@ ScriptActions decodeActions(std::string_view line) {
     return a;
 }
 
+} // namespace
+
+void splitCodeGroups(std::string_view code, std::string (&groups)[4]) {
+    const std::size_t n = code.size();
+    groups[0] = std::string(code.substr(0, 3));
+    groups[1] = n > 5 ? std::string(code.substr(3, 3)) : std::string();
+    groups[2] = n > 7 ? std::string(code.substr(6, 2)) : std::string();
+    groups[3] = n > 10 ? std::string(code.substr(8, 3)) : std::string();
+}
+
+Conditions decodeConditions(std::string_view line) {
+    return decodeConditions(FoldedLine(line));
+}
+
+CodeTest decodeCodeTest(std::string_view line) {
+    return decodeCodeTest(FoldedLine(line));
+}
+
+VisitTests decodeVisitTests(std::string_view line) {
+    return decodeVisitTests(FoldedLine(line));
+}
+
+std::optional<PictureRequest> decodePicture(std::string_view line) {
+    return decodePicture(FoldedLine(line));
+}
+
+ScriptActions decodeActions(std::string_view line) {
+    return decodeActions(FoldedLine(line));
+}
+
 CommandLine decodeCommandLine(std::string line) {
     CommandLine decoded;
-    const std::string_view text = line;
-    const std::string_view list = text.substr(0, text.find('/'));
+    const FoldedLine folded(line);
+    const std::string_view list = folded.record().substr(0, folded.record().find('/'));
+    const std::string_view lowerList = folded.lower().substr(0, list.size());
+    decoded.patterns.reserve(static_cast<std::size_t>(std::count(list.begin(), list.end(), ':')) +
+                             1);
     std::size_t pos = 0;
     for (;;) {
         const std::size_t colon = list.find(':', pos);
+        const std::size_t length =
+            colon == std::string_view::npos ? std::string_view::npos : colon - pos;
         CommandPattern pattern;
-        pattern.text = std::string(list.substr(
-            pos, colon == std::string_view::npos ? std::string_view::npos : colon - pos));
-        pattern.hasWildcard = containsNoCase(pattern.text, "any") ||
-                              containsNoCase(pattern.text, "hre") ||
-                              containsNoCase(pattern.text, "inv");
+        pattern.text = std::string(list.substr(pos, length));
+        const std::string_view lower = lowerList.substr(pos, length);
+        pattern.hasWildcard = lower.find("any") != std::string_view::npos ||
+                              lower.find("hre") != std::string_view::npos ||
+                              lower.find("inv") != std::string_view::npos;
         pattern.verbNumber = parseNumber(std::string_view(pattern.text).substr(0, 3));
         splitCodeGroups(pattern.text, pattern.groups);
         decoded.patterns.push_back(std::move(pattern));
         if (colon == std::string_view::npos) break;
         pos = colon + 1;
     }
-    decoded.conditions = decodeConditions(text);
-    decoded.codeTest = decodeCodeTest(text);
-    decoded.visitTests = decodeVisitTests(text);
-    decoded.actions = decodeActions(text);
+    decoded.conditions = decodeConditions(folded);
+    decoded.codeTest = decodeCodeTest(folded);
+    decoded.visitTests = decodeVisitTests(folded);
+    decoded.actions = decodeActions(folded);
     decoded.text = std::move(line);
     return decoded;
 }
 
 BeforeLine decodeBeforeLine(std::string line) {
     BeforeLine decoded;
-    decoded.conditions = decodeConditions(line);
-    decoded.visitTests = decodeVisitTests(line);
-    decoded.actions = decodeActions(line);
+    const FoldedLine folded(line);
+    decoded.conditions = decodeConditions(folded);
+    decoded.visitTests = decodeVisitTests(folded);
+    decoded.actions = decodeActions(folded);
     decoded.text = std::move(line);
     return decoded;
 }

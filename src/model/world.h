@@ -6,11 +6,13 @@
 // GameState is exactly what the state file holds (see state_file.h); World
 // holds the tables, the state and the few per-game values that are not
 // saved (hidden flags, the previous room, the tips setting).
+#include "model/command_index.h"
 #include "model/item_words.h"
 #include "model/script_records.h"
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,32 @@ struct GameState {
     bool operator==(const GameState&) const = default;
 };
 
+// A table that never changes once made, shared by every copy of the world
+// that holds it (a game takes a copy of the loaded world; tools and tests
+// keep several), so that copying a world does not copy its scripts.  It
+// reads like a const std::vector; a new table is made by assigning one.
+template <class T> class SharedTable {
+  public:
+    SharedTable() = default;
+    SharedTable(std::vector<T> rows) // NOLINT: made from a vector on purpose
+        : rows_(std::make_shared<const std::vector<T>>(std::move(rows))) {}
+
+    const std::vector<T>& rows() const { return rows_ ? *rows_ : none(); }
+    operator const std::vector<T>&() const { return rows(); } // NOLINT
+    std::size_t size() const { return rows().size(); }
+    bool empty() const { return rows().empty(); }
+    const T& operator[](std::size_t i) const { return rows()[i]; }
+    auto begin() const { return rows().begin(); }
+    auto end() const { return rows().end(); }
+
+  private:
+    static const std::vector<T>& none() {
+        static const std::vector<T> rows;
+        return rows;
+    }
+    std::shared_ptr<const std::vector<T>> rows_;
+};
+
 struct World {
     // The folder that holds "Quillbrook\..." (the working directory of the
     // program); every file name of the system is resolved below it.
@@ -86,9 +114,15 @@ struct World {
     // The tables above decoded once, at load (decodeRecords, world_loader.h):
     // the turn reads these.  items[n] belongs to itemRecords[n].
     std::vector<Item> items;
-    std::vector<CommandLine> commands;
-    std::vector<BeforeLine> befores;
+    SharedTable<CommandLine> commands;
+    SharedTable<BeforeLine> befores;
     std::vector<Room> rooms; // rooms[n - 1] belongs to roomRecords[n - 1]
+    // The command lines a command can match (model/command_index.h).
+    CommandIndex commandIndex;
+
+    // The words of "otherword.dat" as its fields read (scenery the texts
+    // mention), read once by loadWorld; empty when the file is missing.
+    std::vector<std::string> otherWords;
 
     GameState state;
     std::array<int, kItemCells> itemHidden{};

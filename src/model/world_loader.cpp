@@ -93,6 +93,17 @@ bool readTipsAtStart(const fs::path& root) {
     return equalsNoCase(lines[1], "Yes");
 }
 
+std::vector<std::string> readOtherWords(const fs::path& root) {
+    std::vector<std::string> words;
+    auto path = resolvePath(root, files::kOtherWords);
+    auto bytes = path ? readFileBytes(*path) : std::nullopt;
+    if (!bytes) return words;
+    FieldReader reader(std::move(*bytes), files::kOtherWords);
+    while (!reader.atEnd())
+        words.push_back(reader.readText());
+    return words;
+}
+
 World loadWorld(const fs::path& root, LoadMode mode) {
     World world;
     world.root = root;
@@ -123,6 +134,7 @@ World loadWorld(const fs::path& root, LoadMode mode) {
     world.previousRoom = 1;
 
     world.tipsAtStart = readTipsAtStart(root);
+    world.otherWords = readOtherWords(root);
     readStateFile(root, files::kInitialState, s);
 
     world.wordTable = textsOf(readTableFile(root, wordFileRules()));
@@ -148,13 +160,16 @@ World loadWorld(const fs::path& root, LoadMode mode) {
     for (int item : {1, 2, 10})
         if (item <= itemsInFile) s.itemUnseen[item] = kNamed;
 
-    if (mode == LoadMode::SavedGame) {
-        GameState saved = s;
-        readStateFile(root, files::kStateFile, saved);
-        checkStateFitsWorld(saved, world, files::kStateFile);
-        s = saved;
-    }
     decodeRecords(world);
+    if (mode == LoadMode::SavedGame) return withSavedGame(std::move(world));
+    return world;
+}
+
+World withSavedGame(World world) {
+    GameState saved = world.state;
+    readStateFile(world.root, files::kStateFile, saved);
+    checkStateFitsWorld(saved, world, files::kStateFile);
+    world.state = saved;
     return world;
 }
 
@@ -165,15 +180,20 @@ void decodeRecords(World& world) {
     world.items.clear();
     for (const std::string& record : world.itemRecords)
         world.items.push_back(decodeItem(record));
-    world.commands.clear();
+    std::vector<CommandLine> commands;
+    commands.reserve(world.commandLines.size());
     for (const std::string& line : world.commandLines)
-        world.commands.push_back(decodeCommandLine(line));
-    world.befores.clear();
+        commands.push_back(decodeCommandLine(line));
+    std::vector<BeforeLine> befores;
+    befores.reserve(world.beforeLines.size());
     for (const std::string& line : world.beforeLines)
-        world.befores.push_back(decodeBeforeLine(line));
+        befores.push_back(decodeBeforeLine(line));
     world.rooms.clear();
     for (const std::string& record : world.roomRecords)
         world.rooms.push_back(decodeRoom(record));
+    world.commandIndex = CommandIndex(commands);
+    world.commands = std::move(commands);
+    world.befores = std::move(befores);
 }
 
 bool recordsDecoded(const World& world) {
@@ -181,7 +201,8 @@ bool recordsDecoded(const World& world) {
            world.itemWords.size() == world.itemRecords.size() &&
            world.commands.size() == world.commandLines.size() &&
            world.befores.size() == world.beforeLines.size() &&
-           world.rooms.size() == world.roomRecords.size();
+           world.rooms.size() == world.roomRecords.size() &&
+           world.commandIndex.lineCount() == world.commands.size();
 }
 
 const Room* World::roomInSlot(int room) const {

@@ -24,6 +24,11 @@ enum class LoadMode {
 // file does not hold its layout.
 World loadWorld(const std::filesystem::path& root, LoadMode mode = LoadMode::NewGame);
 
+// A world loaded for a new game, turned into the saved game of its state
+// file: what loadWorld(root, LoadMode::SavedGame) gives, without reading the
+// world files again.  Throws DataError as that does.
+World withSavedGame(World newGame);
+
 // Decodes the item and room records, command lines and before-lines into the
 // world's typed records (loadWorld does it; worlds put together by hand
 // call it themselves).
@@ -60,5 +65,9 @@ const TableFileRules& verbFileRules();
 // ini.dat line 2: "Yes" turns the tip of the day on (any case), anything else
 // leaves it off.  A missing ini.dat leaves it off.
 bool readTipsAtStart(const std::filesystem::path& root);
+
+// The fields of "otherword.dat" as they stand (World::otherWords); none when
+// the file is missing or cannot be read.
+std::vector<std::string> readOtherWords(const std::filesystem::path& root);
 
 } // namespace qb

@@ -43,6 +43,7 @@ World fallbackWorld() {
     world.state.itemLocation[5] = 1;
     world.state.itemLocation[kActionCounterItem] = 0;
     decodeRecords(world);
+    world.otherWords = readOtherWords(world.root);
     return world;
 }
 
@@ -143,6 +144,7 @@ TEST(FallbackReplies, WithoutTheOtherWordsFileNoWordIsScenery) {
     World world = fallbackWorld();
     world.root = qb::testing::freshScratchDir("quillbrook-fallback-test-none");
     fs::create_directories(world.root);
+    world.otherWords = readOtherWords(world.root);
     ParserState p;
     p.verbNumber = 101;
     p.objectCount = 1;

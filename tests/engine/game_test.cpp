@@ -219,5 +219,41 @@ TEST(Game, TheScreenGetsThirteenPaintedLineBoxesAndTheRoomPanelRuns) {
                                          {RunStyle::Ordinary, "."}}));
 }
 
+// The log stays open between turns: when a call returns the file holds every
+// line it logged, with CR LF, after what was there before; a log deleted
+// during the game is made anew; and the line that led to a critical error is
+// in the file when the host hears of the error.
+TEST(Game, TheLogHoldsEachCallsLinesWhenTheCallReturns) {
+    const fs::path root = copyFixture("log", "con:0=6/chg:0=42/\r\n");
+    const fs::path log = root / "Quillbrook/data/log.txt";
+    writeFileAtomic(log, "earlier\r\n");
+    auto joined = [](const std::vector<std::string>& lines) {
+        std::string text;
+        for (const std::string& line : lines)
+            text += line + "\r\n";
+        return text;
+    };
+    struct ReadingHost : GameHost {
+        fs::path log;
+        std::string atError;
+        void criticalError(std::string_view) override { atError = *readFileBytes(log); }
+    } host;
+    host.log = log;
+    Game game(loadWorld(root), host, std::make_unique<SeededRandom>(1));
+    game.start();
+    const TurnResult first = game.submitCommand("look");
+    ASSERT_FALSE(first.logLines.empty());
+    EXPECT_EQ(*readFileBytes(log), "earlier\r\n" + joined(first.logLines));
+
+    fs::remove(log);
+    const TurnResult second = game.clickInventory();
+    EXPECT_EQ(*readFileBytes(log), joined(second.logLines));
+
+    game.submitCommand("north");
+    game.submitCommand("pull"); // into the back room, whose before-line leads nowhere
+    ASSERT_TRUE(game.stopped());
+    EXPECT_NE(host.atError.find("pull\r\n"), std::string::npos);
+}
+
 } // namespace
 } // namespace qb

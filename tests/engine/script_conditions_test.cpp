@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace qb {
 namespace {
 
@@ -178,6 +181,101 @@ TEST(VisitTests, RoomsVisitedOrNot) {
     EXPECT_FALSE(visitTestsHold("301/rbtx1/txt:x/", world));
     EXPECT_FALSE(visitTestsHold("301/rbt:300/txt:x/", world));
     EXPECT_TRUE(visitTestsHold("301/txt:x/", world));
+}
+
+// Lines the index leaves out must be lines that cannot match: for every
+// command the lines that match (found by testing each line) are among the
+// index's candidates, which come in ascending order, each once.
+TEST(FindCommandLine, TheIndexNamesEveryLineThatCanMatch) {
+    World world = conditionWorld();
+    world.commandLines = {
+        "101001:304003/txt:0/",  // 0
+        "101HRE/txt:1/",         // 1
+        "101Any:102inv/txt:2/",  // 2
+        "901/cde:-num-/txt:3/",  // 3
+        "401inv03hre/txt:4/",    // 4
+        "401006hre/txt:5/",      // 5
+        "hre101/txt:6/",         // 6: a wildcard without a verb number
+        "101001/txt:7/",         // 7
+        "101001:101001/txt:8/",  // 8: the same pattern twice
+        "/txt:9/",               // 9: an empty pattern
+        "102inv:102INV/txt:10/", // 10
+        "30400A/txt:11/",        // 11
+    };
+    decodeRecords(world);
+    struct Case {
+        const char* code;
+        int verb, item1, item2;
+        std::vector<int> matching;
+    };
+    const Case cases[] = {
+        {"101001", 101, 1, 0, {0, 2, 7, 8}}, // item 1 is carried too
+        {"101005", 101, 5, 0, {1, 2}},       // item 5 is here
+        {"101006", 101, 6, 0, {2}},          // item 6 is carried
+        {"102006", 102, 6, 0, {2, 10}},
+        {"304003", 304, 3, 0, {0}},
+        {"304003", 999, 3, 0, {0}}, // the code alone decides an exact pattern
+        {"30400a", 304, 0, 0, {11}},
+        {"901", 901, 0, 0, {3}},
+        {"40100603005", 401, 6, 5, {4}},
+        {"401006005", 401, 6, 5, {}}, // no preposition group
+        {"000005", 0, 5, 0, {}},
+        {"hre101", 0, 0, 0, {6}},
+        {"", 0, 0, 0, {9}},
+        {"101HRE", 101, 0, 0, {1}}, // a code that spells the wildcard
+        {"555", 555, 0, 0, {}},
+    };
+    for (const Case& c : cases) {
+        const CommandUnderTest command{c.code, c.verb, c.item1, c.item2};
+        std::vector<int> matching;
+        for (std::size_t i = 0; i < world.commands.size(); ++i)
+            if (matchCommandLine(world.commands[i], command, world))
+                matching.push_back(static_cast<int>(i));
+        EXPECT_EQ(matching, c.matching) << c.code;
+        std::vector<int> candidates;
+        world.commandIndex.candidates(c.code, c.verb, candidates);
+        EXPECT_TRUE(std::is_sorted(candidates.begin(), candidates.end()) &&
+                    std::adjacent_find(candidates.begin(), candidates.end()) == candidates.end())
+            << c.code;
+        EXPECT_TRUE(
+            std::includes(candidates.begin(), candidates.end(), matching.begin(), matching.end()))
+            << c.code;
+    }
+    // Every pattern is filed under its verb number, wildcard or not.
+    for (const int verb : {101, 102, 304, 401, 901, 0, 555}) {
+        std::vector<int> withVerb;
+        for (std::size_t i = 0; i < world.commands.size(); ++i)
+            for (const CommandPattern& pattern : world.commands[i].patterns)
+                if (pattern.verbNumber == verb &&
+                    (withVerb.empty() || withVerb.back() != static_cast<int>(i)))
+                    withVerb.push_back(static_cast<int>(i));
+        const std::vector<int> lines = world.commandIndex.linesWithVerb(verb);
+        EXPECT_TRUE(std::is_sorted(lines.begin(), lines.end()) &&
+                    std::adjacent_find(lines.begin(), lines.end()) == lines.end())
+            << verb;
+        EXPECT_TRUE(std::includes(lines.begin(), lines.end(), withVerb.begin(), withVerb.end()))
+            << verb;
+    }
+}
+
+// The first line that matches and whose tests hold answers, as in a scan of
+// the whole file: a later line for the same code answers when an earlier
+// one's conditions fail, and a wildcard line before an exact one wins.
+TEST(FindCommandLine, TheFirstLineThatHoldsInFileOrder) {
+    World world = conditionWorld();
+    world.commandLines = {"101005/con:0=2/txt:0/", "101hre/con:0=3/txt:1/", "101005/txt:2/"};
+    decodeRecords(world);
+    ParserState parser;
+    parser.commandCode = "101005";
+    parser.verbNumber = 101;
+    parser.objectItems[1] = 5;
+    std::string code;
+    bool carried = false;
+    EXPECT_EQ(findCommandLine(world, parser, code, carried), 1);
+    world.state.currentRoom = 2;
+    EXPECT_EQ(findCommandLine(world, parser, code, carried), 0);
+    world.state.currentRoom = 1;
+    EXPECT_EQ(findCommandLine(world, parser, code, carried), 2);
 }
 
 } // namespace

@@ -130,6 +130,11 @@ TEST_F(StateFile, LoadingASavedGameTakesItsStateAndResetsTheRest) {
     EXPECT_EQ(loaded.state, expected);
     EXPECT_EQ(loaded.previousRoom, 1);
     EXPECT_EQ(loaded.itemHidden[6], 0); // hidden flags come from items.dat
+    // The same over a world already loaded for a new game.
+    const World over = withSavedGame(loadWorld(root));
+    EXPECT_EQ(over.state, expected);
+    EXPECT_EQ(over.previousRoom, 1);
+    EXPECT_EQ(over.itemHidden[6], 0);
 }
 
 TEST_F(StateFile, StateOfAnotherWorldIsRefusedOnLoad) {
@@ -138,6 +143,7 @@ TEST_F(StateFile, StateOfAnotherWorldIsRefusedOnLoad) {
     lines.erase(lines.begin() + 5); // consistent file, but nine items
     writeFileAtomic(data("quicksave.dat"), joinLines(lines));
     EXPECT_THROW(loadWorld(root, LoadMode::SavedGame), DataError);
+    EXPECT_THROW(withSavedGame(loadWorld(root)), DataError);
 }
 
 TEST_F(StateFile, CopyEndsAtTheEndThatClosesTheLayout) {

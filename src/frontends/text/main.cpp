@@ -485,7 +485,7 @@ class FrontEnd {
 std::optional<TurnReport> continueAutosave(Session& session, std::string& roomName) {
     const auto& root = session.root();
     if (!qb::autosaveExists(root)) return std::nullopt;
-    const qb::World world = qb::loadWorld(root); // bad world data ends the program
+    qb::World world = qb::loadWorld(root); // bad world data ends the program
     try {
         roomName = qb::loadAutosaveIntoStateFile(root, world).roomName;
     } catch (const qb::DataError& error) {
@@ -498,7 +498,7 @@ std::optional<TurnReport> continueAutosave(Session& session, std::string& roomNa
         std::cout << qb::toUtf8(qb::damagedAutosaveNote(error.what(), keptAs)) << std::endl;
         return std::nullopt;
     }
-    return session.loadGame();
+    return session.loadGame(std::move(world));
 }
 
 int usage() {

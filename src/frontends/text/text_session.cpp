@@ -162,7 +162,11 @@ TurnReport Session::newGame() {
 }
 
 TurnReport Session::loadGame() {
-    World world = loadWorld(root_, LoadMode::SavedGame);
+    return loadGame(loadWorld(root_, LoadMode::NewGame));
+}
+
+TurnReport Session::loadGame(World newGame) {
+    World world = withSavedGame(std::move(newGame));
     game_ = std::make_unique<Game>(std::move(world), *host_, makeRandom());
     game_->setLearnerHelp(learnerHelp_);
     return observe([this] {

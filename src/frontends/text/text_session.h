@@ -76,6 +76,9 @@ class Session {
     // screen, followed by the automatic "refresh".  Throws DataError (the
     // running game is kept then).
     TurnReport loadGame();
+    // The same over `newGame`, this world just loaded for a new game (its
+    // files are not read again).
+    TurnReport loadGame(World newGame);
 
     TurnReport submit(std::string_view cp1250Line);
     TurnReport clickInventory();
