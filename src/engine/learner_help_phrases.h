@@ -97,7 +97,7 @@ inline const std::unordered_map<std::string, std::string> kShortForms = {
     {"plz", "please"},     {"thx", "thanks"},       {"thanx", "thanks"},     {"u", "you"},
 };
 
-// Unknown words shorter than this are not corrected ("opn" stays).
-constexpr std::size_t kShortestCorrectedWord = 4;
+// Unknown words shorter than this are not corrected ("by", "ti" stay).
+constexpr std::size_t kShortestCorrectedWord = 3;
 
 } // namespace qb::help

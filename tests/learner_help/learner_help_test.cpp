@@ -135,8 +135,8 @@ const Case kCases[] = {
     {"SlipInAVerbOfDirection", {"east"}, "sotuh", "south", "south"},
     {"SpellingsOfOneWordCountAsOne", {"open suitcase"}, "take glovs", "take glove", "take glove"},
     // Near misses the help leaves alone.
-    {"TwoCorrectionsAreLeftAlone", {}, "raed newspaper", nullptr, nullptr},
-    {"ShortWordsAreLeftAlone", {}, "opn suitcase", nullptr, nullptr},
+    {"TwoCorrectionsAreLeftAlone", {}, "lok at the bench", nullptr, nullptr},
+    {"TwoLetterWordsAreLeftAlone", {}, "op suitcase", nullptr, nullptr},
     {"NoCorrectionAtAll", {}, "examine xyzzyq", nullptr, nullptr},
     {"CorrectionTheRulesStillDoNotUnderstand", {}, "sutcase", nullptr, nullptr},
     {"QuotedWordsAreThePlayers", {}, "say \"suitcse\"", nullptr, nullptr},

@@ -1,0 +1,392 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/czech_reading.h"
+
+#include "common/text.h"
+#include "engine/learner_help_people.h"
+#include "engine/learner_help_vocabulary.h"
+#include "engine/learner_help_words.h"
+#include "language/parser_state.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+
+namespace qb::help {
+namespace {
+
+// Windows-1250 Czech letters with accents, lower and upper case.
+constexpr std::pair<unsigned char, char> kAccented[] = {
+    {0xe1, 'a'}, {0xc1, 'a'}, {0xe8, 'c'}, {0xc8, 'c'}, {0xef, 'd'}, {0xcf, 'd'},
+    {0xe9, 'e'}, {0xc9, 'e'}, {0xec, 'e'}, {0xcc, 'e'}, {0xed, 'i'}, {0xcd, 'i'},
+    {0xf2, 'n'}, {0xd2, 'n'}, {0xf3, 'o'}, {0xd3, 'o'}, {0xf8, 'r'}, {0xd8, 'r'},
+    {0x9a, 's'}, {0x8a, 's'}, {0x9d, 't'}, {0x8d, 't'}, {0xfa, 'u'}, {0xda, 'u'},
+    {0xf9, 'u'}, {0xd9, 'u'}, {0xfd, 'y'}, {0xdd, 'y'}, {0x9e, 'z'}, {0x8e, 'z'},
+};
+
+std::array<char, 256> makePlain() {
+    std::array<char, 256> t{};
+    for (int c = 0; c < 256; ++c)
+        t[static_cast<std::size_t>(c)] = static_cast<char>(c);
+    for (auto [c, plain] : kAccented)
+        t[c] = plain;
+    return t;
+}
+const std::array<char, 256> kPlain = makePlain();
+
+// Whole lines, without accents.
+const std::unordered_map<std::string, std::string> kPhrases = {
+    {"kde jsem", "where am i"},     {"kde to jsem", "where am i"}, {"rozhledni se", "look"},
+    {"podivej se", "look"},         {"porozhledni se", "look"},    {"co mam", "inventory"},
+    {"co mam u sebe", "inventory"}, {"co nesu", "inventory"},      {"pomoc", "help"},
+    {"napoveda", "help"},           {"pomoz mi", "help"},          {"jdi zpet", "go back"},
+};
+
+// Verbs in the imperative and the infinitive, without accents.
+const std::unordered_map<std::string, std::string> kVerbs = {
+    {"vezmi", "take"},
+    {"vem", "take"},
+    {"vzit", "take"},
+    {"seber", "take"},
+    {"sebrat", "take"},
+    {"zvedni", "take"},
+    {"zvednout", "take"},
+    {"dej", "give"},
+    {"dat", "give"},
+    {"podej", "give"},
+    {"podat", "give"},
+    {"poloz", "drop"},
+    {"polozit", "drop"},
+    {"odloz", "drop"},
+    {"odlozit", "drop"},
+    {"zahod", "drop"},
+    {"otevri", "open"},
+    {"otevrit", "open"},
+    {"zavri", "close"},
+    {"zavrit", "close"},
+    {"jdi", "go"},
+    {"jit", "go"},
+    {"bez", "go"},
+    {"bezet", "go"},
+    {"pojd", "go"},
+    {"chod", "go"},
+    {"prozkoumej", "examine"},
+    {"prozkoumat", "examine"},
+    {"zkoumej", "examine"},
+    {"prohledni", "examine"},
+    {"prohlednout", "examine"},
+    {"prohledej", "search"},
+    {"prohledat", "search"},
+    {"hledej", "search"},
+    {"hledat", "search"},
+    {"podivej", "look"},
+    {"podivat", "look"},
+    {"divej", "look"},
+    {"koukni", "look"},
+    {"rozhledni", "look"},
+    {"cti", "read"},
+    {"cist", "read"},
+    {"precti", "read"},
+    {"precist", "read"},
+    {"mluv", "talk"},
+    {"mluvit", "talk"},
+    {"promluv", "talk"},
+    {"promluvit", "talk"},
+    {"rekni", "say"},
+    {"rict", "say"},
+    {"zeptej", "ask"},
+    {"zeptat", "ask"},
+    {"kup", "buy"},
+    {"koupit", "buy"},
+    {"zaplat", "pay"},
+    {"zaplatit", "pay"},
+    {"pouzij", "use"},
+    {"pouzit", "use"},
+    {"oblec", "wear"},
+    {"oblect", "wear"},
+    {"nasad", "wear"},
+    {"nasadit", "wear"},
+    {"sundej", "remove"},
+    {"sundat", "remove"},
+    {"pij", "drink"},
+    {"pit", "drink"},
+    {"napij", "drink"},
+    {"vypij", "drink"},
+    {"jez", "eat"},
+    {"jist", "eat"},
+    {"snez", "eat"},
+    {"snist", "eat"},
+    {"ukaz", "show"},
+    {"ukazat", "show"},
+    {"zazvon", "ring"},
+    {"zazvonit", "ring"},
+    {"hod", "throw"},
+    {"hodit", "throw"},
+    {"hraj", "play"},
+    {"hrat", "play"},
+    {"vylez", "climb"},
+    {"vylezt", "climb"},
+    {"lez", "climb"},
+    {"napln", "fill"},
+    {"naplnit", "fill"},
+    {"zapal", "light"},
+    {"zapalit", "light"},
+    {"otoc", "turn"},
+    {"otocit", "turn"},
+    {"zatahni", "pull"},
+    {"tahni", "pull"},
+    {"tlac", "push"},
+    {"zatlac", "push"},
+    {"kopej", "dig"},
+    {"kopat", "dig"},
+    {"vykopej", "dig"},
+    {"odemkni", "unlock"},
+    {"odemknout", "unlock"},
+    {"cekej", "wait"},
+    {"pockej", "wait"},
+    {"spi", "sleep"},
+    {"skoc", "jump"},
+    {"zpivej", "sing"},
+    {"nakrm", "feed"},
+    {"svaz", "tie"},
+    {"privaz", "tie"},
+    {"rozbij", "break"},
+    {"padluj", "paddle"},
+    {"vesluj", "row"},
+    {"sedni", "sit"},
+    {"uloz", "save"},
+    {"konec", "quit"},
+    {"mapa", "map"},
+    {"slovnik", "dictionary"},
+    {"inventar", "inventory"},
+    {"pomoc", "help"},
+    {"zaklepej", "knock"},
+    {"klepej", "knock"},
+    {"kopni", "kick"},
+    {"uder", "hit"},
+    {"pozdrav", "greet"},
+};
+
+// Directions; "na sever": the little word before them is left out.
+const std::unordered_map<std::string, std::string> kDirectionsCz = {
+    {"sever", "north"}, {"severu", "north"}, {"jih", "south"},   {"jihu", "south"},
+    {"vychod", "east"}, {"vychodu", "east"}, {"zapad", "west"},  {"zapadu", "west"},
+    {"nahoru", "up"},   {"nahor", "up"},     {"dolu", "down"},   {"ven", "out"},
+    {"dovnitr", "in"},  {"zpet", "back"},    {"zpatky", "back"},
+};
+
+// Little words; an empty English word is left out.
+const std::unordered_map<std::string, std::string> kLittleWords = {
+    {"na", "on"},       {"do", "in"},         {"s", "with"},     {"se", ""},
+    {"si", ""},         {"mi", ""},           {"mu", ""},        {"ji", ""},
+    {"jim", ""},        {"z", "from"},        {"ze", "from"},    {"v", "in"},
+    {"ve", "in"},       {"k", "to"},          {"ke", "to"},      {"a", "and"},
+    {"pak", "then"},    {"pod", "under"},     {"za", "behind"},  {"od", "from"},
+    {"u", "at"},        {"o", "about"},       {"ten", "the"},    {"ta", "the"},
+    {"to", "the"},      {"tu", "the"},        {"muj", "my"},     {"moje", "my"},
+    {"jsem", "am"},     {"je", "is"},         {"kde", "where"},  {"co", "what"},
+    {"kdo", "who"},     {"prosim", "please"}, {"ahoj", "hello"}, {"dekuji", "thanks"},
+    {"diky", "thanks"}, {"ano", "yes"},
+};
+
+// Case endings, the longest first.
+constexpr std::string_view kEndings[] = {"ami", "emi", "ovi", "ech", "ach", "em", "ou", "um",
+                                         "em",  "u",   "a",   "e",   "i",   "y",  "o"};
+// What a stem may end with as the dictionary writes it.
+constexpr std::string_view kStemEnds[] = {"", "a", "o", "e", "y"};
+
+bool isVowel(char c) {
+    return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y';
+}
+
+bool isMovingVerb(const std::string& english) {
+    return english == "go";
+}
+
+// English words of a translation that the world knows: "look at" needs
+// both.
+bool known(const HelpVocabulary& vocabulary, const std::string& english) {
+    for (const std::string& word : splitClause(english))
+        if (!vocabulary.knows(word)) return false;
+    return !english.empty();
+}
+
+// The first translation of the dictionary the world knows, a verb first
+// where a verb is wanted.
+std::optional<std::string> translated(const HelpVocabulary& vocabulary, std::string_view czech,
+                                      bool verb) {
+    const std::vector<std::string> english = vocabulary.knowledge().czechToEnglish(czech);
+    std::optional<std::string> any;
+    for (const std::string& raw : english) {
+        const std::string word = lowerCase(trim(raw));
+        if (!known(vocabulary, word)) continue;
+        const bool isVerb = vocabulary.isVerb(splitClause(word).front());
+        if (isVerb == verb) return word;
+        if (!any) any = word;
+    }
+    return any;
+}
+
+// Infinitives an imperative may come from: "prozkoumej" -> "prozkoumat",
+// "kupuj" -> "kupovat", "zapal" -> "zapalit", "nos" -> "nosit".
+std::vector<std::string> infinitives(const std::string& plain) {
+    std::vector<std::string> out;
+    auto endsWith = [&](std::string_view e) {
+        return plain.size() > e.size() && plain.compare(plain.size() - e.size(), e.size(), e) == 0;
+    };
+    auto stem = [&](std::size_t cut) { return plain.substr(0, plain.size() - cut); };
+    if (endsWith("uj")) out.push_back(stem(2) + "ovat");
+    if (endsWith("ej")) {
+        out.push_back(stem(2) + "at");
+        out.push_back(stem(2) + "et");
+    }
+    if (endsWith("i")) {
+        out.push_back(stem(1) + "it");
+        out.push_back(stem(1) + "et");
+        out.push_back(stem(1) + "out");
+    }
+    if (!plain.empty() && !isVowel(plain.back())) {
+        out.push_back(plain + "it");
+        out.push_back(plain + "at");
+        out.push_back(plain + "ovat");
+    }
+    return out;
+}
+
+// A Czech word of another part of the line.  `verb`: the word may be the
+// line's verb.  Nothing when the game has no English for it.
+std::optional<std::string> wordInEnglish(const std::string& word, const HelpVocabulary& vocabulary,
+                                         bool verb) {
+    const std::string plain = withoutAccents(word);
+    if (verb) {
+        if (auto at = kVerbs.find(plain); at != kVerbs.end()) return at->second;
+        // Without accents a short Czech noun is too often an English slip
+        // ("lok" is a gulp in Czech): the dictionary is asked only for a
+        // word written with its accents, or for the infinitives of an
+        // imperative.
+        if (hasCzechLetters(word))
+            if (auto english = translated(vocabulary, word, true)) return english;
+        for (const std::string& infinitive : infinitives(plain))
+            if (auto english = translated(vocabulary, infinitive, true)) return english;
+        return std::nullopt;
+    }
+    if (auto at = kDirectionsCz.find(plain); at != kDirectionsCz.end()) return at->second;
+    if (auto english = translated(vocabulary, word, false)) return english;
+    // A case ending: "klíčem", "kufru", "lana"; "nože" from "nůž".
+    for (std::string_view ending : kEndings) {
+        if (plain.size() <= ending.size() + 2 ||
+            plain.compare(plain.size() - ending.size(), ending.size(), ending) != 0)
+            continue;
+        std::string stem = plain.substr(0, plain.size() - ending.size());
+        std::vector<std::string> stems{stem};
+        if (const std::size_t o = stem.rfind('o'); o != std::string::npos && o + 3 >= stem.size()) {
+            std::string lengthened = stem;
+            lengthened[o] = 'u';
+            stems.push_back(lengthened);
+        }
+        for (const std::string& s : stems) {
+            if (vocabulary.knows(s)) return s; // a name: "Joea", "Petovi"
+            for (std::string_view end : kStemEnds)
+                if (auto english = translated(vocabulary, s + std::string(end), false))
+                    return english;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+char plainLetter(unsigned char c) {
+    return kPlain[c];
+}
+
+std::string withoutAccents(std::string_view word) {
+    std::string out(word);
+    for (char& c : out)
+        c = plainLetter(static_cast<unsigned char>(c));
+    return out;
+}
+
+bool hasCzechLetters(std::string_view text) {
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80 &&
+            plainLetter(static_cast<unsigned char>(c)) != c)
+            return true;
+    return false;
+}
+
+std::optional<CzechReading> readCzech(const std::vector<std::string>& words,
+                                      const HelpVocabulary& vocabulary, const World& world,
+                                      const Lexicon& lexicon) {
+    if (words.empty()) return std::nullopt;
+    const std::string line = joinWords(words);
+    if (auto at = kPhrases.find(withoutAccents(line)); at != kPhrases.end())
+        return CzechReading{at->second, {}};
+    // An English first word makes an English line ("take klobouk" is left
+    // to the rules and the corrector).
+    const std::string& first = words.front();
+    if (vocabulary.knows(first) || (!hasCzechLetters(first) && vocabulary.isEnglish(first)))
+        return std::nullopt;
+    // "lok at the map": the rest is English, the first word a slip.
+    const bool restEnglish =
+        words.size() > 1 && std::all_of(words.begin() + 1, words.end(),
+                                        [&](const auto& word) { return vocabulary.knows(word); });
+    if (restEnglish && !hasCzechLetters(line)) return std::nullopt;
+    std::optional<std::string> verb = wordInEnglish(first, vocabulary, true);
+    if (!verb) {
+        // A line that begins with a direction: "sever", "na sever".
+        const std::string plain = withoutAccents(first);
+        if (auto at = kDirectionsCz.find(plain); at != kDirectionsCz.end())
+            verb = "go " + at->second;
+        else if (!hasCzechLetters(line))
+            return std::nullopt; // a slip of an English word: the corrector's
+    }
+    if (!verb) return CzechReading{{}, first};
+
+    std::vector<std::string> english = splitClause(*verb);
+    bool nounPhraseOpen = false; // "the" was put in front of the phrase already
+    for (std::size_t at = 1; at < words.size(); ++at) {
+        const std::string& word = words[at];
+        const std::string plain = withoutAccents(word);
+        if (auto little = kLittleWords.find(plain); little != kLittleWords.end()) {
+            std::string meant = little->second;
+            // "jdi na východ", "jdi do salonu": the way needs no word before it
+            // or takes "to"; "zeptej se ho na šerifa": about.
+            const bool next = at + 1 < words.size();
+            const std::string nextPlain = next ? withoutAccents(words[at + 1]) : "";
+            if ((plain == "na" || plain == "do" || plain == "k" || plain == "ke") &&
+                isMovingVerb(english.front()))
+                meant = next && kDirectionsCz.count(nextPlain) ? "" : "to";
+            if ((plain == "na" || plain == "o") && english.front() == "ask") meant = "about";
+            if (plain == "do" && english.front() != "go") meant = "into";
+            nounPhraseOpen = meant == "the" || meant == "my";
+            if (!meant.empty()) english.push_back(meant);
+            continue;
+        }
+        std::optional<std::string> meant;
+        if (vocabulary.knows(word))
+            meant = word; // a name or an English word
+        else
+            meant = wordInEnglish(word, vocabulary, false);
+        if (!meant) return CzechReading{{}, word};
+        // English names a thing with its article: "TAKE THE SUITCASE".
+        const std::string wordClass = lexicon.exactClass(*meant);
+        const bool thing =
+            equalsNoCase(wordClass, kClassNoun) || equalsNoCase(wordClass, kClassAdjective);
+        if (thing && !nounPhraseOpen && personNamed(world, *meant) == 0 &&
+            !isDeterminer(lexicon, english.back()))
+            english.push_back("the");
+        nounPhraseOpen = thing;
+        english.push_back(*meant);
+    }
+    return CzechReading{joinWords(english), {}};
+}
+
+std::string inEnglishNote(std::string_view english) {
+    return " (In English: " + upperCase(english) + ")";
+}
+
+std::string writeInEnglishReply(std::string_view word) {
+    return "Please write in English. I don't know \"" + std::string(word) + "\".";
+}
+
+} // namespace qb::help

@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/word_corrector.h"
+
+#include "engine/czech_reading.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+
+namespace qb::help {
+namespace {
+
+// A spelling of an English sound that a Czech speaker writes another way:
+// what was typed, what was meant, and what the slip costs.
+struct SoundSpelling {
+    std::string_view typed;
+    std::string_view meant;
+    double cost;
+};
+
+// At most two letters typed, three meant (the distance looks back no further).
+constexpr SoundSpelling kSoundSpellings[] = {
+    {"ej", "a", 0.3},    {"ej", "ai", 0.3},   {"ej", "ay", 0.3},   {"ej", "ey", 0.3},
+    {"ej", "ei", 0.3},   {"aj", "i", 0.4},    {"aj", "igh", 0.3},  {"aj", "y", 0.4},
+    {"ou", "o", 0.3},    {"ou", "ow", 0.3},   {"ou", "oa", 0.4},   {"o", "ow", 0.5},
+    {"au", "ow", 0.3},   {"au", "ou", 0.3},   {"w", "v", 0.3},     {"v", "w", 0.3},
+    {"w", "wh", 0.3},    {"v", "wh", 0.4},    {"j", "y", 0.3},     {"z", "y", 0.4},
+    {"y", "z", 0.4},     {"j", "g", 0.6},     {"d\x9e", "j", 0.3}, {"d\x9e", "g", 0.4},
+    {"k", "c", 0.3},     {"k", "ck", 0.3},    {"c", "ck", 0.3},    {"c", "k", 0.4},
+    {"ks", "x", 0.3},    {"kv", "qu", 0.3},   {"kw", "qu", 0.3},   {"\x9a", "sh", 0.2},
+    {"s", "sh", 0.5},    {"\xe8", "ch", 0.2}, {"c", "ch", 0.5},    {"\x9e", "s", 0.4},
+    {"\xed", "ee", 0.2}, {"\xed", "ea", 0.3}, {"\xfd", "ee", 0.2}, {"\xfd", "ea", 0.3},
+    {"i", "ee", 0.35},   {"i", "ea", 0.4},    {"u", "oo", 0.3},    {"\xfa", "oo", 0.2},
+    {"\xf9", "oo", 0.2}, {"u", "ou", 0.4},    {"a", "u", 0.5},     {"e", "a", 0.5},
+    {"f", "ph", 0.3},    {"d", "th", 0.5},    {"t", "th", 0.4},    {"s", "c", 0.5},
+    {"er", "ir", 0.5},   {"er", "ur", 0.5},   {"\xe1", "a", 0.1},  {"\xe9", "e", 0.1},
+    {"\xec", "e", 0.1},  {"\xf3", "o", 0.1},  {"\xf8", "r", 0.2},  {"\xf2", "n", 0.2},
+};
+
+constexpr double kSubstituted = 1.0;
+constexpr double kNeighbourKey = 0.6;
+constexpr double kOtherVowel = 0.8;
+constexpr double kLeftOut = 0.8;  // a letter of the word not typed
+constexpr double kPutIn = 0.8;    // a letter typed that the word does not have
+constexpr double kDoubling = 0.3; // a doubled letter typed single, or a single one doubled
+constexpr double kSilentE = 0.4;  // the final e left out
+constexpr double kSwapped = 0.6;
+constexpr double kNotAVerbFirst = 0.25; // a clause begins with its verb
+constexpr double kClearlyNearer = 0.3;
+constexpr std::size_t kLongest = 24;
+
+// Key positions on the keyboard, the rows shifted as keys are.
+struct Key {
+    double x = -10, y = -10;
+};
+std::array<Key, 256> makeKeys() {
+    std::array<Key, 256> keys{};
+    const std::string_view rows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
+    const double shift[] = {0, 0.25, 0.75};
+    for (int r = 0; r < 3; ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c)
+            keys[static_cast<unsigned char>(rows[r][c])] = {static_cast<double>(c) + shift[r],
+                                                            static_cast<double>(r)};
+    return keys;
+}
+const std::array<Key, 256> kKeys = makeKeys();
+
+bool neighbourKeys(char a, char b) {
+    // A Czech keyboard has y and z the other way round.
+    if ((a == 'y' && b == 'z') || (a == 'z' && b == 'y')) return true;
+    const Key& p = kKeys[static_cast<unsigned char>(a)];
+    const Key& q = kKeys[static_cast<unsigned char>(b)];
+    return std::abs(p.y - q.y) <= 1 && std::abs(p.x - q.x) <= 1.01;
+}
+
+bool isVowel(char c) {
+    return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y';
+}
+
+double substituted(char typed, char meant) {
+    if (typed == meant) return 0;
+    const char plainTyped = plainLetter(static_cast<unsigned char>(typed));
+    if (plainTyped == meant) return 0.1; // an accent a Czech keyboard added
+    if (neighbourKeys(plainTyped, meant)) return kNeighbourKey;
+    if (isVowel(plainTyped) && isVowel(meant)) return kOtherVowel;
+    return kSubstituted;
+}
+
+std::uint32_t letterBits(std::string_view word) {
+    std::uint32_t bits = 0;
+    for (char c : word) {
+        const char plain = plainLetter(static_cast<unsigned char>(c));
+        if (plain >= 'a' && plain <= 'z') bits |= 1u << (plain - 'a');
+    }
+    return bits;
+}
+
+int bitCount(std::uint32_t bits) {
+    int n = 0;
+    for (; bits; bits &= bits - 1)
+        ++n;
+    return n;
+}
+
+} // namespace
+
+double WordCorrector::reach(std::size_t letters) {
+    if (letters <= 2) return 0;
+    if (letters == 3) return 1.0;
+    if (letters == 4) return 1.6;
+    return 2.0;
+}
+
+double WordCorrector::distance(std::string_view t, std::string_view m, double limit) {
+    const std::size_t n = t.size(), w = m.size();
+    if (n > kLongest || w > kLongest) return 99;
+    // The spellings whose typed side ends at each typed position.
+    std::array<std::array<const SoundSpelling*, 8>, kLongest + 1> rules{};
+    std::array<std::size_t, kLongest + 1> ruleCount{};
+    for (const SoundSpelling& s : kSoundSpellings)
+        for (std::size_t i = s.typed.size(); i <= n; ++i)
+            if (t.compare(i - s.typed.size(), s.typed.size(), s.typed) == 0 && ruleCount[i] < 8)
+                rules[i][ruleCount[i]++] = &s;
+    std::array<std::array<double, kLongest + 1>, kLongest + 1> d{};
+    for (std::size_t i = 0; i <= n; ++i) {
+        for (std::size_t j = 0; j <= w; ++j) {
+            if (i == 0 && j == 0) continue;
+            double best = 99;
+            if (i > 0 && j > 0) best = d[i - 1][j - 1] + substituted(t[i - 1], m[j - 1]);
+            if (i > 0) {
+                const bool doubled = i > 1 && t[i - 1] == t[i - 2];
+                best = std::min(best, d[i - 1][j] + (doubled ? kDoubling : kPutIn));
+            }
+            if (j > 0) {
+                double cost = kLeftOut;
+                if (j > 1 && m[j - 1] == m[j - 2])
+                    cost = kDoubling;
+                else if (j == w && m[j - 1] == 'e' && j > 1)
+                    cost = kSilentE;
+                best = std::min(best, d[i][j - 1] + cost);
+            }
+            if (i > 1 && j > 1 && t[i - 1] == m[j - 2] && t[i - 2] == m[j - 1] &&
+                t[i - 1] != t[i - 2])
+                best = std::min(best, d[i - 2][j - 2] + kSwapped);
+            for (std::size_t r = 0; r < ruleCount[i]; ++r) {
+                const SoundSpelling& s = *rules[i][r];
+                const std::size_t k = s.meant.size();
+                if (j >= k && m.compare(j - k, k, s.meant) == 0)
+                    best = std::min(best, d[i - s.typed.size()][j - k] + s.cost);
+            }
+            d[i][j] = best;
+        }
+        // A spelling reads back at most two typed letters: when two rows
+        // are beyond the limit, so is the rest.
+        auto rowMin = [&](std::size_t row) {
+            return *std::min_element(d[row].begin(), d[row].begin() + w + 1);
+        };
+        if (i > 0 && rowMin(i) > limit && rowMin(i - 1) > limit) return 99;
+    }
+    return d[n][w];
+}
+
+WordCorrector::WordCorrector(std::vector<Candidate> candidates) {
+    for (Candidate& c : candidates) {
+        if (c.word.size() < 2 || c.word.size() > kLongest) continue;
+        const std::uint32_t bits = letterBits(c.word);
+        candidates_.push_back({std::move(c), bits});
+    }
+}
+
+std::optional<WordCorrector::Result> WordCorrector::correct(std::string_view typed,
+                                                            bool clauseStart) const {
+    const double limit = reach(typed.size());
+    if (limit <= 0 || typed.size() > kLongest) return std::nullopt;
+    const std::uint32_t bits = letterBits(typed);
+    struct Scored {
+        const Candidate* candidate;
+        double cost;
+    };
+    std::vector<Scored> near;
+    for (const Prepared& p : candidates_) {
+        const std::size_t size = p.candidate.word.size();
+        // No slip the corrector reads changes the length by more than two.
+        const std::size_t gap = size > typed.size() ? size - typed.size() : typed.size() - size;
+        if (gap > 2) continue;
+        // Letters on one side only: each costs an edit of its own, but a
+        // sound spelling changes up to four at once.
+        if (bitCount(bits ^ p.letters) > 4 * static_cast<int>(limit / 0.3) + 4) continue;
+        double cost = distance(typed, p.candidate.word, limit);
+        if (clauseStart && !p.candidate.verb) cost += kNotAVerbFirst;
+        if (cost <= limit) near.push_back({&p.candidate, cost});
+    }
+    if (near.empty()) return std::nullopt;
+    std::sort(near.begin(), near.end(), [](const Scored& a, const Scored& b) {
+        return a.cost < b.cost || (a.cost == b.cost && a.candidate->word < b.candidate->word);
+    });
+    const Scored& best = near.front();
+    auto shares = [&](const Candidate& other) {
+        for (const std::string& meaning : other.meanings)
+            if (best.candidate->meanings.count(meaning)) return true;
+        return false;
+    };
+    bool sure = true;
+    for (std::size_t k = 1; k < near.size(); ++k) {
+        if (shares(*near[k].candidate)) continue;
+        const double next = near[k].cost;
+        sure = next - best.cost >= kClearlyNearer - 1e-9 || next >= 2 * best.cost + 1e-9;
+        break;
+    }
+    return Result{best.candidate->word, best.cost, sure};
+}
+
+} // namespace qb::help
