@@ -69,6 +69,11 @@ bool DictionaryWords::isEnglishWord(std::string_view typed) const {
     for (const Form& form : kForms) {
         if (!endsWith(word, form.ending)) continue;
         std::string base = cut(word, form.cut) + std::string(form.add);
+        // "-es" only after the letters that take it ("boxes", "goes"; never "glowes").
+        if (form.ending == "es" && !endsWith(base, "s") && !endsWith(base, "x") &&
+            !endsWith(base, "z") && !endsWith(base, "ch") && !endsWith(base, "sh") &&
+            !endsWith(base, "o"))
+            continue;
         if (isHeadword(base, form.classes)) return true;
         // "stopped", "running": the doubled last letter of the base.
         const bool doubling = form.add.empty() && form.cut >= 2 && base.size() >= 3 &&

@@ -87,6 +87,14 @@ std::optional<WordCorrector::Result> HelpVocabulary::correct(const std::string& 
     return corrector_->correct(word, clauseStart);
 }
 
+bool HelpVocabulary::sameMeaning(const std::string& a, const std::string& b) const {
+    const auto first = meanings_.find(a), second = meanings_.find(b);
+    if (first == meanings_.end() || second == meanings_.end()) return false;
+    for (const std::string& meaning : first->second)
+        if (second->second.count(meaning)) return true;
+    return false;
+}
+
 void HelpVocabulary::add(const std::string& word, const std::string& meaning, bool verb) {
     meanings_[word].insert(meaning);
     if (verb) verbs_.insert(word);

@@ -24,6 +24,8 @@ class HelpVocabulary {
 
     bool knows(const std::string& word) const { return meanings_.count(word) > 0; }
     bool isVerb(const std::string& word) const { return verbs_.count(word) > 0; }
+    // Two spellings of one word ("glove", "gloves"; "lamp", "lantern").
+    bool sameMeaning(const std::string& a, const std::string& b) const;
     // A real English word the world does not know ("room"): never turned
     // into a different word of the world.
     bool isEnglish(const std::string& word) const {

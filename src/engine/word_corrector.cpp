@@ -17,26 +17,119 @@ struct SoundSpelling {
     std::string_view typed;
     std::string_view meant;
     double cost;
+    bool afterConsonant = false; // only where a consonant was typed before
 };
 
-// At most two letters typed, three meant (the distance looks back no further).
+// At most three letters typed (the distance looks back no further).
 constexpr SoundSpelling kSoundSpellings[] = {
-    {"ej", "a", 0.3},    {"ej", "ai", 0.3},   {"ej", "ay", 0.3},   {"ej", "ey", 0.3},
-    {"ej", "ei", 0.3},   {"aj", "i", 0.4},    {"aj", "igh", 0.3},  {"aj", "y", 0.4},
-    {"ou", "o", 0.3},    {"ou", "ow", 0.3},   {"ou", "oa", 0.4},   {"o", "ow", 0.5},
-    {"au", "ow", 0.3},   {"au", "ou", 0.3},   {"w", "v", 0.3},     {"v", "w", 0.3},
-    {"w", "wh", 0.3},    {"v", "wh", 0.4},    {"j", "y", 0.3},     {"z", "y", 0.4},
-    {"y", "z", 0.4},     {"j", "g", 0.6},     {"d\x9e", "j", 0.3}, {"d\x9e", "g", 0.4},
-    {"k", "c", 0.3},     {"k", "ck", 0.3},    {"c", "ck", 0.3},    {"c", "k", 0.4},
-    {"ks", "x", 0.3},    {"kv", "qu", 0.3},   {"kw", "qu", 0.3},   {"\x9a", "sh", 0.2},
-    {"s", "sh", 0.5},    {"\xe8", "ch", 0.2}, {"c", "ch", 0.5},    {"\x9e", "s", 0.4},
-    {"\xed", "ee", 0.2}, {"\xed", "ea", 0.3}, {"\xfd", "ee", 0.2}, {"\xfd", "ea", 0.3},
-    {"i", "ee", 0.35},   {"i", "ea", 0.4},    {"u", "oo", 0.3},    {"\xfa", "oo", 0.2},
-    {"\xf9", "oo", 0.2}, {"u", "ou", 0.4},    {"a", "u", 0.5},     {"e", "a", 0.5},
-    {"f", "ph", 0.3},    {"d", "th", 0.5},    {"t", "th", 0.4},    {"s", "c", 0.5},
-    {"er", "ir", 0.5},   {"er", "ur", 0.5},   {"\xe1", "a", 0.1},  {"\xe9", "e", 0.1},
-    {"\xec", "e", 0.1},  {"\xf3", "o", 0.1},  {"\xf8", "r", 0.2},  {"\xf2", "n", 0.2},
+    // vowels and diphthongs
+    {"ej", "a", 0.45},
+    {"ei", "a", 0.3},
+    {"ai", "a", 0.4},
+    {"ej", "ai", 0.3},
+    {"ej", "ay", 0.3},
+    {"ej", "ey", 0.3},
+    {"ej", "ei", 0.3},
+    {"ey", "ay", 0.3},
+    {"aj", "i", 0.4},
+    {"aj", "igh", 0.3},
+    {"aj", "y", 0.4},
+    {"aj", "ie", 0.3},
+    {"aj", "uy", 0.3},
+    {"ai", "uy", 0.4},
+    {"ou", "o", 0.45},
+    {"ou", "ow", 0.3},
+    {"ou", "oa", 0.4},
+    {"o", "ow", 0.5},
+    {"au", "ow", 0.3},
+    {"au", "ou", 0.3},
+    {"o", "a", 0.5},
+    {"a", "u", 0.5},
+    {"a", "ou", 0.4},
+    {"e", "a", 0.5},
+    {"e", "ea", 0.5},
+    {"ee", "ea", 0.3},
+    {"ie", "ea", 0.3},
+    {"ie", "ee", 0.3},
+    {"ii", "ee", 0.3},
+    {"ii", "ea", 0.3},
+    {"i", "ee", 0.4},
+    {"i", "ea", 0.4},
+    {"y", "i", 0.3},
+    {"ju", "u", 0.3},
+    {"u", "oo", 0.3},
+    {"u", "ou", 0.4},
+    {"er", "ir", 0.5},
+    {"er", "ur", 0.5},
+    // vowels Czech leaves out before r, l and n ("dollr", "litl", "brokn")
+    {"r", "er", 0.2, true},
+    {"r", "ar", 0.3, true},
+    {"r", "or", 0.3, true},
+    {"l", "le", 0.2, true},
+    {"l", "el", 0.3, true},
+    {"l", "al", 0.3, true},
+    {"n", "en", 0.3, true},
+    // consonants
+    {"w", "v", 0.3},
+    {"v", "w", 0.3},
+    {"w", "wh", 0.3},
+    {"v", "wh", 0.4},
+    {"j", "y", 0.3},
+    {"z", "y", 0.4},
+    {"y", "z", 0.4},
+    {"j", "g", 0.6},
+    {"g", "gu", 0.3},
+    {"k", "c", 0.3},
+    {"k", "ck", 0.3},
+    {"c", "ck", 0.3},
+    {"c", "k", 0.4},
+    {"ks", "x", 0.3},
+    {"cks", "x", 0.3},
+    {"kv", "qu", 0.3},
+    {"kw", "qu", 0.3},
+    {"s", "sh", 0.5},
+    {"c", "ch", 0.5},
+    {"s", "c", 0.5},
+    {"s", "ce", 0.3},
+    {"f", "ph", 0.3},
+    {"d", "th", 0.5},
+    {"t", "th", 0.4},
+    // letters with accents
+    {"\x9a", "sh", 0.2},
+    {"\xe8", "ch", 0.2},
+    {"\x9e", "s", 0.4},
+    {"\x9e", "ge", 0.3},
+    {"d\x9e", "j", 0.3},
+    {"d\x9e", "g", 0.4},
+    {"d\x9e", "dge", 0.2},
+    {"\x9er", "sure", 0.3},
+    {"\x9an", "tion", 0.2},
+    {"\x9an", "sion", 0.3},
+    {"\xed", "ee", 0.2},
+    {"\xed", "ea", 0.3},
+    {"\xfd", "ee", 0.2},
+    {"\xfd", "ea", 0.3},
+    {"\xfa", "oo", 0.2},
+    {"\xf9", "oo", 0.2},
+    {"\xfa", "oe", 0.3},
+    {"\xe1", "a", 0.1},
+    {"\xe9", "e", 0.1},
+    {"\xec", "e", 0.1},
+    {"\xf3", "o", 0.1},
+    {"\xf8", "r", 0.2},
+    {"\xf2", "n", 0.2},
 };
+
+// A long vowel spelt the Czech way before the last consonant is English's
+// vowel, consonant and silent e: "tejk" take, "nout" note, "hajd" hide,
+// "dajs" dice.  Only at the end of the word.
+struct LongVowel {
+    std::string_view typed;
+    std::string_view meant;
+};
+constexpr LongVowel kLongVowels[] = {{"ej", "a"}, {"ei", "a"},   {"ai", "a"},  {"ou", "o"},
+                                     {"aj", "i"}, {"\xed", "i"}, {"\xfa", "u"}};
+constexpr double kLongVowelAndE = 0.2;
 
 constexpr double kSubstituted = 1.0;
 constexpr double kNeighbourKey = 0.6;
@@ -46,7 +139,8 @@ constexpr double kPutIn = 0.8;    // a letter typed that the word does not have
 constexpr double kDoubling = 0.3; // a doubled letter typed single, or a single one doubled
 constexpr double kSilentE = 0.4;  // the final e left out
 constexpr double kSwapped = 0.6;
-constexpr double kNotAVerbFirst = 0.25; // a clause begins with its verb
+constexpr double kFirstLetter = 0.3;   // a slip seldom touches the first letter
+constexpr double kNotAVerbFirst = 0.3; // a clause begins with its verb
 constexpr double kClearlyNearer = 0.3;
 constexpr std::size_t kLongest = 24;
 
@@ -103,6 +197,25 @@ int bitCount(std::uint32_t bits) {
     return n;
 }
 
+// Whether the typed word ends in a long vowel and a consonant that the
+// meant word spells with a silent e; its length in letters typed, or 0.
+std::size_t longVowelEnd(std::string_view t, std::string_view m) {
+    if (m.size() < 3 || m.back() != 'e' || t.size() < 3) return 0;
+    const char consonant = t.back();
+    if (isVowel(consonant)) return 0;
+    for (const LongVowel& v : kLongVowels) {
+        const std::size_t k = v.typed.size();
+        if (t.size() < k + 1 || t.compare(t.size() - k - 1, k, v.typed) != 0) continue;
+        // "...ake" for "...ejk"; "...ice" for "...ajs".
+        const std::string_view end = m.substr(m.size() - 3);
+        const bool same = end[1] == consonant || (consonant == 's' && end[1] == 'c') ||
+                          (consonant == 'k' && end[1] == 'c') ||
+                          (consonant == 'z' && end[1] == 's');
+        if (same && end[0] == v.meant[0]) return k + 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 double WordCorrector::reach(std::size_t letters) {
@@ -116,21 +229,27 @@ double WordCorrector::distance(std::string_view t, std::string_view m, double li
     const std::size_t n = t.size(), w = m.size();
     if (n > kLongest || w > kLongest) return 99;
     // The spellings whose typed side ends at each typed position.
-    std::array<std::array<const SoundSpelling*, 8>, kLongest + 1> rules{};
+    std::array<std::array<const SoundSpelling*, 12>, kLongest + 1> rules{};
     std::array<std::size_t, kLongest + 1> ruleCount{};
     for (const SoundSpelling& s : kSoundSpellings)
         for (std::size_t i = s.typed.size(); i <= n; ++i)
-            if (t.compare(i - s.typed.size(), s.typed.size(), s.typed) == 0 && ruleCount[i] < 8)
+            if (t.compare(i - s.typed.size(), s.typed.size(), s.typed) == 0 && ruleCount[i] < 12)
                 rules[i][ruleCount[i]++] = &s;
+    const std::size_t longVowel = longVowelEnd(t, m);
     std::array<std::array<double, kLongest + 1>, kLongest + 1> d{};
     for (std::size_t i = 0; i <= n; ++i) {
         for (std::size_t j = 0; j <= w; ++j) {
             if (i == 0 && j == 0) continue;
             double best = 99;
-            if (i > 0 && j > 0) best = d[i - 1][j - 1] + substituted(t[i - 1], m[j - 1]);
+            if (i > 0 && j > 0) {
+                const double cost = substituted(t[i - 1], m[j - 1]);
+                best =
+                    d[i - 1][j - 1] + cost + (i == 1 && j == 1 && cost >= 0.5 ? kFirstLetter : 0);
+            }
             if (i > 0) {
                 const bool doubled = i > 1 && t[i - 1] == t[i - 2];
-                best = std::min(best, d[i - 1][j] + (doubled ? kDoubling : kPutIn));
+                best = std::min(best, d[i - 1][j] + (doubled ? kDoubling : kPutIn) +
+                                          (i == 1 ? kFirstLetter : 0));
             }
             if (j > 0) {
                 double cost = kLeftOut;
@@ -138,7 +257,7 @@ double WordCorrector::distance(std::string_view t, std::string_view m, double li
                     cost = kDoubling;
                 else if (j == w && m[j - 1] == 'e' && j > 1)
                     cost = kSilentE;
-                best = std::min(best, d[i][j - 1] + cost);
+                best = std::min(best, d[i][j - 1] + cost + (j == 1 ? kFirstLetter : 0));
             }
             if (i > 1 && j > 1 && t[i - 1] == m[j - 2] && t[i - 2] == m[j - 1] &&
                 t[i - 1] != t[i - 2])
@@ -146,17 +265,20 @@ double WordCorrector::distance(std::string_view t, std::string_view m, double li
             for (std::size_t r = 0; r < ruleCount[i]; ++r) {
                 const SoundSpelling& s = *rules[i][r];
                 const std::size_t k = s.meant.size();
+                if (s.afterConsonant && (i < 2 || isVowel(t[i - 2]))) continue;
                 if (j >= k && m.compare(j - k, k, s.meant) == 0)
                     best = std::min(best, d[i - s.typed.size()][j - k] + s.cost);
             }
+            if (longVowel && i == n && j == w)
+                best = std::min(best, d[n - longVowel][w - 3] + kLongVowelAndE);
             d[i][j] = best;
         }
-        // A spelling reads back at most two typed letters: when two rows
-        // are beyond the limit, so is the rest.
+        // A spelling reads back at most three typed letters: when three
+        // rows are beyond the limit, so is the rest.
         auto rowMin = [&](std::size_t row) {
             return *std::min_element(d[row].begin(), d[row].begin() + w + 1);
         };
-        if (i > 0 && rowMin(i) > limit && rowMin(i - 1) > limit) return 99;
+        if (i > 1 && rowMin(i) > limit && rowMin(i - 1) > limit && rowMin(i - 2) > limit) return 99;
     }
     return d[n][w];
 }
@@ -181,9 +303,10 @@ std::optional<WordCorrector::Result> WordCorrector::correct(std::string_view typ
     std::vector<Scored> near;
     for (const Prepared& p : candidates_) {
         const std::size_t size = p.candidate.word.size();
-        // No slip the corrector reads changes the length by more than two.
+        // No slip the corrector reads changes the length by more than two,
+        // or three in a longer word ("trežr" treasure).
         const std::size_t gap = size > typed.size() ? size - typed.size() : typed.size() - size;
-        if (gap > 2) continue;
+        if (gap > (typed.size() >= 5 ? 3u : 2u)) continue;
         // Letters on one side only: each costs an edit of its own, but a
         // sound spelling changes up to four at once.
         if (bitCount(bits ^ p.letters) > 4 * static_cast<int>(limit / 0.3) + 4) continue;
@@ -201,14 +324,16 @@ std::optional<WordCorrector::Result> WordCorrector::correct(std::string_view typ
             if (best.candidate->meanings.count(meaning)) return true;
         return false;
     };
-    bool sure = true;
+    Result result{best.candidate->word, best.cost, true, {}, 0};
     for (std::size_t k = 1; k < near.size(); ++k) {
         if (shares(*near[k].candidate)) continue;
         const double next = near[k].cost;
-        sure = next - best.cost >= kClearlyNearer - 1e-9 || next >= 2 * best.cost + 1e-9;
+        result.sure = next - best.cost >= kClearlyNearer - 1e-9 || next >= 2 * best.cost + 1e-9;
+        result.next = near[k].candidate->word;
+        result.nextCost = next;
         break;
     }
-    return Result{best.candidate->word, best.cost, sure};
+    return result;
 }
 
 } // namespace qb::help

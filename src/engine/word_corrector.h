@@ -35,6 +35,8 @@ class WordCorrector {
         std::string word;  // the nearest candidate
         double cost = 0;   // its weighted distance
         bool sure = false; // clearly nearer than any word of another meaning
+        std::string next;  // the nearest word of another meaning; empty: none
+        double nextCost = 0;
     };
 
     // The nearest candidate within the word's reach, or nothing.  At the
