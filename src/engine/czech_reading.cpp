@@ -215,15 +215,22 @@ bool known(const HelpVocabulary& vocabulary, const std::string& english) {
 std::optional<std::string> translated(const HelpVocabulary& vocabulary, std::string_view czech,
                                       bool verb) {
     const std::vector<std::string> english = vocabulary.knowledge().czechToEnglish(czech);
-    std::optional<std::string> any;
+    // The world's own word first ("suitcase" before its variant "case"),
+    // of the class wanted first.
+    std::optional<std::string> best;
+    int bestRank = 4;
     for (const std::string& raw : english) {
         const std::string word = lowerCase(trim(raw));
         if (!known(vocabulary, word)) continue;
-        const bool isVerb = vocabulary.isVerb(splitClause(word).front());
-        if (isVerb == verb) return word;
-        if (!any) any = word;
+        const std::string head = splitClause(word).front();
+        const int rank =
+            (vocabulary.isVerb(head) == verb ? 0 : 2) + (vocabulary.isHeadWord(head) ? 0 : 1);
+        if (rank < bestRank) {
+            best = word;
+            bestRank = rank;
+        }
     }
-    return any;
+    return best;
 }
 
 // Infinitives an imperative may come from: "prozkoumej" -> "prozkoumat",

@@ -24,6 +24,11 @@ class HelpVocabulary {
 
     bool knows(const std::string& word) const { return meanings_.count(word) > 0; }
     bool isVerb(const std::string& word) const { return verbs_.count(word) > 0; }
+    // A word of a plain line ("suitcase"), not a variant of one ("+case").
+    bool isHeadWord(const std::string& word) const {
+        auto at = meanings_.find(word);
+        return at != meanings_.end() && at->second.count(word) > 0;
+    }
     // Two spellings of one word ("glove", "gloves"; "lamp", "lantern").
     bool sameMeaning(const std::string& a, const std::string& b) const;
     // A real English word the world does not know ("room"): never turned
