@@ -32,17 +32,36 @@ std::string cut(const std::string& word, std::size_t letters) {
 // "n v"; a record without a class allows any.
 bool DictionaryWords::isHeadword(const std::string& word, std::string_view classes) const {
     if (word.empty()) return false;
-    for (const DictEntry* entry : files_->scan(DictLanguage::English, word)) {
-        const std::string c = grammarClass(entry->grammarNote);
-        if (classes.empty() || c.empty()) return true;
-        for (std::size_t at = classes.find(c); at != std::string_view::npos;
-             at = classes.find(c, at + 1)) {
-            const bool starts = at == 0 || classes[at - 1] == ' ';
-            const bool ends = at + c.size() == classes.size() || classes[at + c.size()] == ' ';
-            if (starts && ends) return true;
+    const EnglishIndex& index = englishIndex(word[0]);
+    const auto at = index.find(word);
+    if (at == index.end()) return false;
+    if (classes.empty() || at->second.find(" ?") != std::string::npos) return true;
+    // " n v" holds " n": a class of the word is one the form needs.
+    const std::string& known = at->second;
+    for (std::size_t start = 0; start < classes.size();) {
+        std::size_t end = classes.find(' ', start);
+        if (end == std::string_view::npos) end = classes.size();
+        const std::string wanted = " " + std::string(classes.substr(start, end - start));
+        for (std::size_t found = known.find(wanted); found != std::string::npos;
+             found = known.find(wanted, found + 1)) {
+            const std::size_t after = found + wanted.size();
+            if (after == known.size() || known[after] == ' ') return true;
         }
+        start = end + 1;
     }
     return false;
+}
+
+const DictionaryWords::EnglishIndex& DictionaryWords::englishIndex(char first) const {
+    auto [at, made] = english_.try_emplace(first);
+    if (!made) return at->second;
+    const LetterFile* file = files_->letterFile(DictLanguage::English, std::string(1, first));
+    if (!file) return at->second;
+    for (const DictEntry& entry : file->records) {
+        const std::string c = grammarClass(entry.grammarNote);
+        at->second[lowerCase(entry.headword)] += " " + (c.empty() ? std::string("?") : c);
+    }
+    return at->second;
 }
 
 bool DictionaryWords::isEnglishWord(std::string_view typed) const {

@@ -32,6 +32,13 @@ class DictionaryWords {
     // one plain first letter ("c": c.dat and č.dat), built when first asked.
     using FoldedIndex = std::unordered_map<std::string, std::vector<std::string>>;
     const FoldedIndex& foldedIndex(char first) const;
+    // English headwords in lower case -> the grammar classes of their
+    // records (" n v"; " ?" for a record without one), for the file of one
+    // first letter, copied when first asked: a word's forms are looked up
+    // without reading the file's time again for each.
+    using EnglishIndex = std::unordered_map<std::string, std::string>;
+    const EnglishIndex& englishIndex(char first) const;
+    mutable std::map<char, EnglishIndex> english_;
     std::shared_ptr<DictionaryFiles> files_;
     mutable std::map<char, FoldedIndex> folded_;
 };

@@ -172,7 +172,7 @@ bool isVowel(char c) {
     return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y';
 }
 
-double substituted(char typed, char meant) {
+double substitutedCost(char typed, char meant) {
     if (typed == meant) return 0;
     const char plainTyped = plainLetter(static_cast<unsigned char>(typed));
     if (plainTyped == meant) return 0.1; // an accent a Czech keyboard added
@@ -181,20 +181,19 @@ double substituted(char typed, char meant) {
     return kSubstituted;
 }
 
-std::uint32_t letterBits(std::string_view word) {
-    std::uint32_t bits = 0;
-    for (char c : word) {
-        const char plain = plainLetter(static_cast<unsigned char>(c));
-        if (plain >= 'a' && plain <= 'z') bits |= 1u << (plain - 'a');
-    }
-    return bits;
+// Every pair's cost, worked out once.
+std::array<std::array<float, 256>, 256> makeSubstitutions() {
+    std::array<std::array<float, 256>, 256> costs{};
+    for (int a = 0; a < 256; ++a)
+        for (int b = 0; b < 256; ++b)
+            costs[a][b] =
+                static_cast<float>(substitutedCost(static_cast<char>(a), static_cast<char>(b)));
+    return costs;
 }
+const std::array<std::array<float, 256>, 256> kSubstitutions = makeSubstitutions();
 
-int bitCount(std::uint32_t bits) {
-    int n = 0;
-    for (; bits; bits &= bits - 1)
-        ++n;
-    return n;
+double substituted(char typed, char meant) {
+    return kSubstitutions[static_cast<unsigned char>(typed)][static_cast<unsigned char>(meant)];
 }
 
 // Whether the typed word ends in a long vowel and a consonant that the
@@ -216,33 +215,40 @@ std::size_t longVowelEnd(std::string_view t, std::string_view m) {
     return 0;
 }
 
-} // namespace
+// A typed word with the spellings whose typed side ends at each of its
+// positions, found once for every candidate it is measured against.
+struct TypedWord {
+    std::string_view text;
+    std::array<std::array<const SoundSpelling*, 12>, kLongest + 1> rules;
+    std::array<unsigned char, kLongest + 1> ruleCount{};
 
-double WordCorrector::reach(std::size_t letters) {
-    if (letters <= 2) return 0;
-    if (letters == 3) return 1.0;
-    if (letters == 4) return 1.6;
-    return 2.0;
-}
+    explicit TypedWord(std::string_view t) : text(t) {
+        for (const SoundSpelling& s : kSoundSpellings)
+            for (std::size_t i = s.typed.size(); i <= t.size(); ++i)
+                if (t.compare(i - s.typed.size(), s.typed.size(), s.typed) == 0 &&
+                    ruleCount[i] < rules[i].size())
+                    rules[i][ruleCount[i]++] = &s;
+    }
+};
 
-double WordCorrector::distance(std::string_view t, std::string_view m, double limit) {
+double measure(const TypedWord& typed, std::string_view m, double limit) {
+    const std::string_view t = typed.text;
     const std::size_t n = t.size(), w = m.size();
     if (n > kLongest || w > kLongest) return 99;
-    // The spellings whose typed side ends at each typed position.
-    std::array<std::array<const SoundSpelling*, 12>, kLongest + 1> rules{};
-    std::array<std::size_t, kLongest + 1> ruleCount{};
-    for (const SoundSpelling& s : kSoundSpellings)
-        for (std::size_t i = s.typed.size(); i <= n; ++i)
-            if (t.compare(i - s.typed.size(), s.typed.size(), s.typed) == 0 && ruleCount[i] < 12)
-                rules[i][ruleCount[i]++] = &s;
     const std::size_t longVowel = longVowelEnd(t, m);
-    std::array<std::array<double, kLongest + 1>, kLongest + 1> d{};
+    double d[kLongest + 1][kLongest + 1];
+    double mins[kLongest + 1];
     for (std::size_t i = 0; i <= n; ++i) {
+        double rowMin = 99;
         for (std::size_t j = 0; j <= w; ++j) {
-            if (i == 0 && j == 0) continue;
+            if (i == 0 && j == 0) {
+                d[0][0] = 0;
+                rowMin = 0;
+                continue;
+            }
             double best = 99;
             if (i > 0 && j > 0) {
-                const double cost = substituted(t[i - 1], m[j - 1]);
+                const double cost = t[i - 1] == m[j - 1] ? 0 : substituted(t[i - 1], m[j - 1]);
                 best =
                     d[i - 1][j - 1] + cost + (i == 1 && j == 1 && cost >= 0.5 ? kFirstLetter : 0);
             }
@@ -262,32 +268,47 @@ double WordCorrector::distance(std::string_view t, std::string_view m, double li
             if (i > 1 && j > 1 && t[i - 1] == m[j - 2] && t[i - 2] == m[j - 1] &&
                 t[i - 1] != t[i - 2])
                 best = std::min(best, d[i - 2][j - 2] + kSwapped);
-            for (std::size_t r = 0; r < ruleCount[i]; ++r) {
-                const SoundSpelling& s = *rules[i][r];
+            for (std::size_t r = 0; r < typed.ruleCount[i]; ++r) {
+                const SoundSpelling& s = *typed.rules[i][r];
                 const std::size_t k = s.meant.size();
                 if (s.afterConsonant && (i < 2 || isVowel(t[i - 2]))) continue;
-                if (j >= k && m.compare(j - k, k, s.meant) == 0)
-                    best = std::min(best, d[i - s.typed.size()][j - k] + s.cost);
+                if (j < k || m[j - 1] != s.meant[k - 1]) continue;
+                std::size_t same = 1;
+                while (same < k && m[j - 1 - same] == s.meant[k - 1 - same])
+                    ++same;
+                if (same == k) best = std::min(best, d[i - s.typed.size()][j - k] + s.cost);
             }
             if (longVowel && i == n && j == w)
                 best = std::min(best, d[n - longVowel][w - 3] + kLongVowelAndE);
             d[i][j] = best;
+            rowMin = std::min(rowMin, best);
         }
         // A spelling reads back at most three typed letters: when three
         // rows are beyond the limit, so is the rest.
-        auto rowMin = [&](std::size_t row) {
-            return *std::min_element(d[row].begin(), d[row].begin() + w + 1);
-        };
-        if (i > 1 && rowMin(i) > limit && rowMin(i - 1) > limit && rowMin(i - 2) > limit) return 99;
+        mins[i] = rowMin;
+        if (i > 1 && mins[i] > limit && mins[i - 1] > limit && mins[i - 2] > limit) return 99;
     }
     return d[n][w];
+}
+
+} // namespace
+
+double WordCorrector::reach(std::size_t letters) {
+    if (letters <= 2) return 0;
+    if (letters == 3) return 1.0;
+    if (letters == 4) return 1.6;
+    return 2.0;
+}
+
+double WordCorrector::distance(std::string_view typed, std::string_view meant, double limit) {
+    if (typed.size() > kLongest) return 99;
+    return measure(TypedWord(typed), meant, limit);
 }
 
 WordCorrector::WordCorrector(std::vector<Candidate> candidates) {
     for (Candidate& c : candidates) {
         if (c.word.size() < 2 || c.word.size() > kLongest) continue;
-        const std::uint32_t bits = letterBits(c.word);
-        candidates_.push_back({std::move(c), bits});
+        candidates_.push_back(std::move(c));
     }
 }
 
@@ -295,25 +316,33 @@ std::optional<WordCorrector::Result> WordCorrector::correct(std::string_view typ
                                                             bool clauseStart) const {
     const double limit = reach(typed.size());
     if (limit <= 0 || typed.size() > kLongest) return std::nullopt;
-    const std::uint32_t bits = letterBits(typed);
+    const TypedWord prepared(typed);
     struct Scored {
         const Candidate* candidate;
         double cost;
     };
     std::vector<Scored> near;
-    for (const Prepared& p : candidates_) {
-        const std::size_t size = p.candidate.word.size();
+    // A word farther than both the nearest so far plus the clear margin and
+    // twice the nearest decides nothing: the measure stops there.  Words of
+    // the typed first letter are measured first, as the nearest mostly is one.
+    double within = limit;
+    auto consider = [&](const Candidate& candidate) {
+        const std::size_t size = candidate.word.size();
         // No slip the corrector reads changes the length by more than two,
         // or three in a longer word ("trežr" treasure).
         const std::size_t gap = size > typed.size() ? size - typed.size() : typed.size() - size;
-        if (gap > (typed.size() >= 5 ? 3u : 2u)) continue;
-        // Letters on one side only: each costs an edit of its own, but a
-        // sound spelling changes up to four at once.
-        if (bitCount(bits ^ p.letters) > 4 * static_cast<int>(limit / 0.3) + 4) continue;
-        double cost = distance(typed, p.candidate.word, limit);
-        if (clauseStart && !p.candidate.verb) cost += kNotAVerbFirst;
-        if (cost <= limit) near.push_back({&p.candidate, cost});
-    }
+        if (gap > (typed.size() >= 5 ? 3u : 2u)) return;
+        const double penalty = clauseStart && !candidate.verb ? kNotAVerbFirst : 0;
+        const double cost = measure(prepared, candidate.word, within - penalty) + penalty;
+        if (cost > within) return;
+        near.push_back({&candidate, cost});
+        within = std::min(within, std::max(cost + kClearlyNearer, 2 * cost) + 1e-6);
+    };
+    const char first = plainLetter(static_cast<unsigned char>(typed[0]));
+    for (const Candidate& candidate : candidates_)
+        if (candidate.word[0] == first) consider(candidate);
+    for (const Candidate& candidate : candidates_)
+        if (candidate.word[0] != first) consider(candidate);
     if (near.empty()) return std::nullopt;
     std::sort(near.begin(), near.end(), [](const Scored& a, const Scored& b) {
         return a.cost < b.cost || (a.cost == b.cost && a.candidate->word < b.candidate->word);

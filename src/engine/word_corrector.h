@@ -9,10 +9,10 @@
 // "luk" look, "šut" shoot).  Words of two letters are never corrected, words
 // of three by one edit at most, longer ones by up to two.  A correction is
 // made only when one meaning is clearly nearest; otherwise the nearest word
-// is only a suggestion.  Built once per game: every candidate's letters are
-// counted once, and a typed word is measured only against candidates whose
-// length and letters leave it within reach.  Windows-1250, lower case.
-#include <cstdint>
+// is only a suggestion.  Built once per game; a typed word's sound spellings
+// are found once, and it is measured only against candidates whose length
+// leaves it within reach, each measure given up once it is out of reach.
+// Windows-1250, lower case.
 #include <optional>
 #include <set>
 #include <string>
@@ -51,11 +51,7 @@ class WordCorrector {
     static double reach(std::size_t letters);
 
   private:
-    struct Prepared {
-        Candidate candidate;
-        std::uint32_t letters = 0; // a bit per plain letter a-z
-    };
-    std::vector<Prepared> candidates_;
+    std::vector<Candidate> candidates_;
 };
 
 } // namespace qb::help
