@@ -113,11 +113,14 @@ std::vector<std::string> DictionaryWords::czechToEnglish(std::string_view typed)
                 out.push_back(english);
         }
     };
+    // Spelt as typed first, then the words that differ only in their accents
+    // ("serif" is a typeface in Czech too, "šerif" the sheriff).
     take(files_->scan(DictLanguage::Czech, word));
-    if (!out.empty()) return out;
     const std::string key = foldAccents(word);
     const FoldedIndex& index = foldedIndex(key[0]);
-    if (auto at = index.find(key); at != index.end()) out = at->second;
+    if (auto at = index.find(key); at != index.end())
+        for (const std::string& english : at->second)
+            if (std::find(out.begin(), out.end(), english) == out.end()) out.push_back(english);
     return out;
 }
 

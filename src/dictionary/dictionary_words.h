@@ -23,7 +23,8 @@ class DictionaryWords {
 
     bool isEnglishWord(std::string_view word) const;
     // The English of the Czech records for `word`, in file order, without
-    // repeats; the records spelt with the accents first.
+    // repeats: the records spelt as typed first, then those that differ
+    // from it only in accents.
     std::vector<std::string> czechToEnglish(std::string_view word) const;
 
   private:

@@ -188,11 +188,30 @@ const std::unordered_map<std::string, std::string> kLittleWords = {
     {"diky", "thanks"}, {"ano", "yes"},
 };
 
-// Case endings, the longest first.
-constexpr std::string_view kEndings[] = {"ami", "emi", "ovi", "ech", "ach", "em", "ou", "um",
-                                         "em",  "u",   "a",   "e",   "i",   "y",  "o"};
-// What a stem may end with as the dictionary writes it.
-constexpr std::string_view kStemEnds[] = {"", "a", "o", "e", "y"};
+// Case endings, the longest first, each with the shapes its word may have
+// in the dictionary: "" the stem ("kufru" kufr), "o>u" the stem with its
+// last o long ("stolem" stůl, "nože" nůž), or an ending put on the stem
+// ("lavičkou" lavička, "lanem" lano).
+struct CaseEnding {
+    std::string_view ending;
+    std::vector<std::string_view> shapes;
+};
+const CaseEnding kCaseEndings[] = {
+    {"ovi", {""}},
+    {"ami", {"a", "", "o"}},
+    {"emi", {"", "o"}},
+    {"ech", {"", "o", "a"}},
+    {"ach", {"a", "o", ""}},
+    {"em", {"", "o>u", "o", "e"}},
+    {"ou", {"a", "e"}},
+    {"um", {"", "o", "a"}},
+    {"u", {"", "o>u", "a", "o"}},
+    {"a", {"", "o>u", "o"}},
+    {"e", {"", "o>u", "a", "e"}},
+    {"i", {"", "a", "e"}},
+    {"y", {"a", ""}},
+    {"o", {"", "a"}},
+};
 
 bool isVowel(char c) {
     return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y';
@@ -259,44 +278,72 @@ std::vector<std::string> infinitives(const std::string& plain) {
     return out;
 }
 
+// The nominatives a word in a case may come from, with the ending taken
+// off, in the order they are tried.
+std::vector<std::pair<std::string, std::string_view>> nominatives(const std::string& plain,
+                                                                  std::size_t shortestStem) {
+    std::vector<std::pair<std::string, std::string_view>> out;
+    for (const CaseEnding& c : kCaseEndings) {
+        const std::string_view ending = c.ending;
+        if (plain.size() < ending.size() + shortestStem ||
+            plain.compare(plain.size() - ending.size(), ending.size(), ending) != 0)
+            continue;
+        const std::string stem = plain.substr(0, plain.size() - ending.size());
+        for (std::string_view shape : c.shapes) {
+            std::string nominative = stem;
+            if (shape == "o>u") {
+                const std::size_t o = stem.rfind('o');
+                if (o == std::string::npos || o + 3 < stem.size()) continue;
+                nominative[o] = 'u';
+            } else {
+                nominative += shape;
+            }
+            if (nominative.size() >= 2) out.emplace_back(nominative, ending);
+        }
+    }
+    return out;
+}
+
+struct Meant {
+    std::string english;
+    bool translated = false; // from the dictionary, not the world's own word
+    bool dative = false;     // "Joeovi": to Joe
+};
+
 // A Czech word of another part of the line.  `verb`: the word may be the
 // line's verb.  Nothing when the game has no English for it.
-std::optional<std::string> wordInEnglish(const std::string& word, const HelpVocabulary& vocabulary,
-                                         bool verb) {
+std::optional<Meant> wordInEnglish(const std::string& word, const HelpVocabulary& vocabulary,
+                                   bool verb) {
     const std::string plain = withoutAccents(word);
     if (verb) {
-        if (auto at = kVerbs.find(plain); at != kVerbs.end()) return at->second;
+        if (auto at = kVerbs.find(plain); at != kVerbs.end()) return Meant{at->second};
         // Without accents a short Czech noun is too often an English slip
         // ("lok" is a gulp in Czech): the dictionary is asked only for a
         // word written with its accents, or for the infinitives of an
         // imperative.
         if (hasCzechLetters(word))
-            if (auto english = translated(vocabulary, word, true)) return english;
+            if (auto english = translated(vocabulary, word, true)) return Meant{*english, true};
         for (const std::string& infinitive : infinitives(plain))
-            if (auto english = translated(vocabulary, infinitive, true)) return english;
+            if (auto english = translated(vocabulary, infinitive, true))
+                return Meant{*english, true};
         return std::nullopt;
     }
-    if (auto at = kDirectionsCz.find(plain); at != kDirectionsCz.end()) return at->second;
-    if (auto english = translated(vocabulary, word, false)) return english;
-    // A case ending: "klíčem", "kufru", "lana"; "nože" from "nůž".
-    for (std::string_view ending : kEndings) {
-        if (plain.size() <= ending.size() + 2 ||
-            plain.compare(plain.size() - ending.size(), ending.size(), ending) != 0)
-            continue;
-        std::string stem = plain.substr(0, plain.size() - ending.size());
-        std::vector<std::string> stems{stem};
-        if (const std::size_t o = stem.rfind('o'); o != std::string::npos && o + 3 >= stem.size()) {
-            std::string lengthened = stem;
-            lengthened[o] = 'u';
-            stems.push_back(lengthened);
-        }
-        for (const std::string& s : stems) {
-            if (vocabulary.knows(s)) return s; // a name: "Joea", "Petovi"
-            for (std::string_view end : kStemEnds)
-                if (auto english = translated(vocabulary, s + std::string(end), false))
-                    return english;
-        }
-    }
+    if (auto at = kDirectionsCz.find(plain); at != kDirectionsCz.end()) return Meant{at->second};
+    if (auto english = translated(vocabulary, word, false)) return Meant{*english, true};
+    // A name in a case: "Joea", "Joem", "Joeovi"; then a word in a case:
+    // "klíčem", "kufru", "lana"; "nože" from "nůž".
+    const auto forms = nominatives(plain, 2);
+    for (const auto& [nominative, ending] : forms)
+        if (vocabulary.knows(nominative)) return Meant{nominative, false, ending == "ovi"};
+    for (const auto& [nominative, ending] : forms)
+        if (auto english = translated(vocabulary, nominative, false))
+            return Meant{*english, true, ending == "ovi"};
+    // A name or a loan word that is the world's word but for a letter
+    // ("salonu" saloon).
+    for (const auto& [nominative, ending] : nominatives(plain, 4))
+        if (auto near = vocabulary.nearestWord(nominative);
+            near && near->sure && !vocabulary.isVerb(near->word))
+            return Meant{near->word, true, ending == "ovi"};
     return std::nullopt;
 }
 
@@ -331,14 +378,20 @@ std::optional<CzechReading> readCzech(const std::vector<std::string>& words,
     // An English first word makes an English line ("take klobouk" is left
     // to the rules and the corrector).
     const std::string& first = words.front();
-    if (vocabulary.knows(first) || (!hasCzechLetters(first) && vocabulary.isEnglish(first)))
+    // A word of the Czech tables is Czech even where English has it too
+    // ("sever"), unless the world knows it.
+    const std::string firstPlain = withoutAccents(first);
+    const bool tabled = kVerbs.count(firstPlain) || kDirectionsCz.count(firstPlain);
+    if (vocabulary.knows(first) ||
+        (!tabled && !hasCzechLetters(first) && vocabulary.isEnglish(first)))
         return std::nullopt;
     // "lok at the map": the rest is English, the first word a slip.
     const bool restEnglish =
         words.size() > 1 && std::all_of(words.begin() + 1, words.end(),
                                         [&](const auto& word) { return vocabulary.knows(word); });
     if (restEnglish && !hasCzechLetters(line)) return std::nullopt;
-    std::optional<std::string> verb = wordInEnglish(first, vocabulary, true);
+    std::optional<std::string> verb;
+    if (auto meant = wordInEnglish(first, vocabulary, true)) verb = meant->english;
     if (!verb) {
         // A line that begins with a direction: "sever", "na sever".
         const std::string plain = withoutAccents(first);
@@ -364,27 +417,34 @@ std::optional<CzechReading> readCzech(const std::vector<std::string>& words,
                 isMovingVerb(english.front()))
                 meant = next && kDirectionsCz.count(nextPlain) ? "" : "to";
             if ((plain == "na" || plain == "o") && english.front() == "ask") meant = "about";
+            if (plain == "na" && english.front() == "look") meant = "at";
+            if ((plain == "s" || plain == "se") && next &&
+                (english.front() == "talk" || english.front() == "speak"))
+                meant = "to";
             if (plain == "do" && english.front() != "go") meant = "into";
             nounPhraseOpen = meant == "the" || meant == "my";
             if (!meant.empty()) english.push_back(meant);
             continue;
         }
-        std::optional<std::string> meant;
+        std::optional<Meant> meant;
         if (vocabulary.knows(word))
-            meant = word; // a name or an English word
+            meant = Meant{word}; // a name or an English word
         else
             meant = wordInEnglish(word, vocabulary, false);
         if (!meant) return CzechReading{{}, word};
+        if (meant->dative && english.back() != "to") english.push_back("to");
         // English names a thing with its article: "TAKE THE SUITCASE".
-        const std::string wordClass = lexicon.exactClass(*meant);
+        const std::string wordClass = lexicon.exactClass(meant->english);
         const bool thing =
             equalsNoCase(wordClass, kClassNoun) || equalsNoCase(wordClass, kClassAdjective);
-        if (thing && !nounPhraseOpen && personNamed(world, *meant) == 0 &&
-            !isDeterminer(lexicon, english.back()))
+        if (thing && meant->translated && !nounPhraseOpen &&
+            personNamed(world, meant->english) == 0 && !isDeterminer(lexicon, english.back()))
             english.push_back("the");
         nounPhraseOpen = thing;
-        english.push_back(*meant);
+        english.push_back(meant->english);
     }
+    // "hledej pod stolem": English looks under a thing.
+    if (english.size() > 1 && english[0] == "search" && english[1] == "under") english[0] = "look";
     return CzechReading{joinWords(english), {}};
 }
 

@@ -44,6 +44,12 @@ class HelpVocabulary {
     std::optional<WordCorrector::Result> correct(const std::string& word,
                                                  bool clauseStart = false) const;
 
+    // The nearest word of the vocabulary even to a real English word
+    // ("salon" saloon, for a Czech word the help reads).
+    std::optional<WordCorrector::Result> nearestWord(const std::string& word) const {
+        return corrector_->correct(word);
+    }
+
   private:
     void add(const std::string& word, const std::string& meaning, bool verb);
     const WordKnowledge& knowledge_;

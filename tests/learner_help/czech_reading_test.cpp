@@ -33,6 +33,7 @@ class FewCzechWords final : public qb::WordKnowledge {
             {"klobouk", {"hat"}},
             {"klic", {"key", "spanner"}},
             {"serif", {"sheriff"}},
+            {"stul", {"table"}},
         };
         auto at = kWords.find(qb::help::withoutAccents(qb::lowerCase(word)));
         return at == kWords.end() ? std::vector<std::string>{} : at->second;
@@ -83,6 +84,10 @@ TEST(CzechReading, LinesInCzechRunTheirEnglish) {
         // names and words in Czech cases
         {inTheSaloon, "zeptej se Joea na šerifa", "ask joe about sheriff", nullptr},
         {{"open suitcase"}, "vezmi klobouk a noviny", "take the hat and the newspaper", nullptr},
+        {inTheSaloon, "mluv s Joem", "talk to joe", nullptr},
+        {inTheSaloon, "ukaž mapu Joeovi", "show map to joe", nullptr},
+        {inTheSaloon, "hledej pod stolem", "look under the table", nullptr},
+        {{"east"}, "jdi do salonu", "go to the saloon", nullptr},
         // a word the world has no English for ("key" is not one of its words)
         {{}, "vezmi klíč", nullptr, "klíč"},
         {{}, "vezmi xyzzy", nullptr, "xyzzy"},
