@@ -83,8 +83,12 @@ std::optional<WordCorrector::Result> HelpVocabulary::correct(const std::string& 
         const char plain = plainLetter(static_cast<unsigned char>(c));
         if ((plain < 'a' || plain > 'z') && c != '\'') return std::nullopt;
     }
-    if (isEnglish(word)) return std::nullopt;
-    return corrector_->correct(word, clauseStart);
+    const std::string key = clauseStart ? word + " 1" : word;
+    if (auto known = corrections_.find(key); known != corrections_.end()) return known->second;
+    std::optional<WordCorrector::Result> result;
+    if (!isEnglish(word)) result = corrector_->correct(word, clauseStart);
+    corrections_.emplace(key, result);
+    return result;
 }
 
 bool HelpVocabulary::sameMeaning(const std::string& a, const std::string& b) const {

@@ -43,6 +43,9 @@ class HelpVocabulary {
     // a real English word, or a word with other signs than letters.
     std::optional<WordCorrector::Result> correct(const std::string& word,
                                                  bool clauseStart = false) const;
+    // Forgets the corrections worked out so far: a word is measured once a
+    // line however many readings ask for it.
+    void forgetCorrections() const { corrections_.clear(); }
 
     // The nearest word of the vocabulary even to a real English word
     // ("salon" saloon, for a Czech word the help reads).
@@ -57,6 +60,7 @@ class HelpVocabulary {
     std::unordered_set<std::string> verbs_;
     std::unordered_set<std::string> helpWords_; // the words of the help's own phrases
     std::optional<WordCorrector> corrector_;
+    mutable std::unordered_map<std::string, std::optional<WordCorrector::Result>> corrections_;
 };
 
 } // namespace qb::help
