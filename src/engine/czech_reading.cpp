@@ -31,7 +31,12 @@ std::array<char, 256> makePlain() {
         t[c] = plain;
     return t;
 }
-const std::array<char, 256> kPlain = makePlain();
+// Built on first use: the corrector's tables, built when the program
+// starts, read it from another file.
+const std::array<char, 256>& plainLetters() {
+    static const std::array<char, 256> plain = makePlain();
+    return plain;
+}
 
 // Whole lines, without accents.
 const std::unordered_map<std::string, std::string> kPhrases = {
@@ -350,7 +355,7 @@ std::optional<Meant> wordInEnglish(const std::string& word, const HelpVocabulary
 } // namespace
 
 char plainLetter(unsigned char c) {
-    return kPlain[c];
+    return plainLetters()[c];
 }
 
 std::string withoutAccents(std::string_view word) {

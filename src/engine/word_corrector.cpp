@@ -57,7 +57,8 @@ constexpr SoundSpelling kSoundSpellings[] = {
     {"i", "ea", 0.4},
     {"y", "i", 0.3},
     {"ju", "u", 0.3},
-    {"u", "oo", 0.3},
+    {"yu", "u", 0.3},
+    {"u", "oo", 0.2},
     {"u", "ou", 0.4},
     {"er", "ir", 0.5},
     {"er", "ur", 0.5},
@@ -132,6 +133,8 @@ constexpr LongVowel kLongVowels[] = {{"ej", "a"}, {"ei", "a"},   {"ai", "a"},  {
 constexpr double kLongVowelAndE = 0.2;
 
 constexpr double kSubstituted = 1.0;
+constexpr double kLongVowelShort = 0.5;
+constexpr double kHacekLeftOn = 0.3;
 constexpr double kNeighbourKey = 0.6;
 constexpr double kOtherVowel = 0.8;
 constexpr double kLeftOut = 0.8;  // a letter of the word not typed
@@ -142,6 +145,8 @@ constexpr double kSwapped = 0.6;
 constexpr double kFirstLetter = 0.3;   // a slip seldom touches the first letter
 constexpr double kNotAVerbFirst = 0.3; // a clause begins with its verb
 constexpr double kClearlyNearer = 0.3;
+constexpr double kFarMargin = 0.3;
+constexpr double kTwiceAtLeast = 0.25;
 constexpr std::size_t kLongest = 24;
 
 // Key positions on the keyboard, the rows shifted as keys are.
@@ -158,13 +163,16 @@ std::array<Key, 256> makeKeys() {
                                                             static_cast<double>(r)};
     return keys;
 }
-const std::array<Key, 256> kKeys = makeKeys();
+const std::array<Key, 256>& keys() {
+    static const std::array<Key, 256> positions = makeKeys();
+    return positions;
+}
 
 bool neighbourKeys(char a, char b) {
     // A Czech keyboard has y and z the other way round.
     if ((a == 'y' && b == 'z') || (a == 'z' && b == 'y')) return true;
-    const Key& p = kKeys[static_cast<unsigned char>(a)];
-    const Key& q = kKeys[static_cast<unsigned char>(b)];
+    const Key& p = keys()[static_cast<unsigned char>(a)];
+    const Key& q = keys()[static_cast<unsigned char>(b)];
     return std::abs(p.y - q.y) <= 1 && std::abs(p.x - q.x) <= 1.01;
 }
 
@@ -175,7 +183,9 @@ bool isVowel(char c) {
 double substitutedCost(char typed, char meant) {
     if (typed == meant) return 0;
     const char plainTyped = plainLetter(static_cast<unsigned char>(typed));
-    if (plainTyped == meant) return 0.1; // an accent a Czech keyboard added
+    // A háček a Czech keyboard added costs little; a long vowel is another
+    // sound ("šút" is shoot rather than shut).
+    if (plainTyped == meant) return isVowel(meant) ? kLongVowelShort : kHacekLeftOn;
     if (neighbourKeys(plainTyped, meant)) return kNeighbourKey;
     if (isVowel(plainTyped) && isVowel(meant)) return kOtherVowel;
     return kSubstituted;
@@ -190,10 +200,10 @@ std::array<std::array<float, 256>, 256> makeSubstitutions() {
                 static_cast<float>(substitutedCost(static_cast<char>(a), static_cast<char>(b)));
     return costs;
 }
-const std::array<std::array<float, 256>, 256> kSubstitutions = makeSubstitutions();
-
+// Built on first use, after the letters it reads (czech_reading.cpp).
 double substituted(char typed, char meant) {
-    return kSubstitutions[static_cast<unsigned char>(typed)][static_cast<unsigned char>(meant)];
+    static const std::array<std::array<float, 256>, 256> costs = makeSubstitutions();
+    return costs[static_cast<unsigned char>(typed)][static_cast<unsigned char>(meant)];
 }
 
 // Whether the typed word ends in a long vowel and a consonant that the
@@ -357,7 +367,11 @@ std::optional<WordCorrector::Result> WordCorrector::correct(std::string_view typ
     for (std::size_t k = 1; k < near.size(); ++k) {
         if (shares(*near[k].candidate)) continue;
         const double next = near[k].cost;
-        result.sure = next - best.cost >= kClearlyNearer - 1e-9 || next >= 2 * best.cost + 1e-9;
+        // Far slips need a wider margin: two words both a couple of edits
+        // away are seldom told apart by a few tenths.
+        const double margin = std::max(kClearlyNearer, kFarMargin * best.cost);
+        result.sure = next - best.cost >= margin - 1e-9 ||
+                      (next >= 2 * best.cost + 1e-9 && next - best.cost >= kTwiceAtLeast - 1e-9);
         result.next = near[k].candidate->word;
         result.nextCost = next;
         break;

@@ -84,8 +84,10 @@ TEST(WordCorrector, CorrectsEachKindOfSlipAndLeavesRealWordsAlone) {
         {"lok", true, "look", nullptr}, // "lock" is no verb
         {"gou", true, "go", nullptr},
         // two words as near as each other: only suggested
-        {"chect", false, nullptr, "check"}, // or "chest"
-        {"wer", true, nullptr, "wear"},     // or "where"
+        {"chect", false, nullptr, "check"},    // or "chest"
+        {"wer", true, nullptr, "wear"},        // or "where"
+        {"\xc5\xa1ut", true, nullptr, "shut"}, // šut: or "shoot"; šút is "shoot"
+        {"\xc5\xa1\xc3\xbat", true, "shoot", nullptr},
         // real words and words out of reach stay as typed
         {"room", false, nullptr, nullptr},
         {"scared", false, nullptr, nullptr},
