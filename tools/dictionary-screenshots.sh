@@ -17,11 +17,6 @@ session_begin "${1:-$top/build}" "${2:-$top/screenshots}"
 dict=${3:-$build/generated/Dictionary}
 [ -d "$dict" ] || { echo "no dictionary data set at $dict" >&2; exit 1; }
 
-# The dictionary (5355 x 6795 twips) is centred on the full-size screen.
-dict_point() { # W H XTW YTW (twips inside the dictionary)
-    point "$1" "$2" $((3330 + $3)) $((1110 + $4))
-}
-
 look_up() { # W H OPTION_X WORD
     xdotool mousemove $(dict_point "$1" "$2" "$3" 960) click 1; sleep 0.2
     xdotool mousemove $(dict_point "$1" "$2" 2300 1230) click 1; sleep 0.2
@@ -37,11 +32,7 @@ for size in 800x600 1920x1080; do
     start_display "$w" "$h"
     run_program "$play"
 
-    sleep 3.2
-    xdotool mousemove $(point "$w" "$h" 9570 5085) click 1
-    sleep 1.4; xdotool key Return; sleep 1.0
-    # A fresh play directory shows the tip of the day over the game first.
-    xdotool key Escape; sleep 0.5
+    new_game "$w" "$h"
     xdotool type --delay 40 "dictionary"; xdotool key Return; sleep 1.0
 
     look_up "$w" "$h" 1300 "house"

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Pictures of the texts a player must read, at 800 x 600 and 1920 x 1080:
 # the transcript with the newspaper and the tombstone read, the map with the
-# current room marked, the dictionary in Czech-English mode and the message
-# of a damaged save slot.
+# current room marked and with another room chosen, the dictionary in
+# Czech-English mode and the message of a damaged save slot.
 #
 #   tools/readability-screenshots.sh [BUILD_DIR] [OUT_DIR] [DICTIONARY]
 set -euo pipefail
@@ -12,10 +12,6 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 source "$top/tools/screenshot-session.sh"
 session_begin "${1:-$top/build}" "${2:-$top/screenshots}"
 dict=${3:-$build/generated/Dictionary}
-
-dict_point() { # W H XTW YTW (twips inside the dictionary)
-    point "$1" "$2" $((3330 + $3)) $((1110 + $4))
-}
 
 for size in 800x600 1920x1080; do
     w=${size%x*}; h=${size#*x}
@@ -31,10 +27,7 @@ for size in 800x600 1920x1080; do
 
     start_display "$w" "$h"
     run_program "$play"
-    sleep 3.2
-    xdotool mousemove $(point "$w" "$h" 9570 5085) click 1
-    sleep 1.4; xdotool key Return; sleep 1.0
-    xdotool key Escape; sleep 0.5 # the tip of the day
+    new_game "$w" "$h"
     xdotool type --delay 30 "read newspaper"; xdotool key Return; sleep 0.5
     shoot "$size-read-1-newspaper"
     for _ in 1 2 3; do xdotool type --delay 30 "east"; xdotool key Return; sleep 0.4; done
@@ -43,6 +36,9 @@ for size in 800x600 1920x1080; do
 
     xdotool key F5; sleep 1.0
     shoot "$size-read-3-map"
+    # Another room chosen: the station, first on the map's road.
+    xdotool mousemove $(point "$w" "$h" 795 7200) click 1; sleep 0.5
+    shoot "$size-read-3-map-selected"
     xdotool key Escape; sleep 0.6
 
     xdotool type --delay 30 "dictionary"; xdotool key Return; sleep 1.0

@@ -13,3 +13,9 @@ left, top = (w - sw) // 2, (h - sh) // 2
 print(left + round(x * s / 15), top + round(y * s / 15))
 PY
 }
+
+# dict_point W H XTW YTW: a point in twips inside the dictionary screen
+# (5355 x 6795 twips, centred on the full-size screen).
+dict_point() {
+    point "$1" "$2" $((3330 + $3)) $((1110 + $4))
+}

@@ -78,3 +78,12 @@ stop_all() {
     fi
     xvfb_pid=
 }
+
+# new_game W H: from the title (its menu unrolled) through the story to the
+# game screen, the tip of the day closed.
+new_game() {
+    sleep 3.2
+    xdotool mousemove $(point "$1" "$2" 9570 5085) click 1
+    sleep 1.4; xdotool key Return; sleep 1.0
+    xdotool key Escape; sleep 0.5 # the tip of the day
+}

@@ -82,6 +82,13 @@ for size in 1920x1080 800x600; do
     xdotool key space; sleep 0.4
     shoot "$size-words-4-card-answer"
     (cd "$play" && "$words" --shown) || true
+    # Escape goes back to the start page; "My words" at the top right shows
+    # the list.
+    xdotool key Escape; sleep 0.4
+    eval "$(xdotool getwindowgeometry --shell "$manager")"
+    xdotool mousemove $((X + WIDTH - WIDTH / 12)) $((Y + WIDTH / 18)) click 1; sleep 0.6
+    shoot "$size-words-5-list"
+    (cd "$play" && "$words" --shown) || true
     (cd "$play" && "$words" --quit) || true
     stop_all
 done

@@ -29,6 +29,12 @@ struct TwipsRect {
     int left = 0, top = 0, width = 0, height = 0;
 };
 
+// The same place moved right and down by the given twips: the next of a row
+// of like controls.
+constexpr TwipsRect shifted(TwipsRect place, int right, int down) {
+    return {place.left + right, place.top + down, place.width, place.height};
+}
+
 // Twips to pixels at the current scale.
 int px(int twips);
 QPoint pointTw(int left, int top);

@@ -7,6 +7,10 @@
 
 namespace qb {
 
+double ScaledStyle::factor() const {
+    return factor_ ? *factor_ : metrics::scale();
+}
+
 int ScaledStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                              const QWidget* widget) const {
     const int base = QProxyStyle::pixelMetric(metric, option, widget);
@@ -22,7 +26,17 @@ int ScaledStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     case PM_ButtonIconSize:
     case PM_CheckBoxLabelSpacing:
     case PM_RadioButtonLabelSpacing:
-        return static_cast<int>(std::lround(base * metrics::scale()));
+    case PM_LayoutLeftMargin:
+    case PM_LayoutTopMargin:
+    case PM_LayoutRightMargin:
+    case PM_LayoutBottomMargin:
+    case PM_LayoutHorizontalSpacing:
+    case PM_LayoutVerticalSpacing:
+    case PM_SliderThickness:
+    case PM_SliderControlThickness:
+    case PM_SliderLength:
+        // A negative answer means "ask elsewhere" and stays as it is.
+        return base > 0 ? static_cast<int>(std::lround(base * factor())) : base;
     default:
         return base;
     }

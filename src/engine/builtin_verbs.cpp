@@ -9,6 +9,12 @@
 #include <vector>
 
 namespace qb {
+
+bool looksAround(const ParserState& parser) {
+    return parser.verbNumber == verbs::kLookAround ||
+           (parser.verbNumber == verbs::kExamine && parser.objectCount == 0);
+}
+
 namespace {
 
 // When the state file cannot be written, the screen that would read it

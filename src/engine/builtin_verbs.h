@@ -19,10 +19,15 @@ namespace qb {
 namespace verbs {
 constexpr int kTake = 101;
 constexpr int kDrop = 201;
-constexpr int kExamine = 301;
+constexpr int kExamine = 301; // without an object: look around
+constexpr int kLookAround = 302;
+constexpr int kUse = 410; // bare "use" something
 constexpr int kWear = 601;
 constexpr int kTakeOff = 701;
 } // namespace verbs
+
+// The clause looks around the room: "look", or "examine" without an object.
+bool looksAround(const ParserState& parser);
 
 // Item 2 stands for "everything" ("take all", "drop everything").
 constexpr int kEverythingItem = 2;

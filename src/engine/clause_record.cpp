@@ -2,6 +2,7 @@
 #include "engine/clause_record.h"
 
 #include "common/text.h"
+#include "engine/builtin_verbs.h"
 #include "engine/fallback_replies.h"
 #include "language/noun_phrases.h"
 
@@ -62,20 +63,20 @@ FallbackChoice followFallback(const World& world, const ParserState& p) {
     if (v != kVerbUnknown && item1 != 0) set(Refusal::CannotDoThat, 1);
     if (item1 > 0 && scope1 == kScopeElsewhere && clear1)
         set(other ? Refusal::SceneryCannot : Refusal::Elsewhere, 1);
-    if (v == 410 && inScope(scope1, {kScopeHere, kScopeInventory})) set(Refusal::UseHow, 1);
+    if (v == verbs::kUse && inScope(scope1, {kScopeHere, kScopeInventory})) set(Refusal::UseHow, 1);
     if (item2 > 0 && twoObjects && scope2 == kScopeElsewhere && clear2)
         set(other ? Refusal::SceneryCannot : Refusal::Elsewhere, 2);
     if (v == kVerbUnknown) set(Refusal::UnknownVerb, 0);
-    if (v >= 401 && v <= 499 && item1 > 0 &&
+    if (kHeldObjectVerbs.holds(v) && item1 > 0 &&
         world.state.itemLocation[item1] == world.state.currentRoom && first.getMarker &&
         scope1 == kScopeHere && clear1)
         set(Refusal::PickUpFirst, 1);
     if (item2 > 0 && twoObjects && scope2 == kScopeHere && clear2 && second.getMarker)
         set(Refusal::PickUpFirst, 2);
-    if (v >= 601 && v <= 699 && !first.wearMarker && clear1 &&
+    if (kWearingVerbs.holds(v) && !first.wearMarker && clear1 &&
         inScope(scope1, {kScopeHere, kScopeInventory}))
         set(Refusal::NotWearable, 1);
-    if (v >= 701 && v <= 799 && first.wearMarker && clear1 && scope1 != kScopeWorn)
+    if (kTakingOffVerbs.holds(v) && first.wearMarker && clear1 && scope1 != kScopeWorn)
         set(Refusal::NotWorn, 1);
     if (p.objectAmbiguous[1] == 1 && reachable(scope1)) set(Refusal::Which, 1);
     if (twoObjects && p.objectAmbiguous[2] == 1 && reachable(scope2)) set(Refusal::Which, 2);
@@ -85,7 +86,7 @@ FallbackChoice followFallback(const World& world, const ParserState& p) {
     if (other && unknownThing(scope1) && v != kVerbUnknown) set(Refusal::SceneryCannot, 1);
     if (other && unknownThing(scope2) && v != kVerbUnknown) set(Refusal::SceneryCannot, 2);
     if (v != kVerbUnknown && item1 == 2) set(Refusal::BeMoreSpecific, 1);
-    if (other && v == 301) set(Refusal::NothingSpecial, 0);
+    if (other && v == verbs::kExamine) set(Refusal::NothingSpecial, 0);
     return c;
 }
 
@@ -181,7 +182,7 @@ ClauseReading readClause(const World& world, const Lexicon& lexicon, const Parse
 
     if (answerer == Answerer::CommandLine) {
         // The world's hint for a clause without a verb of its own.
-        if (p.verbNumber == kVerbFragment && p.commandCode == "103") {
+        if (p.verbNumber == kVerbFragment && p.commandCode == kBareFragmentCode) {
             r.outcome = ClauseOutcome::NoVerb;
             reading.wordsNotUnderstood = true;
         }

@@ -443,7 +443,8 @@ std::optional<CzechReading> readCzech(const std::vector<std::string>& words,
         const bool thing =
             equalsNoCase(wordClass, kClassNoun) || equalsNoCase(wordClass, kClassAdjective);
         if (thing && meant->translated && !nounPhraseOpen &&
-            personNamed(world, meant->english) == 0 && !isDeterminer(lexicon, english.back()))
+            personNamed(world, lexicon, meant->english) == 0 &&
+            !isDeterminer(lexicon, english.back()))
             english.push_back("the");
         nounPhraseOpen = thing;
         english.push_back(meant->english);

@@ -5,6 +5,7 @@
 #include "common/numbers.h"
 #include "common/paths.h"
 #include "common/text.h"
+#include "engine/builtin_verbs.h"
 #include "engine/room_description.h"
 #include "model/world_files.h"
 
@@ -66,7 +67,7 @@ std::string chooseFallbackReply(World& world, ParserState& p) {
             reply = "I can't, because " + name(item1) +
                     (first.plural ? " aren't here." : " isn't here.");
     }
-    if (v == 410 && in(scope1, {kScopeHere, kScopeInventory}))
+    if (v == verbs::kUse && in(scope1, {kScopeHere, kScopeInventory}))
         reply = "Use " + name(item1) + " how? To do what? Please be more specific.";
     if (item2 > 0 && twoObjects && scope2 == kScopeElsewhere && clear2)
         reply = other ? "I can't." : "I can't, because " + name(item2) + " isn't here.";
@@ -76,16 +77,16 @@ std::string chooseFallbackReply(World& world, ParserState& p) {
         reply = "Sorry, I don't understand that. Maybe if you try different words...";
     if (v == kVerbUnknown && p.objectCount == 1 && item1 > 0)
         reply = "Sorry, I don't understand that. Maybe if you try different words...";
-    if (v >= 401 && v <= 499 && item1 > 0 &&
+    if (kHeldObjectVerbs.holds(v) && item1 > 0 &&
         world.state.itemLocation[item1] == world.state.currentRoom && first.getMarker &&
         scope1 == kScopeHere && clear1)
         reply = "First, I will have to pick " + name(item1) + " up, I think.";
     if (item2 > 0 && twoObjects && scope2 == kScopeHere && clear2 && second.getMarker)
         reply = "First, I will have to pick " + name(item2) + " up, I think.";
-    if (v >= 601 && v <= 699 && !first.wearMarker && clear1 &&
+    if (kWearingVerbs.holds(v) && !first.wearMarker && clear1 &&
         in(scope1, {kScopeHere, kScopeInventory}))
         reply = "I can't put " + name(item1) + " on, sorry!";
-    if (v >= 701 && v <= 799 && first.wearMarker && clear1 && scope1 != kScopeWorn)
+    if (kTakingOffVerbs.holds(v) && first.wearMarker && clear1 && scope1 != kScopeWorn)
         reply = "I can't take " + name(item1) + " off. I am not wearing " +
                 (first.plural ? "them." : "it.");
     if (p.objectAmbiguous[1] == 1 && in(scope1, {kScopeInventory, kScopeHere, kScopeWorn}))
@@ -99,7 +100,7 @@ std::string chooseFallbackReply(World& world, ParserState& p) {
     if (other && unknownThing(scope1) && v != kVerbUnknown) reply = "I can't.";
     if (other && unknownThing(scope2) && v != kVerbUnknown) reply = "I can't.";
     if (v != kVerbUnknown && item1 == 2) reply = "Please, be more specific.";
-    if (other && v == 301) reply = "I can't see anything special.";
+    if (other && v == verbs::kExamine) reply = "I can't see anything special.";
 
     world.actionCounter() = addWithinField(world.actionCounter(), -1);
     return reply;

@@ -12,6 +12,7 @@
 #include "engine/learner_help.h"
 #include "engine/learner_help_vocabulary.h"
 #include "engine/learner_help_words.h"
+#include "engine/panel_changes.h"
 #include "engine/script_conditions.h"
 #include "engine/teaching_replies.h"
 #include "engine/undo.h"
@@ -109,7 +110,7 @@ template <class F> TurnResult Game::guarded(F&& body, const GameState* before) {
     if (!before) before = &copy.emplace(world_.state);
     result_ = {};
     exchangesAdded_ = 0;
-    const std::string panelBefore = turn_.room.panelText;
+    const PanelBefore panel = panelBefore(turn_.room, world_.state.currentRoom);
     try {
         body();
         // The transcript is laid out once, after everything the call added.
@@ -124,13 +125,14 @@ template <class F> TurnResult Game::guarded(F&& body, const GameState* before) {
     for (int entry = added - 1; entry >= 0; --entry)
         result_.exchanges.push_back({s.historyCommands[entry], s.historyReplies[entry]});
     if (exchangesAdded_ >= kHistorySize) result_.appendedToEarlier.clear();
-    result_.roomPanelChanged = turn_.room.panelText != panelBefore;
+    notePanelChanges(result_, panel, turn_.room, world_.state.currentRoom);
     result_.stateChanged = !(world_.state == *before);
     return std::move(result_);
 }
 
 TurnResult Game::start() {
     return guarded([this] {
+        result_.roomEntered = true; // the game begins in its room
         beforePass();
         describeRoom();
         showRoomPicture();
@@ -192,6 +194,7 @@ void Game::runTurn(std::string_view typedLine, bool logLine) {
                 asksForAThing(turn_.clause.record, world_) ? turn_.clause.record : ClauseRecord{};
             result_.clauses.push_back(turn_.clause.record);
             finishCommand();
+            result_.lookedAround = looksAround(parser_);
         }
         parser_.previousVerbPhrase = parser_.verbPhrase;
         runBeforePasses();

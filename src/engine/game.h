@@ -83,6 +83,19 @@ struct TurnResult {
     std::vector<std::string> logLines;
     // The room panel text differs from the one before the call.
     bool roomPanelChanged = false;
+    // What changed on the panel, for a front-end that shows only what is
+    // new.  The player stands in another room than before the call (a game
+    // that starts or is loaded enters its room): the panel is a new room's.
+    bool roomEntered = false;
+    // The things the panel lists came or went (darkness lists none).
+    bool thingsChanged = false;
+    // The last clause of the call looked around ("look", a bare "examine").
+    bool lookedAround = false;
+    // One cell per paragraph of Game::roomPanel() when roomPanelChanged:
+    // the paragraph's text was not on the panel before the call.
+    std::vector<bool> newPanelParagraphs;
+    // The paragraph of Game::roomPanel() that lists the things here, or -1.
+    int thingsParagraph = -1;
     // The room panel was rebuilt (perhaps to the same text): repaint it and
     // scroll it to its top.
     bool roomPanelRebuilt = false;

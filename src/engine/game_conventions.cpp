@@ -23,6 +23,8 @@
 #include "engine/clause_record.h"
 #include "engine/fallback_replies.h"
 #include "engine/game.h"
+#include "engine/learner_help.h"
+#include "engine/learner_help_phrases.h"
 #include "engine/script_conditions.h"
 #include "language/parser.h"
 
@@ -151,20 +153,7 @@ bool onlyTells(const ScriptActions& a) {
 }
 
 bool isPerson(const World& world, int item) {
-    const std::string& record = world.itemRecords[item];
-    return hasMarker(record, "psn:m") || hasMarker(record, "psn:f");
-}
-
-// The nouns an item answers to ("nou=eagle:nou=carving" -> eagle, carving).
-std::vector<std::string> nounsOf(const std::string& record) {
-    std::vector<std::string> nouns;
-    const std::string lowered = lowerCase(record);
-    for (std::size_t at = lowered.find("nou="); at != std::string::npos;
-         at = lowered.find("nou=", at + 4)) {
-        const std::size_t end = lowered.find_first_of("/:", at + 4);
-        nouns.push_back(lowered.substr(at + 4, end == std::string::npos ? end : end - at - 4));
-    }
-    return nouns;
+    return world.itemWordsOf(item).isPerson();
 }
 
 bool namesWord(const std::string& text, const std::string& word) {
@@ -334,6 +323,26 @@ bool Game::answerConvention() {
         turn_.replyText = turn_.effects.roomIsDark ? kDarkness : exitsReply(turn_.room);
         return answered();
     }
+    // "what should i do now" reads as a bare "what", which the world answers
+    // by looking around: the question's own command answers it instead.
+    const bool lookedOnly =
+        learnerHelp_ && turn_.lineMatched && parser_.objectCount == 0 &&
+        (parser_.verbNumber == verbs::kExamine || parser_.verbNumber == verbs::kLookAround);
+    if (lookedOnly) {
+        std::string sentence;
+        for (const std::string& word : w)
+            sentence += (sentence.empty() ? "" : " ") + word;
+        const auto meant = help::kSentencesMeaning.find(sentence);
+        if (meant != help::kSentencesMeaning.end() && meant->second != "look") {
+            const std::string echo = parser_.sentenceText;
+            world_.actionCounter() = addWithinField(world_.actionCounter(), -1);
+            parseClause(meant->second, false);
+            executeCommand();
+            parser_.sentenceText = echo + understoodNote(meant->second);
+            turn_.clause.record.readAs = meant->second;
+            return answered();
+        }
+    }
     if (!learnerHelp_ || turn_.lineMatched || turn_.effects.roomIsDark) return false;
 
     // take all from / out of / off / in / on THING
@@ -431,9 +440,9 @@ std::string Game::takeAllFrom(const std::string& placeText, bool surface) {
     for (int item = kFirstInventoryItem; item <= s.itemCount; ++item) {
         if (item == place || s.itemLocation[item] != s.currentRoom || !world_.item(item).getMarker)
             continue;
-        const auto nouns = nounsOf(world_.itemRecords[item]);
+        const auto& nouns = world_.itemWordsOf(item).nouns;
         if (std::none_of(nouns.begin(), nouns.end(),
-                         [&](const std::string& noun) { return namesWord(words, noun); }))
+                         [&](const ItemWordTag& noun) { return namesWord(words, noun.word); }))
             continue;
         names.push_back(world_.item(item).names.objectName);
         s.itemLocation[item] = kCarried;

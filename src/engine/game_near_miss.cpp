@@ -17,9 +17,18 @@ namespace qb {
 
 void Game::helpNearMiss(const std::string& clause, bool afterConjunction,
                         const ClauseRecord* asked) {
+    // A clause the rules understood but could not carry out ("give note
+    // sheriff", "leave the suitcase", "joe where is the sheriff") may mean
+    // another command as well; a reading of it must then be carried out, not
+    // refused again.
+    const ClauseOutcome first = turn_.clause.record.outcome;
+    const bool noScript =
+        !turn_.clause.wordsNotUnderstood &&
+        (first == ClauseOutcome::NoScript || first == ClauseOutcome::ThingNotHere);
     // A Czech word without English: the learner is asked for English.
-    if (parser_.commandCode == kSilentCommandCode || !turn_.clause.wordsNotUnderstood ||
-        turn_.helpReadingsLeft <= 0 || !unknownCzech_.empty()) {
+    if (parser_.commandCode == kSilentCommandCode ||
+        (!turn_.clause.wordsNotUnderstood && !noScript) || turn_.helpReadingsLeft <= 0 ||
+        !unknownCzech_.empty()) {
         teach();
         return;
     }
@@ -76,8 +85,9 @@ void Game::helpNearMiss(const std::string& clause, bool afterConjunction,
             continue;
         }
         // A reading that only asks "which one?" again is no better.
-        if (!turn_.clause.wordsNotUnderstood &&
-            turn_.clause.record.outcome != ClauseOutcome::Ambiguous) {
+        const ClauseOutcome outcome = turn_.clause.record.outcome;
+        if (!turn_.clause.wordsNotUnderstood && outcome != ClauseOutcome::Ambiguous &&
+            (!noScript || outcome == ClauseOutcome::Ran)) {
             const std::string shown =
                 borrowed ? parser.previousVerbPhrase + " " + miss.shown : miss.shown;
             // A sentence read as it stands is echoed as itself.

@@ -48,11 +48,22 @@ std::vector<NearMiss> nearMisses(std::string_view clause, const ClauseContext& c
     // as typed, then "I take the rope" without "I"; each as it stands and
     // with the readings above.
     std::vector<std::vector<std::string>> variants;
-    if (auto written = shortFormsWritten(words)) variants.push_back(*written);
-    variants.push_back(words);
+    // With short forms the words as typed are no reading of their own: "u"
+    // in "i will help u" is "you", not the way up.
+    if (auto written = shortFormsWritten(words))
+        variants.push_back(*written);
+    else
+        variants.push_back(words);
     for (std::size_t k = 0, count = variants.size(); k < count; ++k)
         if (variants[k].size() > 1 && variants[k][0] == "i")
             variants.emplace_back(variants[k].begin() + 1, variants[k].end());
+    // "please look on my map": the command inside a polite frame, so that
+    // the readings see it as it stands.
+    for (std::size_t k = 0, count = variants.size(); k < count; ++k)
+        if (auto bare = withoutFrameBeforeVerb(variants[k])) variants.push_back(*bare);
+    // "took the eagle", "am going back to the village": in the present.
+    for (std::size_t k = 0, count = variants.size(); k < count; ++k)
+        if (auto present = presentTense(variants[k], lexicon)) variants.push_back(*present);
     for (const auto& variant : variants) {
         const std::string clause = joinWords(variant);
         readings.push_back({clause, clause, {}});
@@ -78,8 +89,10 @@ const std::set<std::string> kSayingVerbs = {"say", "answer", "reply", "whisper",
 // it when the corrector is sure.
 bool respelt(std::string& word, const HelpVocabulary& vocabulary) {
     if (word.size() < kShortestCorrectedWord) return false;
+    // Spoken words and topics name things: a verb is no correction of them
+    // ("say blue fox" is not "fix").
     auto correction = vocabulary.correct(word);
-    if (!correction || !correction->sure) return false;
+    if (!correction || !correction->sure || vocabulary.isVerb(correction->word)) return false;
     word = correction->word;
     return true;
 }

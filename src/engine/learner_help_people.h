@@ -13,18 +13,18 @@
 
 namespace qb::help {
 
-// True when the record answers to `noun` ("nou=noun").
-bool answersTo(const std::string& record, const std::string& noun);
-// The first item within reach (here, carried or worn) that answers to the noun, or 0.
-int itemInReach(const World& world, const std::string& noun);
-// The people in the current room; with a marker ("psn:f", "psn:m") only
-// the women or only the men.
-std::vector<int> peopleHere(const World& world, const char* marker = nullptr);
+// The first item within reach (here, carried or worn) that answers to the
+// word's canonical noun (ItemWords::answersToNoun), or 0.
+int itemInReach(const World& world, const Lexicon& lexicon, const std::string& word);
+enum class Person { Anybody, Female, Male };
+// The people in the current room ("psn:f", "psn:m"); or only the women or
+// only the men.
+std::vector<int> peopleHere(const World& world, Person marker = Person::Anybody);
 bool somebodyHere(const World& world);
 // The person in the current room that `noun` names, or 0.
-int personNamed(const World& world, const std::string& noun);
+int personNamed(const World& world, const Lexicon& lexicon, const std::string& noun);
 // The first noun an item answers to ("nou=chief" -> "chief").
-std::string firstNoun(const std::string& record);
+std::string firstNoun(const World& world, int item);
 // A noun phrase as the help reads it back: "the" in front of a bare noun
 // whose item is named with it ("the eagle", but "Joe").
 std::string readBack(const World& world, const Lexicon& lexicon,

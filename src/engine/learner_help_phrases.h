@@ -79,6 +79,19 @@ inline const std::set<std::string> kAskingAboutFrames = {
     "and",
 };
 
+// Whole sentences learners ask that mean a command of their own.
+inline const std::unordered_map<std::string, std::string> kSentencesMeaning = {
+    {"what is this place", "look"}, {"what place is this", "look"},   {"where is this", "look"},
+    {"what is this town", "look"},  {"where are we", "look"},         {"what is around me", "look"},
+    {"what should i do", "hint"},   {"what should i do now", "hint"}, {"what do i do now", "hint"},
+    {"what can i do now", "hint"},
+};
+
+// Words a question to a person begins with ("joe, do you have a lamp?").
+inline const std::set<std::string> kQuestionStarts = {"do",   "have", "can", "could", "where",
+                                                      "what", "who",  "is",  "are",   "why",
+                                                      "how",  "when", "did", "does",  "will"};
+
 // Question words in front of a yes/no question ("why is the tree dead?").
 inline const std::set<std::string> kQuestionWords = {"why", "how", "when", "who"};
 // Words of a question that point into a thing ("is there anything in the chest?").
@@ -95,6 +108,45 @@ inline const std::unordered_map<std::string, std::string> kShortForms = {
     {"thats", "that is"},  {"there's", "there is"}, {"theres", "there is"},  {"i'm", "i am"},
     {"im", "i am"},        {"let's", "let us"},     {"what're", "what are"}, {"pls", "please"},
     {"plz", "please"},     {"thx", "thanks"},       {"thanx", "thanks"},     {"u", "you"},
+};
+
+// Past forms of the verbs learners tell their moves in ("I took the
+// eagle" -> "take the eagle"); the regular ones ("opened", "dropped") are
+// read by rule (learner_help_words.h).
+inline const std::unordered_map<std::string, std::string> kPastForms = {
+    {"took", "take"},     {"went", "go"},      {"gave", "give"},     {"got", "get"},
+    {"saw", "see"},       {"ate", "eat"},      {"drank", "drink"},   {"ran", "run"},
+    {"came", "come"},     {"found", "find"},   {"brought", "bring"}, {"threw", "throw"},
+    {"wore", "wear"},     {"told", "tell"},    {"said", "say"},      {"spoke", "speak"},
+    {"made", "make"},     {"left", "leave"},   {"sat", "sit"},       {"stood", "stand"},
+    {"held", "hold"},     {"bought", "buy"},   {"paid", "pay"},      {"rode", "ride"},
+    {"swam", "swim"},     {"dug", "dig"},      {"lit", "light"},     {"hid", "hide"},
+    {"shot", "shoot"},    {"caught", "catch"}, {"fell", "fall"},     {"woke", "wake"},
+    {"broke", "break"},   {"wrote", "write"},  {"rang", "ring"},     {"sang", "sing"},
+    {"slept", "sleep"},   {"kept", "keep"},    {"showed", "show"},   {"drew", "draw"},
+    {"blew", "blow"},     {"began", "begin"},  {"flew", "fly"},      {"knew", "know"},
+    {"thought", "think"}, {"sent", "send"},    {"spent", "spend"},   {"won", "win"},
+};
+// Forms of "be" in front of a verb's -ing form ("I am going out").
+inline const std::set<std::string> kBeForms = {"am", "is", "are", "was", "were"};
+
+// Ways of going in or out said in more words than the rules take ("go
+// inside to the saloon" -> "go in the saloon").
+inline const std::unordered_map<std::string, std::string> kWaysInMoreWords = {
+    {"inside to", "in"}, {"in to", "in"},     {"inside", "in"},      {"into", "in"},
+    {"inside of", "in"}, {"outside", "out"},  {"out to", "out"},     {"outside of", "out"},
+    {"back in", "in"},   {"back out", "out"}, {"back inside", "in"}, {"back outside", "out"},
+};
+
+// Places where a thing put down lies ("put the suitcase on the floor" ->
+// "drop the suitcase").
+inline const std::set<std::string> kFloorWords = {"floor", "ground", "earth"};
+
+// Nouns that name no single piece ("I can't see any money here").
+inline const std::set<std::string> kUncountableNouns = {
+    "money",   "gold",     "water",  "coffee", "food",      "bread", "sand",
+    "rubbish", "dust",     "whisky", "beer",   "wine",      "milk",  "tea",
+    "oil",     "treasure", "smoke",  "grass",  "furniture", "news",  "information",
 };
 
 // Unknown words shorter than this are not corrected ("by", "ti" stay).

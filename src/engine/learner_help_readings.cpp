@@ -75,7 +75,7 @@ std::optional<NearMiss> personFirst(const std::vector<std::string>& words, const
     while (at < words.size() && isDeterminer(lexicon, words[at]))
         ++at;
     if (at + 1 >= words.size()) return std::nullopt;
-    if (personNamed(world, words[at]) == 0) return std::nullopt;
+    if (personNamed(world, lexicon, words[at]) == 0) return std::nullopt;
     const std::vector<std::string> personWords(words.begin() + 1, words.begin() + at + 1);
     const std::vector<std::string> thingWords(words.begin() + at + 1, words.end());
     return giveTo(verb, thingWords, personWords, world, lexicon);
@@ -175,11 +175,30 @@ std::optional<NearMiss> personAddressed(const std::vector<std::string>& words, c
     while (at < words.size() && isDeterminer(lexicon, words[at]))
         ++at;
     if (at + 1 != words.size()) return std::nullopt;
-    if (personNamed(world, words[at]) == 0) return std::nullopt;
+    if (personNamed(world, lexicon, words[at]) == 0) return std::nullopt;
     NearMiss miss;
     miss.clause = "talk to " + joinWords(words);
     miss.shown = "talk to " + readBack(world, lexicon, words);
     return miss;
+}
+
+// A person named before a question to them ("joe do you have a lamp",
+// "chief where is the hideout") -> "ask joe about lamp": the last thing the
+// question names is the topic.
+std::optional<NearMiss> questionToAPerson(const std::vector<std::string>& words, const World& world,
+                                          const Lexicon& lexicon) {
+    std::size_t at = 0;
+    while (at < words.size() && isDeterminer(lexicon, words[at]))
+        ++at;
+    if (at + 2 >= words.size() || personNamed(world, lexicon, words[at]) == 0) return std::nullopt;
+    const std::string& asking = words[at + 1];
+    if (!kQuestionStarts.count(asking)) return std::nullopt;
+    for (std::size_t topic = words.size(); topic-- > at + 2;) {
+        if (!lexicon.canonicalForm(words[topic], kClassNoun)) continue;
+        const std::string clause = "ask " + words[at] + " about " + words[topic];
+        return NearMiss{clause, clause, {}};
+    }
+    return std::nullopt;
 }
 
 // "her" / "him" for the one woman / man here: the rules read a pronoun
@@ -190,9 +209,10 @@ std::optional<std::vector<std::string>> personForPronoun(const std::vector<std::
     bool found = false;
     for (std::string& word : changed) {
         if (word != "her" && word != "him") continue;
-        const std::vector<int> people = peopleHere(world, word == "her" ? "psn:f" : "psn:m");
+        const std::vector<int> people =
+            peopleHere(world, word == "her" ? Person::Female : Person::Male);
         if (people.size() != 1) return std::nullopt; // none, or which one is meant?
-        const std::string noun = firstNoun(world.itemRecords[people.front()]);
+        const std::string noun = firstNoun(world, people.front());
         if (noun.empty()) return std::nullopt;
         word = noun;
         found = true;
@@ -248,8 +268,15 @@ std::vector<NearMiss> answerToTheGame(const std::vector<std::string>& words,
                                       const Lexicon& lexicon) {
     std::vector<NearMiss> out;
     if (!asked || words.empty()) return out;
-    for (const std::string& word : words)
-        if (equalsNoCase(lexicon.exactClass(word), kClassVerb)) return out;
+    // A noun phrase: no verb, and no word the vocabulary lacks ("trow dice"
+    // is a command with a slip, not an answer).
+    for (const std::string& word : words) {
+        const std::string wordClass = lexicon.exactClass(word);
+        if (equalsNoCase(wordClass, kClassVerb)) return out;
+        if (wordClass.empty() && !lexicon.canonicalForm(word, kClassNoun) &&
+            !lexicon.canonicalForm(word, kClassAdjective))
+            return out;
+    }
     auto reading = [&out](const std::string& clause) { out.push_back({clause, clause, {}}); };
     if (asked->outcome != ClauseOutcome::Ambiguous) {
         reading(lowerCase(asked->verb) + " " + joinWords(words));
@@ -291,13 +318,8 @@ std::vector<NearMiss> answerToTheGame(const std::vector<std::string>& words,
     if (fitting.size() == 1) {
         // The thing by its own words: an adjective of its record that the
         // rules know, before the noun ("bell rope" for "church rope").
-        const std::string record = lowerCase(world.itemRecords[fitting.front()]);
-        for (std::size_t at = record.find("adj="); at != std::string::npos;
-             at = record.find("adj=", at + 1)) {
-            const std::size_t end = record.find_first_of("/:", at + 4);
-            const std::string adjective = record.substr(at + 4, end - at - 4);
-            if (!adjective.empty()) reading(completed(adjective + " " + joinWords(head)));
-        }
+        for (const ItemWordTag& adjective : world.itemWordsOf(fitting.front()).adjectives)
+            if (!adjective.word.empty()) reading(completed(adjective.word + " " + joinWords(head)));
     }
     reading(completed(answer));
     return out;
@@ -338,7 +360,7 @@ void everydayShapes(const std::vector<std::string>& words, const World& world,
         // "give eagle chief" -> "give eagle to chief", when the last word
         // names a person here.
         if (std::find(words.begin(), words.end(), "to") == words.end()) {
-            if (personNamed(world, words.back()) != 0) {
+            if (personNamed(world, lexicon, words.back()) != 0) {
                 const std::vector<std::string> thing(words.begin() + 1, words.end() - 1);
                 out.push_back(giveTo(words[0], thing, {words.back()}, world, lexicon));
             }
@@ -348,7 +370,7 @@ void everydayShapes(const std::vector<std::string>& words, const World& world,
     if (n >= 3 && words[0] == "here" && (words[1] == "is" || words[1] == "are")) {
         const std::vector<int> people = peopleHere(world);
         const std::string noun =
-            people.size() == 1 ? firstNoun(world.itemRecords[people.front()]) : std::string();
+            people.size() == 1 ? firstNoun(world, people.front()) : std::string();
         std::size_t at = 2;
         if (at < n && (words[at] == "your" || isDeterminer(lexicon, words[at]))) ++at;
         if (!noun.empty() && at < n) {
@@ -384,7 +406,7 @@ void everydayShapes(const std::vector<std::string>& words, const World& world,
     // "give to the chief the eagle" -> "give the eagle to the chief".
     if (n >= 4 && kGivingBackVerbs.count(words[0]) && words[1] == "to") {
         for (std::size_t at = 2; at + 1 < n; ++at) {
-            if (personNamed(world, words[at]) == 0) continue;
+            if (personNamed(world, lexicon, words[at]) == 0) continue;
             const std::vector<std::string> personWords(words.begin() + 2,
                                                        words.begin() + static_cast<long>(at) + 1);
             const std::vector<std::string> thing(words.begin() + static_cast<long>(at) + 1,
@@ -393,6 +415,56 @@ void everydayShapes(const std::vector<std::string>& words, const World& world,
             break;
         }
     }
+    // "leave the suitcase here", "put the suitcase on the floor", "put the
+    // suitcase down" -> "drop the suitcase".
+    if (n >= 2 && words[0] == "leave") {
+        std::size_t end = n;
+        while (end > 1 && (words[end - 1] == "here" || words[end - 1] == "there" ||
+                           words[end - 1] == "behind"))
+            --end;
+        if (end > 1) reading("drop " + joinWords(words, 1, end));
+    }
+    if (n >= 3 && (words[0] == "put" || words[0] == "lay" || words[0] == "set")) {
+        std::size_t end = n;
+        if (words[end - 1] == "here") --end;
+        if (end > 2 && words[end - 1] == "down") {
+            reading("drop " + joinWords(words, 1, end - 1));
+        } else if (kFloorWords.count(words[n - 1])) {
+            std::size_t at = n - 1;
+            while (at > 1 && isDeterminer(lexicon, words[at - 1]))
+                --at;
+            if (at > 2 && (words[at - 1] == "on" || words[at - 1] == "onto"))
+                reading("drop " + joinWords(words, 1, at - 1));
+        }
+    }
+    // "go inside to the saloon", "go back out of the mine" -> "go in the
+    // saloon", "go out".
+    if (n >= 2 && kMovingVerbs.count(words[0])) {
+        for (std::size_t length : {2, 1}) {
+            if (1 + length > n) continue;
+            const auto way = kWaysInMoreWords.find(joinWords(words, 1, 1 + length));
+            if (way == kWaysInMoreWords.end()) continue;
+            std::size_t rest = 1 + length;
+            if (rest < n && (words[rest] == "of" || words[rest] == "from")) rest = n;
+            reading(words[0] + " " + way->second + (rest < n ? " " + joinWords(words, rest) : ""));
+            break;
+        }
+    }
+    // "climb down on the rope" -> "climb down the rope".
+    if (n >= 4 && words[0] == "climb" && (words[1] == "down" || words[1] == "up") &&
+        (words[2] == "on" || words[2] == "along" || words[2] == "with" || words[2] == "by"))
+        reading("climb " + words[1] + " " + joinWords(words, 3));
+    // "where is the hideout of the coyote gang" -> "where is the hideout": a
+    // thing named by what it belongs to.
+    for (std::size_t at = 2; at + 1 < n; ++at) {
+        if (words[at] != "of" || !lexicon.canonicalForm(words[at - 1], kClassNoun)) continue;
+        reading(joinWords(words, 0, at));
+        break;
+    }
+    // "what is this place" -> "look".
+    if (const auto meant = kSentencesMeaning.find(joinWords(words));
+        meant != kSentencesMeaning.end())
+        reading(meant->second);
     // "coffee please" -> "want coffee".
     if (n >= 2 && words.back() == "please" && !hasVerb(words, lexicon))
         reading("want " + joinWords(words, 0, n - 1));
@@ -506,6 +578,10 @@ const std::vector<NamedReading> kReadings = {
     {"a person addressed by name",
      [](const ReadingInput& in, std::vector<NearMiss>& out) {
          add(out, personAddressed(in.words, in.world, in.lexicon));
+     }},
+    {"a question to a person named first",
+     [](const ReadingInput& in, std::vector<NearMiss>& out) {
+         add(out, questionToAPerson(in.words, in.world, in.lexicon));
      }},
     {"her or him for the one person here", personForPronounReadings},
     {"a polite frame", [](const ReadingInput& in,

@@ -91,6 +91,22 @@ std::optional<WordCorrector::Result> HelpVocabulary::correct(const std::string& 
     return result;
 }
 
+bool HelpVocabulary::isVerbForm(const std::string& word) const {
+    if (kPastForms.count(word)) return true;
+    auto fromStem = [this](const std::string& stem) {
+        const std::size_t n = stem.size();
+        return n >= 2 && (isVerb(stem) || isVerb(stem + "e") ||
+                          (n >= 3 && stem[n - 1] == stem[n - 2] && isVerb(stem.substr(0, n - 1))));
+    };
+    if (word.size() > 4 && endsWithNoCase(word, "ing"))
+        return fromStem(word.substr(0, word.size() - 3));
+    if (word.size() > 3 && endsWithNoCase(word, "ied"))
+        return isVerb(word.substr(0, word.size() - 3) + "y");
+    if (word.size() > 3 && endsWithNoCase(word, "ed"))
+        return fromStem(word.substr(0, word.size() - 2));
+    return false;
+}
+
 bool HelpVocabulary::sameMeaning(const std::string& a, const std::string& b) const {
     const auto first = meanings_.find(a), second = meanings_.find(b);
     if (first == meanings_.end() || second == meanings_.end()) return false;

@@ -34,8 +34,10 @@ class HelpVocabulary {
     // A real English word the world does not know ("room"): never turned
     // into a different word of the world.
     bool isEnglish(const std::string& word) const {
-        return helpWords_.count(word) > 0 || knowledge_.isEnglishWord(word);
+        return helpWords_.count(word) > 0 || isVerbForm(word) || knowledge_.isEnglishWord(word);
     }
+    // A past or -ing form of a verb of the world ("opened", "took", "going").
+    bool isVerbForm(const std::string& word) const;
     const WordKnowledge& knowledge() const { return knowledge_; }
 
     // The nearest word of the vocabulary to an unknown word, sure or only a

@@ -69,6 +69,62 @@ std::optional<std::vector<std::string>> shortFormsWritten(const std::vector<std:
     return splitClause(joinWords(changed));
 }
 
+namespace {
+
+bool isVerb(const Lexicon& lexicon, const std::string& word) {
+    return lexicon.lookUpVerb(word).has_value() ||
+           equalsNoCase(lexicon.exactClass(word), kClassVerb);
+}
+
+// The verbs `form` may be a form of: an irregular past, or a regular -ing or
+// -ed form ("going", "putting", "closed", "dropped", "tried").
+std::vector<std::string> baseForms(const std::string& form) {
+    std::vector<std::string> bases;
+    if (const auto at = kPastForms.find(form); at != kPastForms.end()) bases.push_back(at->second);
+    auto withStem = [&bases](const std::string& stem) {
+        if (stem.size() < 2) return;
+        bases.push_back(stem);
+        bases.push_back(stem + "e");
+        const std::size_t n = stem.size();
+        if (n >= 3 && stem[n - 1] == stem[n - 2]) bases.push_back(stem.substr(0, n - 1));
+    };
+    if (form.size() > 4 && endsWithNoCase(form, "ing")) withStem(form.substr(0, form.size() - 3));
+    if (form.size() > 3 && endsWithNoCase(form, "ied"))
+        bases.push_back(form.substr(0, form.size() - 3) + "y");
+    else if (form.size() > 3 && endsWithNoCase(form, "ed"))
+        withStem(form.substr(0, form.size() - 2));
+    return bases;
+}
+
+} // namespace
+
+std::optional<std::vector<std::string>>
+withoutFrameBeforeVerb(const std::vector<std::string>& words) {
+    for (const PoliteFrame& frame : kPoliteFrames) {
+        const std::size_t n = frame.words.size();
+        if (frame.asksForAThing || words.size() <= n ||
+            !std::equal(frame.words.begin(), frame.words.end(), words.begin()))
+            continue;
+        return std::vector<std::string>(words.begin() + static_cast<long>(n), words.end());
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<std::string>> presentTense(const std::vector<std::string>& words,
+                                                     const Lexicon& lexicon) {
+    std::vector<std::string> changed = words;
+    // "am going out": the form of "be" goes with the -ing form.
+    if (changed.size() > 1 && kBeForms.count(changed[0]) && endsWithNoCase(changed[1], "ing"))
+        changed.erase(changed.begin());
+    if (changed.empty() || isVerb(lexicon, changed[0])) return std::nullopt;
+    for (const std::string& base : baseForms(changed[0])) {
+        if (!isVerb(lexicon, base)) continue;
+        changed[0] = base;
+        return changed;
+    }
+    return std::nullopt;
+}
+
 // True when `typed` is `word` with one letter changed, missing or extra, or
 // two neighbouring letters swapped.
 bool oneSlipApart(const std::string& typed, const std::string& word) {

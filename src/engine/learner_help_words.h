@@ -25,6 +25,18 @@ std::size_t firstSentenceEnd(std::string_view clause);
 // The words with their short forms written out, or nothing when none has one.
 std::optional<std::vector<std::string>> shortFormsWritten(const std::vector<std::string>& words);
 
+// The words after a polite frame that stands before a verb ("please look on
+// the map", "can you open the door" -> "look on the map", "open the door");
+// nothing when there is none.
+std::optional<std::vector<std::string>>
+withoutFrameBeforeVerb(const std::vector<std::string>& words);
+// The command told in the past or with "am ...ing" ("took the eagle", "am
+// going out"), in the present the rules read ("take the eagle", "go out"):
+// the first word, when the verb table does not know it, read as the verb it
+// is a form of; nothing when it is no such form.
+std::optional<std::vector<std::string>> presentTense(const std::vector<std::string>& words,
+                                                     const Lexicon& lexicon);
+
 bool isDeterminer(const Lexicon& lexicon, const std::string& word);
 bool hasVerb(const std::vector<std::string>& words, const Lexicon& lexicon);
 // True when `typed` is `word` with one letter changed, missing or extra, or

@@ -58,7 +58,7 @@ static std::string exitsSentence(RoomView& view, int previousRoom) {
     return "I can go " + joinHighlighted(ahead, " or ") + ".";
 }
 
-static std::string itemsSentence(World& world) {
+static std::string itemsSentence(World& world, std::vector<int>& listed) {
     GameState& s = world.state;
     std::vector<int> seen, noticed;
     for (int item = 1; item <= s.itemCount; ++item) {
@@ -68,6 +68,7 @@ static std::string itemsSentence(World& world) {
             continue;
         }
         (s.itemUnseen[item] == kFamiliar ? seen : noticed).push_back(item);
+        listed.push_back(item);
     }
     if (seen.empty() && noticed.empty()) return {};
 
@@ -121,15 +122,19 @@ RoomView describeRoom(World& world, const RoomEffects& effects) {
 
     view.exitsSentence = exitsSentence(view, world.previousRoom);
     view.showExits = room->showExits;
-    view.itemsSentence = itemsSentence(world);
+    view.itemsSentence = itemsSentence(world, view.listedItems);
 
     std::string& text = view.panelText;
     text = view.roomText;
     if (!effects.extraRoomText.empty()) text += " " + effects.extraRoomText;
-    if (!effects.roomIsDark)
-        text += "!p" + view.itemsSentence;
-    else
+    if (!effects.roomIsDark) {
+        text += "!p";
+        if (!view.itemsSentence.empty()) view.thingsAt = text.size();
+        text += view.itemsSentence;
+    } else {
+        view.listedItems.clear();
         text += "!pEverything is dark.";
+    }
     if (view.showExits == 1 && !effects.roomIsDark) text += "!p" + view.exitsSentence;
     if (!effects.addedRoomText.empty()) text += "!p" + effects.addedRoomText;
     return view;

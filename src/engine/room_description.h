@@ -11,6 +11,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qb {
 
@@ -39,6 +40,11 @@ struct RoomView {
     std::string exitsSentence;
     std::string itemsSentence;
     std::string panelText; // the whole marked-up panel
+    // The things the panel lists, in item order (none while it is dark).
+    std::vector<int> listedItems;
+    // Where the things sentence starts in panelText (after its "!p"), or
+    // npos when the panel shows none.
+    std::size_t thingsAt = std::string::npos;
 };
 
 // Adds the item's first-sight points ("ifs:1", "ifs:2", "ifs:3", each on its

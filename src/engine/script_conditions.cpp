@@ -129,9 +129,14 @@ bool testConditions(std::string_view line, const World& world, bool& testedItemC
 
 // --- Entered codes -----------------------------------------------------------
 
+// A numeric code holds only the characters '0' (48) to ':' (58): the
+// digits and the colon.
+constexpr unsigned char kFirstNumericCodeChar = '0';
+constexpr unsigned char kLastNumericCodeChar = ':';
+
 bool isNumericCode(std::string_view code) {
     for (unsigned char c : code)
-        if (c < 48 || c > 58) return false;
+        if (c < kFirstNumericCodeChar || c > kLastNumericCodeChar) return false;
     return true;
 }
 
@@ -141,7 +146,7 @@ void updateEnteredCode(const ParserState& parser, std::string& enteredCode) {
     auto wordAt = [&parser, last](int i) {
         return i >= 0 && i <= last && i < kWordCells ? parser.sentenceWords[i] : std::string();
     };
-    if (parser.verbNumber > 900) {
+    if (parser.verbNumber > kLastVerbWithoutCode) {
         enteredCode = wordAt(verb + 1);
         if (verb + 1 <= last && verb + 1 < kWordCells) {
             const std::string& cls = parser.sentenceClasses[verb + 1];

@@ -2,6 +2,8 @@
 #include "engine/teaching_replies.h"
 
 #include "common/text.h"
+#include "engine/learner_help_phrases.h"
+#include "engine/learner_help_words.h"
 #include "language/noun_phrases.h"
 
 #include <cctype>
@@ -23,8 +25,12 @@ std::string inQuotes(std::string_view text) {
 // (things of several pieces, "an immense heap of gold", "the sheriff").
 std::string someOf(const std::string& noun, const World& world, int item) {
     const std::string name = item > 0 ? lowerCase(world.item(item).names.indefiniteName) : "";
+    // The name counts the thing by the word typed: "a silver dollar" is no
+    // "a money".
     const bool one = (startsWithNoCase(name, "a ") || startsWithNoCase(name, "an ")) &&
-                     name.find(" of ") == std::string::npos && !world.item(item).plural;
+                     name.find(" of ") == std::string::npos && !world.item(item).plural &&
+                     endsWithNoCase(name, " " + lowerCase(noun)) &&
+                     !help::kUncountableNouns.count(lowerCase(noun));
     if (!one) return "any " + noun;
     const char first = noun.empty() ? 'x' : lowerCase(noun.substr(0, 1))[0];
     const bool vowel = first == 'a' || first == 'e' || first == 'i' || first == 'o' || first == 'u';
@@ -87,6 +93,18 @@ bool worldWantsAThing(const World& world, const std::string& code) {
     return withThing;
 }
 
+// "go to the ticket office" where the ticket office is: the thing gone to
+// when it is in this room, else 0.
+int thingGoneTo(const ClauseRecord& r, const World& world) {
+    const std::vector<std::string> verb = help::splitClause(r.verb);
+    if (verb.size() != 2 || verb[1] != "to" || !help::kMovingVerbs.count(verb[0]) ||
+        r.commandCode.size() != 6)
+        return 0;
+    const int item = std::atoi(r.commandCode.c_str() + 3);
+    if (item <= 0 || item >= kItemCells) return 0;
+    return world.itemLocation(item) == world.state.currentRoom ? item : 0;
+}
+
 } // namespace
 
 bool asksForAThing(const ClauseRecord& r, const World& world) {
@@ -130,12 +148,18 @@ std::optional<std::string> teachingReply(const ClauseRecord& r, const World& wor
     }
     case ClauseOutcome::NoScript:
         if (verbAlone(r)) return "What do you want me to " + lowerCase(r.verb) + "?";
+        if (const int here = thingGoneTo(r, world)) {
+            std::string name = world.item(here).names.definiteName;
+            if (name.empty()) return std::string("It is here, next to me.");
+            name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+            return name + " is here, next to me.";
+        }
         return doesNotWork(r);
     case ClauseOutcome::Ambiguous:
         if (r.candidates.size() < 2) return std::nullopt;
         return "Which " + r.word + " do you mean: " + namesOf(r.candidates, world) + "?";
     case ClauseOutcome::NoVerb:
-        if (r.commandCode == "103") return std::nullopt; // the world's own hint
+        if (r.commandCode == kBareFragmentCode) return std::nullopt; // the world's own hint
         return "I don't see a verb. Please begin with a verb, for example LOOK.";
     }
     return std::nullopt;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "language/noun_phrases.h"
 
-#include "common/record.h"
 #include "common/text.h"
 
 #include <optional>
@@ -12,32 +11,6 @@ namespace {
 
 int itemCountOf(const World& world) {
     return std::min<int>(world.state.itemCount, static_cast<int>(world.itemRecords.size()) - 1);
-}
-
-const std::string& recordOf(const World& world, int item) {
-    static const std::string empty;
-    if (item < 1 || item > itemCountOf(world)) return empty;
-    return world.itemRecords[item];
-}
-
-// The record holds "nou=" + noun right after a "/" or a ":" (the noun may
-// continue: the test is on the beginning).  Every "=" of the record is a
-// possible end of "nou=", which keeps the scan of 200 records short.
-bool answersToNoun(std::string_view record, std::string_view noun) {
-    for (std::size_t eq = record.find('='); eq != std::string_view::npos;
-         eq = record.find('=', eq + 1)) {
-        if (eq < 4 || (record[eq - 4] != '/' && record[eq - 4] != ':')) continue;
-        if (!equalsNoCase(record.substr(eq - 3, 3), "nou")) continue;
-        if (startsWithNoCase(record.substr(eq + 1), noun)) return true;
-    }
-    return false;
-}
-
-// The canonical noun of a word: its own entry, or else its singular's.
-std::optional<std::string> canonicalNoun(const Lexicon& lexicon, std::string_view word) {
-    if (auto found = lexicon.canonicalForm(word, kClassNoun)) return found;
-    if (endsWithNoCase(word, "s")) return lexicon.canonicalForm(singularOf(word), kClassNoun);
-    return std::nullopt;
 }
 
 enum class Place { Room, Carried, Worn, Elsewhere, NeverSeen };
@@ -66,10 +39,6 @@ struct PassRow {
     const char* scope;
 };
 
-bool inRange(int v, int low, int high) {
-    return v >= low && v <= high;
-}
-
 // The rows of one scope pass for object k and verb v, in the order they are
 // tested for each candidate.
 std::vector<PassRow> passRows(int pass, int k, int v) {
@@ -85,19 +54,19 @@ std::vector<PassRow> passRows(int pass, int k, int v) {
     }
     switch (pass) {
     case 1:
-        if (inRange(v, 101, 199)) rows.push_back({Place::Room, kScopeHere});
-        if (inRange(v, 201, 699)) rows.push_back({Place::Carried, kScopeInventory});
-        if (inRange(v, 701, 799)) rows.push_back({Place::Worn, kScopeWorn});
+        if (kTakingVerbs.holds(v)) rows.push_back({Place::Room, kScopeHere});
+        if (kCarriedFirstVerbs.holds(v)) rows.push_back({Place::Carried, kScopeInventory});
+        if (kTakingOffVerbs.holds(v)) rows.push_back({Place::Worn, kScopeWorn});
         break;
     case 2:
-        if (inRange(v, 101, 199)) rows.push_back({Place::Carried, kScopeInventory});
-        if (v >= 201) rows.push_back({Place::Room, kScopeHere});
-        if (inRange(v, 701, 799)) rows.push_back({Place::Carried, kScopeInventory});
+        if (kTakingVerbs.holds(v)) rows.push_back({Place::Carried, kScopeInventory});
+        if (v >= kCarriedFirstVerbs.first) rows.push_back({Place::Room, kScopeHere});
+        if (kTakingOffVerbs.holds(v)) rows.push_back({Place::Carried, kScopeInventory});
         break;
     case 3:
-        if (inRange(v, 101, 199)) rows.push_back({Place::Worn, kScopeWorn});
-        if (v >= 201) rows.push_back({Place::Worn, kScopeWorn});
-        if (inRange(v, 701, 799)) rows.push_back({Place::Room, kScopeHere});
+        if (kTakingVerbs.holds(v)) rows.push_back({Place::Worn, kScopeWorn});
+        if (v >= kCarriedFirstVerbs.first) rows.push_back({Place::Worn, kScopeWorn});
+        if (kTakingOffVerbs.holds(v)) rows.push_back({Place::Room, kScopeHere});
         break;
     case 4:
         rows.push_back({Place::Elsewhere, kScopeElsewhere});
@@ -140,6 +109,12 @@ bool runPass(ParserState& s, const World& world, int k, const std::vector<PassRo
 
 } // namespace
 
+std::optional<std::string> canonicalNoun(const Lexicon& lexicon, std::string_view word) {
+    if (auto found = lexicon.canonicalForm(word, kClassNoun)) return found;
+    if (endsWithNoCase(word, "s")) return lexicon.canonicalForm(singularOf(word), kClassNoun);
+    return std::nullopt;
+}
+
 bool isPronounWord(std::string_view text) {
     for (const char* pronoun : {"them", "it", "him", "her", "there"})
         if (equalsNoCase(text, pronoun)) return true;
@@ -160,12 +135,14 @@ void resolvePronoun(ParserState& s, const World& world, int k) {
     const int first = s.lastObjectItems[1];
     const int second = s.lastObjectItems[2];
     auto fits = [&](int item) {
-        const std::string& record = recordOf(world, item);
-        const bool plural = hasMarker(record, "plu:1");
-        if (equalsNoCase(text, "him")) return !plural && hasMarker(record, "psn:m");
-        if (equalsNoCase(text, "her")) return !plural && hasMarker(record, "psn:f");
+        const bool known = item >= 1 && item <= itemCountOf(world);
+        const bool plural = known && world.item(item).plural;
+        const ItemWords none;
+        const ItemWords& words = known ? world.itemWordsOf(item) : none;
+        if (equalsNoCase(text, "him")) return !plural && words.male;
+        if (equalsNoCase(text, "her")) return !plural && words.female;
         if (equalsNoCase(text, "them")) return plural;
-        return !plural && !hasMarker(record, "psn:m") && !hasMarker(record, "psn:f"); // it
+        return !plural && !words.isPerson(); // it
     };
     int referent;
     if (fits(first)) {
@@ -226,11 +203,10 @@ void resolveObjects(ParserState& s, const World& world, const Lexicon& lexicon) 
             nounKnown = nounKnown || form.has_value();
         if (!nounForms.empty()) {
             for (int item = 1; item <= items; ++item) {
-                const std::string& record = world.itemRecords[item];
+                const ItemWords& words = world.itemWordsOf(item);
                 for (const auto& form : nounForms) {
                     if (form) s.canonicalWord = *form;
-                    if (!s.canonicalWord.empty() && answersToNoun(record, s.canonicalWord))
-                        appendCandidate(s, item);
+                    if (words.answersToNoun(s.canonicalWord)) appendCandidate(s, item);
                 }
             }
         }
@@ -239,14 +215,18 @@ void resolveObjects(ParserState& s, const World& world, const Lexicon& lexicon) 
         for (int c = 0; c < s.candidateCount; ++c) {
             s.candidateValid[c] = 1;
             s.canonicalWord.clear();
-            const std::string& record = recordOf(world, s.candidateItems[c]);
-            const std::string& name = world.item(s.candidateItems[c]).names.indefiniteName;
+            const int item = s.candidateItems[c];
+            const bool known = item >= 1 && item <= items;
+            const ItemWords none;
+            const ItemWords& words = known ? world.itemWordsOf(item) : none;
+            static const std::string noName;
+            const std::string& name = known ? world.item(item).names.indefiniteName : noName;
             for (int p = start; p <= head; ++p) {
                 if (!equalsNoCase(s.sentenceClasses[p], kClassAdjective)) continue;
                 const std::string& adjective = s.sentenceWords[p];
                 if (auto form = lexicon.canonicalForm(adjective, kClassAdjective))
                     s.canonicalWord = *form;
-                const bool passes = containsNoCase(record, "adj=" + s.canonicalWord) ||
+                const bool passes = words.hasAdjective(s.canonicalWord) ||
                                     containsNoCase(name, s.canonicalWord) ||
                                     containsNoCase(name, adjective);
                 if (!passes) s.candidateValid[c] = 0;
@@ -271,7 +251,7 @@ void resolveObjects(ParserState& s, const World& world, const Lexicon& lexicon) 
             bool took = false;
             for (int pass = 1; pass <= 5 && !took; ++pass) {
                 took = runPass(s, world, k, passRows(pass, k, v));
-                if (pass == 1 && took && k == 1 && inRange(v, 301, 699))
+                if (pass == 1 && took && k == 1 && kRoomTooVerbs.holds(v))
                     runPass(s, world, k, {{Place::Room, kScopeHere}}); // pass 1b
             }
         }

@@ -6,6 +6,8 @@
 #include "language/parser_state.h"
 #include "model/world.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace qb {
@@ -30,6 +32,11 @@ void rememberObjects(ParserState& state, const World& world);
 
 // "them", "it", "him", "her" and "there", ignoring case.
 bool isPronounWord(std::string_view text);
+
+// The canonical noun of a word as the resolver finds it: the word's own
+// entry in the noun section, or else its singular's.  The item that answers
+// to it is the one whose ItemWords::answersToNoun says so.
+std::optional<std::string> canonicalNoun(const Lexicon& lexicon, std::string_view word);
 
 // The singular the resolver tries for a plural noun.
 std::string singularOf(std::string_view word);

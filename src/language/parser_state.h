@@ -65,6 +65,29 @@ inline constexpr const char* kDirectSpeechPlaceholder = "-direct-";
 constexpr int kVerbUnknown = 399;  // no verb recognised
 constexpr int kVerbFragment = 103; // a clause without a verb of its own
 constexpr int kVerbGoTo = 501;     // go to a place: an ambiguous object still names one
+// The code of a fragment that found no verb to borrow: the world's hint
+// for a clause without a verb answers it.
+inline constexpr const char* kBareFragmentCode = "103";
+// Verbs above this number say or type a code (the code-entry test).
+constexpr int kLastVerbWithoutCode = 900;
+
+// The ranges of verb numbers the parser and the replies give a meaning to.
+struct VerbRange {
+    int first;
+    int last;
+    constexpr bool holds(int verb) const { return verb >= first && verb <= last; }
+};
+// Taking: the object is looked for in the room first.
+constexpr VerbRange kTakingVerbs{101, 199};
+// The object is looked for among the carried things first.
+constexpr VerbRange kCarriedFirstVerbs{201, 699};
+// With a carried object found, the objects in the room count too.
+constexpr VerbRange kRoomTooVerbs{301, 699};
+// Actions on a held object: a takeable object in the room is picked up first.
+constexpr VerbRange kHeldObjectVerbs{401, 499};
+constexpr VerbRange kWearingVerbs{601, 699};
+// Taking off: the object is looked for among the worn things first.
+constexpr VerbRange kTakingOffVerbs{701, 799};
 
 // Values rebuilt for every analysis of a clause (and the per-line arrays).
 struct ClauseState {

@@ -165,25 +165,12 @@ void rearrangeGiveTo(ParserState& s) {
     setSentence(s, words, classes);
 }
 
-namespace {
-// The record holds "2nn:1" (any case): found from its colons.
-bool hasTwoNounMarker(std::string_view record) {
-    for (std::size_t colon = record.find(':'); colon != std::string_view::npos;
-         colon = record.find(':', colon + 1)) {
-        if (colon >= 3 && colon + 1 < record.size() && record[colon + 1] == '1' &&
-            equalsNoCase(record.substr(colon - 3, 3), "2nn"))
-            return true;
-    }
-    return false;
-}
-} // namespace
-
 bool isTwoNounObject(const World& world, std::string_view first, std::string_view second) {
     const int count =
         std::min<int>(world.state.itemCount, static_cast<int>(world.itemRecords.size()) - 1);
     for (int item = 1; item <= count; ++item) {
         const std::string& record = world.itemRecords[item];
-        if (hasTwoNounMarker(record) && containsNoCase(record, first) &&
+        if (world.itemWordsOf(item).twoNouns && containsNoCase(record, first) &&
             containsNoCase(record, second))
             return true;
     }

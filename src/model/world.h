@@ -6,6 +6,7 @@
 // GameState is exactly what the state file holds (see state_file.h); World
 // holds the tables, the state and the few per-game values that are not
 // saved (hidden flags, the previous room, the tips setting).
+#include "model/item_words.h"
 #include "model/script_records.h"
 
 #include <array>
@@ -71,6 +72,10 @@ struct World {
 
     // itemRecords[0] is empty; item n is itemRecords[n] (n <= itemCount).
     std::vector<std::string> itemRecords;
+    // The words of each item record (nouns, adjectives, person, two-noun
+    // marker), decoded with the tables below: itemWords[n] belongs to
+    // itemRecords[n].
+    std::vector<ItemWords> itemWords;
     // Room n is roomRecords[n - 1].
     std::vector<std::string> roomRecords;
     std::vector<std::string> commandLines;
@@ -94,6 +99,8 @@ struct World {
     const std::string& itemRecord(int item) const;
     // The decoded record of item n; an item without a record has no traits.
     const Item& item(int n) const;
+    // The decoded words of item n; an item without a record has none.
+    const ItemWords& itemWordsOf(int n) const;
     // The decoded record in slot n - 1, where the room panel and the
     // conditions look for room n; nullptr when there is no such slot.
     const Room* roomInSlot(int room) const;

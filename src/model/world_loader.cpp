@@ -159,6 +159,9 @@ World loadWorld(const fs::path& root, LoadMode mode) {
 }
 
 void decodeRecords(World& world) {
+    world.itemWords.clear();
+    for (const std::string& record : world.itemRecords)
+        world.itemWords.push_back(decodeItemWords(record));
     world.items.clear();
     for (const std::string& record : world.itemRecords)
         world.items.push_back(decodeItem(record));
@@ -175,6 +178,7 @@ void decodeRecords(World& world) {
 
 bool recordsDecoded(const World& world) {
     return world.items.size() == world.itemRecords.size() &&
+           world.itemWords.size() == world.itemRecords.size() &&
            world.commands.size() == world.commandLines.size() &&
            world.befores.size() == world.beforeLines.size() &&
            world.rooms.size() == world.roomRecords.size();
@@ -189,6 +193,12 @@ const Item& World::item(int n) const {
     static const Item none = decodeItem("");
     if (n < 1 || n >= static_cast<int>(items.size())) return none;
     return items[n];
+}
+
+const ItemWords& World::itemWordsOf(int n) const {
+    static const ItemWords none;
+    if (n < 1 || n >= static_cast<int>(itemWords.size())) return none;
+    return itemWords[n];
 }
 
 const std::string& World::itemRecord(int item) const {

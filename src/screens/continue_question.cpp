@@ -28,13 +28,20 @@ std::filesystem::path playDir() {
     return std::filesystem::current_path(ec);
 }
 
-// The question's size and places, in twips: the quit question's panel made
-// wide enough for a long room name, its two buttons under the question.
+// Where the controls stand, in twips: the quit question's panel made wide
+// enough for a long room name, its two buttons under the question.
+namespace place {
+using metrics::TwipsRect;
 constexpr int kWidth = 6090, kHeight = 1725;
-constexpr int kYesLeft = 900, kNoLeft = 3495, kButtonTop = 1170;
+constexpr TwipsRect kQuestion{180, 150, kWidth - 360, 960};
+constexpr TwipsRect kYesFrame{900, 1170, 1695, 375};
+constexpr TwipsRect kNoFrame{3495, 1170, 1695, 375};
+constexpr TwipsRect kYes{900, 1200, 1695, 300};
+constexpr TwipsRect kNo{3495, 1200, 1695, 300};
 // Centred as every dialog and lifted this far, so that it stands above the
 // title's menu (which starts at 4725) instead of over "Start a new game".
 constexpr int kLift = 700;
+} // namespace place
 
 } // namespace
 
@@ -45,7 +52,7 @@ QString continueQuestion(const std::string& roomName, int score) {
 }
 
 FrmContinue::FrmContinue(Shell& shell, const QString& question)
-    : DialogBase(shell, kWidth, kHeight) {
+    : DialogBase(shell, place::kWidth, place::kHeight) {
     setObjectName("frmContinue");
     background_ = new PictureBox(this);
     background_->setGeometry(rect());
@@ -54,18 +61,18 @@ FrmContinue::FrmContinue(Shell& shell, const QString& question)
 
     question_ = new QLabel(question, this);
     question_->setObjectName("question");
-    question_->setGeometry(metrics::rectTw(180, 150, kWidth - 360, 960));
+    question_->setGeometry(metrics::rectTw(place::kQuestion));
     question_->setFont(metrics::screenFont("Liberation Serif", 14.25, true));
     question_->setAlignment(Qt::AlignCenter);
     question_->setWordWrap(true);
     setLabelColours(question_, QColor(0x40, 0x00, 0x00));
     question_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    yesFrame_ = keyboardFrame(this, metrics::rectTw(kYesLeft, kButtonTop, 1695, 375));
-    noFrame_ = keyboardFrame(this, metrics::rectTw(kNoLeft, kButtonTop, 1695, 375));
-    yes_ = dialogLabel(this, "YES", metrics::rectTw(kYesLeft, kButtonTop + 30, 1695, 300));
+    yesFrame_ = keyboardFrame(this, metrics::rectTw(place::kYesFrame));
+    noFrame_ = keyboardFrame(this, metrics::rectTw(place::kNoFrame));
+    yes_ = dialogLabel(this, "YES", metrics::rectTw(place::kYes));
     yes_->setObjectName("yesButton");
-    no_ = dialogLabel(this, "NO", metrics::rectTw(kNoLeft, kButtonTop + 30, 1695, 300));
+    no_ = dialogLabel(this, "NO", metrics::rectTw(place::kNo));
     no_->setObjectName("noButton");
     connect(yes_, &LabelButton::clicked, this, &FrmContinue::answerYes);
     connect(no_, &LabelButton::clicked, this, &FrmContinue::answerNo);
@@ -77,7 +84,7 @@ FrmContinue::FrmContinue(Shell& shell, const QString& question)
 
 void FrmContinue::placeAboveTheMenu() {
     centreInFrame();
-    move(x(), y() - metrics::sizeTw(0, kLift).height());
+    move(x(), y() - metrics::sizeTw(0, place::kLift).height());
 }
 
 void FrmContinue::drawFrames() {

@@ -7,7 +7,6 @@
 #include "app/metrics.h"
 #include "app/palette.h"
 #include "app/pictures.h"
-#include "screens/game_screen.h"
 #include "screens/shell.h"
 
 #include <QApplication>
@@ -47,35 +46,43 @@ void DialogBase::focusChanged(QWidget* old, QWidget* now) {
 // ---------------------------------------------------------------- menu
 
 namespace {
+// Where the menu's controls stand, in twips.
+namespace menuPlace {
+using metrics::TwipsRect;
+constexpr int kWidth = 2745, kHeight = 5640;
+// The first item and its keyboard frame; each next item stands lower.
+constexpr TwipsRect kFirstItem{480, 760, 1750, 390};
+constexpr TwipsRect kFirstFrame{510, 750, 1695, 375};
+constexpr int kItemStep = 600;
+constexpr TwipsRect kCloseCorner{2520, 0, 255, 255};
+} // namespace menuPlace
+
 constexpr const char* kMenuCaptions[8] = {"Resume",     "Save Game", "Load Game", "Game Map",
                                           "Dictionary", "About ",    "Tips",      "Quit"};
-}
+} // namespace
 
-FrmMenu::FrmMenu(Shell& shell) : DialogBase(shell, 2745, 5640) {
+FrmMenu::FrmMenu(Shell& shell) : DialogBase(shell, menuPlace::kWidth, menuPlace::kHeight) {
     setObjectName("frmMenu");
     background_ = new PictureBox(this);
     background_->setGeometry(rect());
     background_->setPicture(pictures::named("panels/menu"));
     background_->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (int i = 0; i < 8; ++i) {
-        const int top = 760 + 600 * i;
-        frames_[i] = keyboardFrame(this, metrics::rectTw(510, top - 10, 1695, 375));
-        items_[i] = dialogLabel(this, kMenuCaptions[i], metrics::rectTw(480, top, 1750, 390));
+        const int down = menuPlace::kItemStep * i;
+        frames_[i] =
+            keyboardFrame(this, metrics::rectTw(metrics::shifted(menuPlace::kFirstFrame, 0, down)));
+        items_[i] = dialogLabel(this, kMenuCaptions[i],
+                                metrics::rectTw(metrics::shifted(menuPlace::kFirstItem, 0, down)));
         items_[i]->setObjectName(QString("menuItem%1").arg(i + 1));
         connect(items_[i], &LabelButton::clicked, this, [this, i] { perform(i + 1); });
     }
     corner_ = new LabelButton(QString(), this);
     corner_->setObjectName("cornerHotSpot");
-    corner_->setGeometry(metrics::rectTw(2520, 0, 255, 255));
+    corner_->setGeometry(metrics::rectTw(menuPlace::kCloseCorner));
     connect(corner_, &LabelButton::clicked, this, [this] { perform(1); });
 
-    shell_.holdGame();
     menuItem = 1;
     drawFrames();
-}
-
-void FrmMenu::activated() {
-    shell_.holdGame();
 }
 
 void FrmMenu::drawFrames() {
@@ -86,11 +93,10 @@ void FrmMenu::drawFrames() {
 void FrmMenu::resume() {
     items_[0]->setText("Resumed");
     acting_ = true;
-    if (FrmGameEnvironment* game = shell_.closeOverGame(this)) game->startFocusTimer();
+    shell_.closeOverGame(this);
 }
 
 void FrmMenu::perform(int n) {
-    FrmGameEnvironment* game = shell_.game();
     switch (n) {
     case 1:
         resume();
@@ -113,11 +119,7 @@ void FrmMenu::perform(int n) {
         return;
     case 6:
         acting_ = true;
-        if (shell_.openHelpPages()) {
-            shell_.navigation().setHelpOpener(HelpOpener::Game);
-            if (game) game->setEnabled(false);
-            shell_.destroy(this);
-        }
+        if (shell_.openHelpPages(HelpOpener::Game)) shell_.destroy(this);
         acting_ = false;
         return;
     case 7:
@@ -176,33 +178,40 @@ void FrmMenu::keyPressEvent(QKeyEvent* event) {
 
 void FrmMenu::lostFocus(QWidget*) {
     items_[0]->setText("Resumed");
-    if (auto* game = shell_.game()) game->raise();
+    shell_.raiseGame();
 }
 
 // ---------------------------------------------------------------- quit
 
-FrmQuit::FrmQuit(Shell& shell) : DialogBase(shell, 4890, 1485) {
+namespace {
+// Where the quit dialog's controls stand, in twips.
+namespace quitPlace {
+using metrics::TwipsRect;
+constexpr int kWidth = 4890, kHeight = 1485;
+constexpr TwipsRect kYesFrame{510, 750, 1695, 375};
+constexpr TwipsRect kNoFrame{2670, 750, 1695, 375};
+constexpr TwipsRect kYes{480, 780, 1695, 300};
+constexpr TwipsRect kNo{2670, 780, 1695, 300};
+} // namespace quitPlace
+} // namespace
+
+FrmQuit::FrmQuit(Shell& shell) : DialogBase(shell, quitPlace::kWidth, quitPlace::kHeight) {
     setObjectName("frmQuit");
     background_ = new PictureBox(this);
     background_->setGeometry(rect());
     background_->setPicture(pictures::named("panels/quit"));
     background_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    yesFrame_ = keyboardFrame(this, metrics::rectTw(510, 750, 1695, 375));
-    noFrame_ = keyboardFrame(this, metrics::rectTw(2670, 750, 1695, 375));
-    yes_ = dialogLabel(this, "YES", metrics::rectTw(480, 780, 1695, 300));
+    yesFrame_ = keyboardFrame(this, metrics::rectTw(quitPlace::kYesFrame));
+    noFrame_ = keyboardFrame(this, metrics::rectTw(quitPlace::kNoFrame));
+    yes_ = dialogLabel(this, "YES", metrics::rectTw(quitPlace::kYes));
     yes_->setObjectName("yesButton");
-    no_ = dialogLabel(this, "NO", metrics::rectTw(2670, 780, 1695, 300));
+    no_ = dialogLabel(this, "NO", metrics::rectTw(quitPlace::kNo));
     no_->setObjectName("noButton");
     connect(yes_, &LabelButton::clicked, this, &FrmQuit::answerYes);
     connect(no_, &LabelButton::clicked, this, &FrmQuit::answerNo);
 
-    shell_.holdGame();
     focusedButton = 2;
     drawFrames();
-}
-
-void FrmQuit::activated() {
-    shell_.holdGame();
 }
 
 void FrmQuit::drawFrames() {
@@ -214,10 +223,7 @@ void FrmQuit::answerYes() {
     focusedButton = 1;
     drawFrames();
     acting_ = true;
-    // The game is kept in the autosave; the title offers to continue it.
-    if (FrmGameEnvironment* game = shell_.game()) game->keepGame();
-    shell_.returnToTitle();
-    if (auto* game = shell_.game()) shell_.destroy(game);
+    shell_.leaveGame();
     shell_.destroy(this);
 }
 
@@ -280,10 +286,7 @@ void FrmQuit::keyPressEvent(QKeyEvent* event) {
 
 void FrmQuit::lostFocus(QWidget* now) {
     acting_ = true;
-    shell_.destroy(this);
-    // A click into the game screen is that screen's activation.
-    FrmGameEnvironment* game = shell_.game();
-    if (game && (now == game || game->isAncestorOf(now))) game->activated();
+    shell_.dropOverGame(this, now);
 }
 
 } // namespace qb

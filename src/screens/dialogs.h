@@ -57,7 +57,6 @@ class FrmMenu : public DialogBase {
     Q_OBJECT
   public:
     explicit FrmMenu(Shell& shell);
-    void activated() override;
 
     int menuItem = 1; // 1..8: the item with the keyboard frame
     LabelButton* item(int n) const { return items_.at(n - 1); }
@@ -83,7 +82,6 @@ class FrmQuit : public DialogBase {
     Q_OBJECT
   public:
     explicit FrmQuit(Shell& shell);
-    void activated() override;
 
     int focusedButton = 2; // 1 frames "YES", 2 frames "NO"
     LabelButton* yesButton() const { return yes_; }

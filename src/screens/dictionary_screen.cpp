@@ -8,6 +8,7 @@
 #include "app/palette.h"
 #include "app/pictures.h"
 #include "app/platform.h"
+#include "app/scroll_bars.h"
 #include "common/paths.h"
 #include "common/text.h"
 #include "dictionary/met_words.h"
@@ -39,7 +40,40 @@ using palette::kNoticeText;
 using palette::kOptionBack;
 using palette::kSearchText;
 
-constexpr int kPictureArea = 2055;
+// Where the controls stand, in twips.
+namespace place {
+using metrics::TwipsRect;
+constexpr int kWidth = 5355, kHeight = 6795;
+constexpr int kOptionTick = 165;                            // the direction options' round mark
+constexpr TwipsRect kEnglishOption{1040, 840, 1095, 255};   // optEn
+constexpr TwipsRect kCzechOption{2120, 840, 1575, 255};     // optCz
+constexpr TwipsRect kHeading{2940, 360, 2100, 330};         // lblHeading
+constexpr TwipsRect kSearchBox{1040, 1080, 2655, 315};      // text1
+constexpr TwipsRect kSearch{3720, 1080, 735, 275};          // Command1
+constexpr TwipsRect kHeadword{480, 1800, 4335, 375};        // lblEng
+constexpr TwipsRect kFirstEntryButton{360, 2220, 310, 255}; // Command3(0)
+constexpr int kEntryButtonStep = 480;
+constexpr int kSoundTop = 1920, kSoundSide = 240;       // the loudspeakers; the glyph row's top too
+constexpr TwipsRect kTranslation{480, 2520, 4470, 375}; // lblCze
+constexpr TwipsRect kTranslationCover{360, 2520, 4575, 375}; // lblHideCz
+// The definition beside the picture, or across both when there is none.
+constexpr TwipsRect kDefinition{480, 3000, 2415, 2295}; // txtDef
+constexpr TwipsRect kWideDefinition{480, 3000, 4455, 2295};
+constexpr TwipsRect kPicture{2880, 3000, 2055, 2295}; // picPic
+constexpr int kPictureTop = 120; // where the picture stands before it is placed
+// Held, not seen: below the window's bottom edge.
+constexpr TwipsRect kIrregularForms{120, 7200, 5000, 255}; // lblIrreg
+constexpr TwipsRect kSuggestionTitle{480, 3000, 2415, 300};
+constexpr TwipsRect kFirstSuggestion{600, 3360, 2055, 330};
+constexpr int kSuggestionStep = 390;
+constexpr TwipsRect kTutorixNotice{360, 3000, 4575, 2175};  // rtbTutorixNot
+constexpr TwipsRect kInstallTutorix{720, 3360, 4215, 855};  // fmeInstallTutorix
+constexpr TwipsRect kInstallTutorixText{60, 60, 4095, 735}; // its Label3
+constexpr TwipsRect kAddToLesson{1440, 5400, 2295, 495};    // Command5
+constexpr TwipsRect kPrevious{1440, 6000, 975, 375};        // Command2
+constexpr TwipsRect kNext{2760, 6000, 975, 375};            // Command4
+constexpr TwipsRect kCloseCorner{5160, 0, 375, 255};        // lblClose
+} // namespace place
 constexpr const char* kTutorixAddress = "https://quillbrook.example/tutorix";
 
 QString q(std::string_view cp1250) {
@@ -89,24 +123,12 @@ std::shared_ptr<DictionaryFiles> sharedDictionaryFiles(const fs::path& root) {
 }
 
 FrmDictionary::FrmDictionary(Shell& shell)
-    : Screen(shell.frame(), 5355, 6795), shell_(shell), root_(fs::current_path()),
-      lookup_(sharedDictionaryFiles(root_)) {
+    : Screen(shell.frame(), place::kWidth, place::kHeight), shell_(shell),
+      root_(fs::current_path()), lookup_(sharedDictionaryFiles(root_)) {
     setObjectName("frmDictionary");
     setWindowTitle("Dictionary");
     lookup_.setHelp(dictionaryLookupHelp());
     buildControls();
-
-    // Loaded: the opener is disabled until the dictionary closes.
-    const FullScreen opener = shell_.navigation().activeScreen();
-    if (opener == FullScreen::Game) {
-        shell_.holdGame(true);
-    } else if (opener == FullScreen::Title) {
-        if (auto* title = shell_.title()) title->setEnabled(false);
-    } else if (opener == FullScreen::Story) {
-        if (auto* story = shell_.story()) story->setEnabled(false);
-    } else if (opener == FullScreen::Victory) {
-        if (auto* victory = shell_.victory()) victory->setEnabled(false);
-    }
     lesson_.load(root_);
 }
 
@@ -127,7 +149,7 @@ void FrmDictionary::buildControls() {
         auto* o = new QRadioButton(caption, this);
         // The round mark grows with the screens.
         o->setStyleSheet(QString("QRadioButton::indicator { width: %1px; height: %1px; }")
-                             .arg(std::max(9, metrics::px(165))));
+                             .arg(std::max(9, metrics::px(place::kOptionTick))));
         o->setGeometry(place);
         o->setFont(metrics::screenFont("Arial", 8.25, true));
         o->setAutoFillBackground(true);
@@ -140,9 +162,9 @@ void FrmDictionary::buildControls() {
         o->setPalette(pal);
         return o;
     };
-    optEn_ = option("English", rectTw(1040, 840, 1095, 255));
+    optEn_ = option("English", rectTw(place::kEnglishOption));
     optEn_->setObjectName("optEn");
-    optCz_ = option("Czech-English", rectTw(2120, 840, 1575, 255));
+    optCz_ = option("Czech-English", rectTw(place::kCzechOption));
     optCz_->setObjectName("optCz");
     optEn_->setChecked(true);
     optEn_->setAccessibleDescription("Look up an English word");
@@ -151,7 +173,7 @@ void FrmDictionary::buildControls() {
     // The heading beside "Dictionary" names the direction of the lookup.
     lblHeading_ = new QLabel(this);
     lblHeading_->setObjectName("lblHeading");
-    lblHeading_->setGeometry(rectTw(2940, 360, 2100, 330));
+    lblHeading_->setGeometry(rectTw(place::kHeading));
     {
         QFont f = metrics::screenFont("Arial", 9.75);
         f.setFamily("Liberation Serif");
@@ -168,7 +190,7 @@ void FrmDictionary::buildControls() {
 
     text1_ = new QLineEdit(this);
     text1_->setObjectName("text1");
-    text1_->setGeometry(rectTw(1040, 1080, 2655, 315));
+    text1_->setGeometry(rectTw(place::kSearchBox));
     text1_->setFont(metrics::screenFont("Arial", 8.25, true));
     text1_->setFrame(false);
     {
@@ -177,25 +199,27 @@ void FrmDictionary::buildControls() {
         pal.setColor(QPalette::Text, kSearchText);
         text1_->setPalette(pal);
     }
-    command1_ = beigeButton(this, "Search", rectTw(3720, 1080, 735, 275), 8.25);
+    command1_ = beigeButton(this, "Search", rectTw(place::kSearch), 8.25);
     command1_->setObjectName("Command1");
     connect(command1_, &QPushButton::clicked, this, &FrmDictionary::search);
 
-    lblEng_ = entryLabel(this, rectTw(480, 1800, 4335, 375), 14.25);
+    lblEng_ = entryLabel(this, rectTw(place::kHeadword), 14.25);
     lblEng_->setObjectName("lblEng");
     for (int i = 0; i < 9; ++i) {
-        auto* b =
-            beigeButton(this, QString::number(i + 1), rectTw(360 + 480 * i, 2220, 310, 255), 8.25);
+        auto* b = beigeButton(
+            this, QString::number(i + 1),
+            rectTw(metrics::shifted(place::kFirstEntryButton, place::kEntryButtonStep * i, 0)),
+            8.25);
         b->setObjectName(QString("Command3_%1").arg(i));
         b->hide();
         connect(b, &QPushButton::clicked, this, [this, i] { entryButtonClicked(i); });
         command3_[static_cast<std::size_t>(i)] = b;
     }
-    lblCze_ = entryLabel(this, rectTw(480, 2520, 4470, 375), 13.5);
+    lblCze_ = entryLabel(this, rectTw(place::kTranslation), 13.5);
     lblCze_->setObjectName("lblCze");
     lblHideCz_ = new LabelButton("Click here for Czech translation", this);
     lblHideCz_->setObjectName("lblHideCz");
-    lblHideCz_->setGeometry(rectTw(360, 2520, 4575, 375));
+    lblHideCz_->setGeometry(rectTw(place::kTranslationCover));
     lblHideCz_->setFont(metrics::screenFont("Arial", 14.25, true));
     lblHideCz_->setAlignment(Qt::AlignCenter);
     setLabelColours(lblHideCz_, kBeige, Qt::black);
@@ -204,11 +228,12 @@ void FrmDictionary::buildControls() {
 
     txtDef_ = new QTextEdit(this);
     txtDef_->setObjectName("txtDef");
-    txtDef_->setGeometry(rectTw(480, 3000, 2415, 2295));
+    txtDef_->setGeometry(rectTw(place::kDefinition));
     txtDef_->setFont(metrics::screenFont("Arial", 11.25, true));
     txtDef_->setFrameStyle(QFrame::NoFrame);
     txtDef_->setReadOnly(true);
     txtDef_->setAcceptRichText(false);
+    styleScrollBars(txtDef_);
     {
         QPalette pal = txtDef_->palette();
         pal.setColor(QPalette::Base, kBeige);
@@ -219,7 +244,7 @@ void FrmDictionary::buildControls() {
 
     picPic_ = new QWidget(this);
     picPic_->setObjectName("picPic");
-    picPic_->setGeometry(rectTw(2880, 3000, kPictureArea, 2295));
+    picPic_->setGeometry(rectTw(place::kPicture));
     picPic_->setAutoFillBackground(true);
     {
         QPalette pal = picPic_->palette();
@@ -228,7 +253,7 @@ void FrmDictionary::buildControls() {
     }
     image1_ = new QLabel(picPic_);
     image1_->setObjectName("Image1");
-    image1_->move(0, metrics::px(120));
+    image1_->move(0, metrics::px(place::kPictureTop));
     image1_->hide();
     picPic_->hide();
 
@@ -236,7 +261,8 @@ void FrmDictionary::buildControls() {
         auto* s = new PictureBox(this);
         s->setObjectName(name);
         s->setPicture(pictures::named(picture));
-        s->setGeometry(rectTw(loudspeakerLeft, 1920, 240, 240));
+        s->setGeometry(
+            rectTw(loudspeakerLeft, place::kSoundTop, place::kSoundSide, place::kSoundSide));
         s->setCursor(handCursor());
         s->setAccessibleName("Play the word");
         s->hide();
@@ -250,17 +276,18 @@ void FrmDictionary::buildControls() {
     frmPrn_->setObjectName("frmPrn");
     frmPrn_->hide();
 
-    // Held, not seen: below the window's bottom edge.
     lblIrreg_ = new QLabel(this);
     lblIrreg_->setObjectName("lblIrreg");
-    lblIrreg_->setGeometry(rectTw(120, 7200, 5000, 255));
+    lblIrreg_->setGeometry(rectTw(place::kIrregularForms));
     lblIrreg_->setFont(metrics::screenFont("Arial", 6.75));
 
-    suggestionTitle_ = entryLabel(this, rectTw(480, 3000, 2415, 300), 8.25);
+    suggestionTitle_ = entryLabel(this, rectTw(place::kSuggestionTitle), 8.25);
     suggestionTitle_->setText("Did you mean:");
     suggestionTitle_->hide();
     for (int i = 0; i < 5; ++i) {
-        auto* b = beigeButton(this, QString(), rectTw(600, 3360 + 390 * i, 2055, 330), 8.25);
+        auto* b = beigeButton(
+            this, QString(),
+            rectTw(metrics::shifted(place::kFirstSuggestion, 0, place::kSuggestionStep * i)), 8.25);
         b->setObjectName(QString("suggestion%1").arg(i + 1));
         b->hide();
         connect(b, &QPushButton::clicked, this, [this, b] {
@@ -272,9 +299,10 @@ void FrmDictionary::buildControls() {
 
     auto* notice = new QTextEdit(this);
     notice->setObjectName("rtbTutorixNot");
-    notice->setGeometry(rectTw(360, 3000, 4575, 2175));
+    notice->setGeometry(rectTw(place::kTutorixNotice));
     notice->setReadOnly(true);
     notice->setFont(metrics::screenFont("MS Sans Serif", 8.5));
+    styleScrollBars(notice);
     notice->setPlainText(QString::fromUtf8(
         "Tutorix not present or game not installed properly. Tutorix nen\u00ed k dispozici nebo "
         "hra nen\u00ed nainstalov\u00e1na spr\u00e1vn\u011b."));
@@ -283,7 +311,7 @@ void FrmDictionary::buildControls() {
 
     fmeInstallTutorix_ = new QWidget(this);
     fmeInstallTutorix_->setObjectName("fmeInstallTutorix");
-    fmeInstallTutorix_->setGeometry(rectTw(720, 3360, 4215, 855));
+    fmeInstallTutorix_->setGeometry(rectTw(place::kInstallTutorix));
     fmeInstallTutorix_->setAutoFillBackground(true);
     {
         QPalette pal = fmeInstallTutorix_->palette();
@@ -294,28 +322,28 @@ void FrmDictionary::buildControls() {
                                   QString(kTutorixAddress),
                               fmeInstallTutorix_);
     label3->setObjectName("Label3");
-    label3->setGeometry(rectTw(60, 60, 4095, 735));
+    label3->setGeometry(rectTw(place::kInstallTutorixText));
     label3->setWordWrap(true);
     label3->setFont(metrics::screenFont("Arial", 12, true));
     setLabelColours(label3, kNoticeText);
     fmeInstallTutorix_->hide();
 
-    command5_ = beigeButton(this, "Add to Lesson", rectTw(1440, 5400, 2295, 495), 14.25);
+    command5_ = beigeButton(this, "Add to Lesson", rectTw(place::kAddToLesson), 14.25);
     command5_->setObjectName("Command5");
     command5_->setEnabled(false);
     connect(command5_, &QPushButton::clicked, this, &FrmDictionary::addToLesson);
-    command2_ = beigeButton(this, "< Prev", rectTw(1440, 6000, 975, 375), 11.25);
+    command2_ = beigeButton(this, "< Prev", rectTw(place::kPrevious), 11.25);
     command2_->setObjectName("Command2");
     command2_->setEnabled(false);
     connect(command2_, &QPushButton::clicked, this, &FrmDictionary::older);
-    command4_ = beigeButton(this, "Next >", rectTw(2760, 6000, 975, 375), 11.25);
+    command4_ = beigeButton(this, "Next >", rectTw(place::kNext), 11.25);
     command4_->setObjectName("Command4");
     command4_->setEnabled(false);
     connect(command4_, &QPushButton::clicked, this, &FrmDictionary::newer);
 
     lblClose_ = new LabelButton(QString(), this);
     lblClose_->setObjectName("lblClose");
-    lblClose_->setGeometry(rectTw(5160, 0, 375, 255));
+    lblClose_->setGeometry(rectTw(place::kCloseCorner));
     lblClose_->setCursor(handCursor());
     connect(lblClose_, &LabelButton::clicked, this, &FrmDictionary::closeScreen);
 
@@ -444,7 +472,7 @@ void FrmDictionary::showPicture(const EntryView& view) {
     if (view.picturePath) picture.load(QString::fromStdString(view.picturePath->string()));
     if (picture.isNull()) {
         picPic_->hide();
-        txtDef_->setGeometry(metrics::rectTw(480, 3000, 4455, 2295));
+        txtDef_->setGeometry(metrics::rectTw(place::kWideDefinition));
         return;
     }
     picPic_->show();
@@ -460,7 +488,7 @@ void FrmDictionary::showPicture(const EntryView& view) {
     image1_->resize(size);
     imageReady_ = true;
     tmrPic.start();
-    txtDef_->setGeometry(metrics::rectTw(480, 3000, 2415, 2295));
+    txtDef_->setGeometry(metrics::rectTw(place::kDefinition));
 }
 
 void FrmDictionary::placePictureTick() {
@@ -485,8 +513,8 @@ void FrmDictionary::showEnglishEntry() {
     chooseRecording(view, e.headword, false);
     if (view.glyphs) {
         frmPrn_->setRow(*view.glyphs);
-        frmPrn_->setGeometry(
-            metrics::rectTw(view.glyphRowLeft, 1920, view.glyphs->width, view.glyphs->height));
+        frmPrn_->setGeometry(metrics::rectTw(view.glyphRowLeft, place::kSoundTop,
+                                             view.glyphs->width, view.glyphs->height));
         frmPrn_->show();
         frmPrn_->raise();
     }
@@ -508,7 +536,7 @@ void FrmDictionary::showCzechEntry() {
     chooseRecording(view, e.translation, true);
     lblHideCz_->hide(); // nothing to cover: the English word is the answer
     picPic_->hide();
-    txtDef_->setGeometry(metrics::rectTw(480, 3000, 4455, 2295));
+    txtDef_->setGeometry(metrics::rectTw(place::kWideDefinition));
     setAddState(true);
     lblIrreg_->clear();
     text1_->clear();
@@ -542,7 +570,7 @@ void FrmDictionary::showCzechNoMatch() {
 void FrmDictionary::showSuggestions() {
     const auto& words = lookup_.suggestions();
     if (words.empty()) return;
-    txtDef_->setGeometry(metrics::rectTw(480, 3000, 4455, 2295));
+    txtDef_->setGeometry(metrics::rectTw(place::kWideDefinition));
     suggestionTitle_->show();
     suggestionTitle_->raise();
     for (std::size_t i = 0; i < suggestions_.size(); ++i) {
@@ -653,29 +681,14 @@ void FrmDictionary::writeLesson() {
 
 void FrmDictionary::closeScreen() {
     if (closed_) return;
-    const FullScreen opener = shell_.navigation().activeScreen();
-    Screen* back = nullptr;
-    if (opener == FullScreen::Title)
-        back = shell_.title();
-    else if (opener == FullScreen::Game)
-        back = shell_.game();
-    else if (opener == FullScreen::Victory)
-        back = shell_.victory();
-    else if (opener == FullScreen::Story)
-        back = shell_.story();
-    else
-        return; // no known opener: the screen stays open
+    // No known opener: the screen stays open.
+    if (shell_.navigation().activeScreen() == FullScreen::None) return;
     closed_ = true;
     tmrSound.stop();
     tmrPic.stop();
     tmrSel.stop();
     writeLesson();
-    if (back) {
-        back->setEnabled(true);
-        shell_.activate(back);
-        if (auto* game = qobject_cast<FrmGameEnvironment*>(back)) game->startFocusTimer();
-    }
-    shell_.destroy(this);
+    shell_.closeOverActiveScreen(this);
 }
 
 } // namespace qb

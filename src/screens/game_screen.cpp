@@ -9,6 +9,7 @@
 #include "app/palette.h"
 #include "app/pictures.h"
 #include "app/platform.h"
+#include "app/scroll_bars.h"
 #include "app/selection_hand_off.h"
 #include "app/speech.h"
 #include "common/data_error.h"
@@ -81,6 +82,7 @@ constexpr TwipsRect kTranscriptGround{490, 4810, 11035, 3750}; // txtResult
 constexpr TwipsRect kFirstLineBox{560, 4840, 10900, 340};
 constexpr int kLineBoxStep = 280; // neighbouring boxes overlap by 60
 constexpr TwipsRect kScrollBar{11280, 4800, 255, 3765};
+constexpr int kLineEndGap = 60; // the transcript's text stops this short of the scroll bar
 constexpr TwipsRect kCloseCorner{11640, 0, 375, 300};
 } // namespace place
 
@@ -217,6 +219,7 @@ void FrmGameEnvironment::buildControls() {
 
     txtRoomDesc_ = richBox(this, "txtRoomDesc", rectTw(place::kRoomText), kBeige);
     txtRoomDesc_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    styleScrollBars(txtRoomDesc_);
     txtRoomDesc_->document()->setDocumentMargin(0);
     txtRoomDesc_->setAccessibleName("Room description");
 
@@ -356,29 +359,7 @@ void FrmGameEnvironment::buildControls() {
     vslResult_->setPageStep(kScrollLargeChange);
     vslResult_->hide();
     vslResult_->setAccessibleName("Scroll the transcript");
-    // Drawn by the program, so that its arrows grow with the screens (the
-    // style's own arrows keep one small size).
-    {
-        const int w = vslResult_->width(), arrow = std::max(7, w * 3 / 5);
-        vslResult_->setStyleSheet(
-            QString("QScrollBar:vertical { background: %1; width: %2px; margin: %2px 0 %2px 0;"
-                    " border: 1px solid %3; }"
-                    "QScrollBar::handle:vertical { background: %3; min-height: %2px; }"
-                    "QScrollBar::add-line:vertical { background: %4; height: %2px;"
-                    " subcontrol-position: bottom; subcontrol-origin: margin; }"
-                    "QScrollBar::sub-line:vertical { background: %4; height: %2px;"
-                    " subcontrol-position: top; subcontrol-origin: margin; }"
-                    "QScrollBar::up-arrow:vertical { image: url(:/icons/arrow_up.svg);"
-                    " width: %5px; height: %5px; }"
-                    "QScrollBar::down-arrow:vertical { image: url(:/icons/arrow_down.svg);"
-                    " width: %5px; height: %5px; }"
-                    "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {"
-                    " background: none; }")
-                .arg(palette::css(kBeige))
-                .arg(w)
-                .arg(palette::css(palette::kBrown), palette::css(palette::kBeigePressed))
-                .arg(arrow));
-    }
+    styleScrollBar(vslResult_);
     connect(vslResult_, &QScrollBar::valueChanged, this, &FrmGameEnvironment::scrollTo);
 
     label2_ = new LabelButton(QString(), this);
@@ -442,7 +423,7 @@ void FrmGameEnvironment::paintRoomPanel() {
 int FrmGameEnvironment::lineWidthPx() const {
     // The boxes reach under the scroll bar: text stops a little short of it.
     const int right = std::min(rtbTx_[0]->geometry().right(), vslResult_->geometry().left());
-    return right - rtbTx_[0]->geometry().left() - metrics::px(60);
+    return right - rtbTx_[0]->geometry().left() - metrics::px(place::kLineEndGap);
 }
 
 bool FrmGameEnvironment::lineFits(std::string_view line) const {
@@ -541,18 +522,13 @@ void FrmGameEnvironment::openScreen(ScreenRequest screen) {
         QTimer::singleShot(0, this, [this] { shell_.openMap(); });
         break;
     case ScreenRequest::Quit:
-        QTimer::singleShot(0, this, [this] {
-            setEnabled(false);
-            shell_.openQuit();
-        });
+        QTimer::singleShot(0, this, [this] { shell_.openQuit(); });
         break;
     case ScreenRequest::Save:
     case ScreenRequest::Load: {
         const SaveLoadMode mode =
             screen == ScreenRequest::Save ? SaveLoadMode::Save : SaveLoadMode::Load;
-        QTimer::singleShot(0, this, [this, mode] {
-            if (shell_.openSaveLoad(mode)) setEnabled(false);
-        });
+        QTimer::singleShot(0, this, [this, mode] { shell_.openSaveLoad(mode); });
         break;
     }
     case ScreenRequest::Dictionary:
@@ -638,9 +614,7 @@ void FrmGameEnvironment::tipsTick() {
     if (askForSlot) {
         // The load dialog the title screen asked for; its Cancel leaves the
         // player in this new game.
-        if (shell_.openSaveLoad(SaveLoadMode::Load)) {
-            setEnabled(false);
-        } else {
+        if (!shell_.openSaveLoad(SaveLoadMode::Load)) {
             shell_.navigation().setPendingLoad(PendingLoad::None);
             startFocusTimer();
         }
@@ -698,7 +672,6 @@ bool FrmGameEnvironment::handleKey(int key) {
     const bool inRoom = currentRoom() != 0;
     switch (key) {
     case Qt::Key_Escape:
-        setEnabled(false);
         shell_.openQuit();
         return true;
     case Qt::Key_F1:
@@ -814,7 +787,6 @@ bool FrmGameEnvironment::writeState() {
 
 void FrmGameEnvironment::menuPicture() {
     if (!game_ || stopped_) return;
-    setEnabled(false);
     writeState();
     shell_.openMenu();
 }
@@ -837,8 +809,7 @@ void FrmGameEnvironment::saveLoadPicture(SaveLoadMode mode) {
     // Saving copies the state file: without a fresh one there is nothing
     // right to save (the failure has been shown).
     if (!writeState() && mode == SaveLoadMode::Save) return;
-    setEnabled(false);
-    if (!shell_.openSaveLoad(mode)) setEnabled(true);
+    shell_.openSaveLoad(mode);
 }
 
 void FrmGameEnvironment::dictionaryPicture() {
@@ -846,7 +817,7 @@ void FrmGameEnvironment::dictionaryPicture() {
 }
 
 void FrmGameEnvironment::closeCorner() {
-    shell_.openQuit();
+    shell_.openQuit(false);
 }
 
 } // namespace qb

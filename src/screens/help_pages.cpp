@@ -7,6 +7,7 @@
 #include "app/palette.h"
 #include "app/pictures.h"
 #include "app/rtf_text.h"
+#include "app/scroll_bars.h"
 #include "app/speech.h"
 #include "common/files.h"
 #include "common/paths.h"
@@ -44,9 +45,24 @@ constexpr PageTab kTabs[FrmAbout::kPages] = {
     {"lblJakH", "lneJakH", "Jak hrát", 7920, "Quillbrook\\data\\JakHrat.dat"},
     {"lblMarrowell", "lneMarrowell", "Marrowell", 9960, "Quillbrook\\data\\Marrowell.dat"},
 };
+// Where the controls stand, in twips (the tabs' left edges are in the table
+// above).
+namespace place {
+using metrics::TwipsRect;
 constexpr int kTabTop = 1440, kTabWidth = 1575, kTabHeight = 375, kLineY = 1800;
+constexpr int kTabLine = 15; // the underline's thickness
 constexpr int kPageLeft = 480, kPageRight = 11520, kPageBottom = 8160;
-constexpr int kBackLeft = 9960, kBackWidth = 1575, kBackHeight = 375;
+constexpr TwipsRect kPage{600, 1810, 10920, 6350}; // txtInstructions
+constexpr int kPageMargin = 90;
+constexpr TwipsRect kPageLeftEdge{480, 1800, 135, 6375};
+constexpr TwipsRect kBack{9960, kPageBottom, 1575, 375}; // "Close" under the page
+// Under the page, left of "Close": the learner-help switch (its box is
+// 300 high, centred on "Close"), and below it "Read aloud".
+constexpr int kBoxesLeft = 600;
+constexpr int kLearnerHelpTop = kPageBottom + (kBack.height - 300) / 2;
+constexpr int kReadAloudTop = kPageBottom + kBack.height + 60;
+constexpr TwipsRect kCloseCorner{11640, 0, 375, 375}; // lblClose
+} // namespace place
 
 // The thin lines around the page and the tabs (the tabs' own underlines are
 // separate lines that the selected tab hides).
@@ -64,6 +80,7 @@ class HelpFrameLines : public QWidget {
         auto line = [&](int x1, int y1, int x2, int y2) {
             p.drawLine(QPoint(px(x1), px(y1)), QPoint(px(x2), px(y2)));
         };
+        using namespace place;
         for (int i = 0; i < FrmAbout::kPages; ++i) {
             const int l = kTabs[i].left, r = std::min(l + kTabWidth, kPageRight);
             line(l, kTabTop, r, kTabTop);
@@ -75,8 +92,8 @@ class HelpFrameLines : public QWidget {
         line(kPageRight, kLineY, kPageRight, kPageBottom);
         line(kPageLeft, kPageBottom, kPageRight, kPageBottom);
         // "Close" hangs under the page, outlined on three sides.
-        const int bl = kBackLeft, br = std::min(kBackLeft + kBackWidth, kPageRight),
-                  bb = kPageBottom + kBackHeight;
+        const int bl = kBack.left, br = std::min(kBack.left + kBack.width, kPageRight),
+                  bb = kBack.top + kBack.height;
         line(bl, kPageBottom, bl, bb);
         line(br, kPageBottom, br, bb);
         line(bl, bb, br, bb);
@@ -114,12 +131,13 @@ FrmAbout::FrmAbout(Shell& shell)
 
     txtInstructions_ = new QTextEdit(this);
     txtInstructions_->setObjectName("txtInstructions");
-    txtInstructions_->setGeometry(rectTw(600, 1810, 10920, 6350));
+    txtInstructions_->setGeometry(rectTw(place::kPage));
     txtInstructions_->setReadOnly(true);
     // Selectable with the mouse; no text cursor blinks in the page.
     txtInstructions_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     txtInstructions_->setFrameShape(QFrame::NoFrame);
     txtInstructions_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    styleScrollBars(txtInstructions_);
     txtInstructions_->setContextMenuPolicy(Qt::NoContextMenu);
     txtInstructions_->setUndoRedoEnabled(false);
     txtInstructions_->setTabChangesFocus(true);
@@ -129,29 +147,30 @@ FrmAbout::FrmAbout(Shell& shell)
     bp.setColor(QPalette::Highlight, kBrown);
     bp.setColor(QPalette::HighlightedText, kBeige);
     txtInstructions_->setPalette(bp);
-    txtInstructions_->document()->setDocumentMargin(metrics::px(90));
+    txtInstructions_->document()->setDocumentMargin(metrics::px(place::kPageMargin));
     txtInstructions_->installEventFilter(this);
 
-    solid(this, rectTw(480, 1800, 135, 6375), kBeige);
+    solid(this, rectTw(place::kPageLeftEdge), kBeige);
     lines_frame_ = new HelpFrameLines(this);
     lines_frame_->setGeometry(rect());
 
     for (int i = 0; i < kPages; ++i) {
         auto* t = new LabelButton(QString::fromUtf8(kTabs[i].caption), this);
         t->setObjectName(kTabs[i].name);
-        t->setGeometry(rectTw(kTabs[i].left, kTabTop, kTabWidth, kTabHeight));
+        t->setGeometry(rectTw(kTabs[i].left, place::kTabTop, place::kTabWidth, place::kTabHeight));
         t->setFont(metrics::screenFont("Arial", 12, true));
         t->setAlignment(Qt::AlignCenter);
         connect(t, &LabelButton::clicked, this, [this, i] { showPage(i); });
         tabs_[i] = t;
-        lines_[i] = solid(this, rectTw(kTabs[i].left, kLineY, kTabWidth, 15), kBeige);
+        lines_[i] = solid(
+            this, rectTw(kTabs[i].left, place::kLineY, place::kTabWidth, place::kTabLine), kBeige);
         lines_[i]->setObjectName(kTabs[i].line);
-        lines_[i]->setFixedHeight(std::max(1, metrics::px(15)));
+        lines_[i]->setFixedHeight(std::max(1, metrics::px(place::kTabLine)));
     }
 
     lblBack_ = new LabelButton("Close", this);
     lblBack_->setObjectName("lblBack");
-    lblBack_->setGeometry(rectTw(kBackLeft, kPageBottom, kBackWidth, kBackHeight));
+    lblBack_->setGeometry(rectTw(place::kBack));
     lblBack_->setFont(metrics::screenFont("Arial", 13.5, true));
     lblBack_->setAlignment(Qt::AlignCenter);
     lblBack_->setBoldOnHover(true);
@@ -160,13 +179,13 @@ FrmAbout::FrmAbout(Shell& shell)
 
     // Under the page, left of "Close": the switch of the help with near misses.
     learnerHelp_ = new LearnerHelpBox(this);
-    learnerHelp_->move(metrics::px(600), metrics::px(kPageBottom + (kBackHeight - 300) / 2));
+    learnerHelp_->move(metrics::pointTw(place::kBoxesLeft, place::kLearnerHelpTop));
     // Below it: "Read aloud" and its speed.
-    (new ReadAloudBox(this))->move(metrics::px(600), metrics::px(kPageBottom + kBackHeight + 60));
+    (new ReadAloudBox(this))->move(metrics::pointTw(place::kBoxesLeft, place::kReadAloudTop));
 
     lblClose_ = new LabelButton(QString(), this);
     lblClose_->setObjectName("lblClose");
-    lblClose_->setGeometry(rectTw(11640, 0, 375, 375));
+    lblClose_->setGeometry(rectTw(place::kCloseCorner));
     connect(lblClose_, &LabelButton::clicked, this, &FrmAbout::closePages);
 
     lines_frame_->raise();
@@ -209,16 +228,13 @@ void FrmAbout::closePages() {
     // Read before this screen goes: where it was opened from.
     const bool toTitle = shell_.navigation().helpOpener() == HelpOpener::Title;
     const bool toGame = shell_.navigation().activeScreen() == FullScreen::Game;
-    shell_.destroy(this);
+    if (toGame)
+        shell_.closeOverGame(this);
+    else
+        shell_.destroy(this);
     if (toTitle) {
         shell_.navigation().setStartUp(StartUp::AtTitle);
         shell_.returnToTitle();
-    }
-    if (toGame) {
-        if (auto* game = shell_.game()) {
-            game->setEnabled(true);
-            shell_.activate(game);
-        }
     }
 }
 

@@ -14,8 +14,14 @@ namespace qb {
 
 namespace {
 using palette::kBeige;
-// Box and caption, in twips from the box's own top left corner.
-constexpr int kBoxSide = 215, kCaptionLeft = 300, kCaptionWidth = 5200, kHeight = 300;
+// Where the controls stand, in twips from the box's own top left corner.
+namespace place {
+using metrics::TwipsRect;
+constexpr int kWidth = 5500, kHeight = 300;
+constexpr TwipsRect kBox{0, (kHeight - 215) / 2, 215, 215};  // chkLearnerHelp
+constexpr int kBoxTick = 195;                                // the box's tick square
+constexpr TwipsRect kCaption{300, 0, kWidth - 300, kHeight}; // lblLearnerHelp
+} // namespace place
 } // namespace
 
 LearnerHelpBox::LearnerHelpBox(QWidget* parent) : QWidget(parent) {
@@ -25,10 +31,10 @@ LearnerHelpBox::LearnerHelpBox(QWidget* parent) : QWidget(parent) {
 
     chkLearnerHelp_ = new QCheckBox(this);
     chkLearnerHelp_->setObjectName("chkLearnerHelp");
-    chkLearnerHelp_->setGeometry(rectTw(0, (kHeight - kBoxSide) / 2, kBoxSide, kBoxSide));
+    chkLearnerHelp_->setGeometry(rectTw(place::kBox));
     chkLearnerHelp_->setStyleSheet(QString("QCheckBox { background-color: %2; }"
                                            " QCheckBox::indicator { width: %1px; height: %1px; }")
-                                       .arg(std::max(9, metrics::px(195)))
+                                       .arg(std::max(9, metrics::px(place::kBoxTick)))
                                        .arg(palette::css(palette::kBeige)));
     // The help pages keep Tab and Escape for their own keys.
     chkLearnerHelp_->setFocusPolicy(Qt::NoFocus);
@@ -37,7 +43,7 @@ LearnerHelpBox::LearnerHelpBox(QWidget* parent) : QWidget(parent) {
 
     caption_ = new LabelButton(kCaption, this);
     caption_->setObjectName("lblLearnerHelp");
-    caption_->setGeometry(rectTw(kCaptionLeft, 0, kCaptionWidth, kHeight));
+    caption_->setGeometry(rectTw(place::kCaption));
     caption_->setFont(metrics::screenFont("Arial", 9.75, true));
     caption_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setLabelColours(caption_, kBeige);
@@ -48,7 +54,7 @@ LearnerHelpBox::LearnerHelpBox(QWidget* parent) : QWidget(parent) {
         chkLearnerHelp_->toggle();
         save();
     });
-    resize(metrics::px(kCaptionLeft + kCaptionWidth), metrics::px(kHeight));
+    resize(metrics::sizeTw(place::kWidth, place::kHeight));
 }
 
 void LearnerHelpBox::save() {

@@ -31,7 +31,24 @@ namespace {
 
 using palette::kBeige;
 using palette::kBrown;
-constexpr int kRowTops[4] = {1080, 1440, 1800, 2160};
+
+// Where the controls stand, in twips.
+namespace place {
+using metrics::TwipsRect;
+constexpr int kWidth = 4890, kHeight = 3510;
+constexpr TwipsRect kSaveBanner{0, 0, 4440, 780};
+constexpr TwipsRect kSubtitle{480, 780, 4215, 375}; // lblLittleLbl
+// The first row's number and slot; each next row stands lower.
+constexpr TwipsRect kFirstNumber{480, 1080, 480, 375};
+constexpr TwipsRect kFirstSlot{960, 1080, 3375, 375};
+constexpr int kRowStep = 360;
+constexpr TwipsRect kListFrame{480, 1080, 4320 - 480, 2520 - 1080};
+constexpr TwipsRect kActionFrame{510, 2790, 1695, 375};
+constexpr TwipsRect kCancelFrame{2670, 2790, 1695, 375};
+constexpr TwipsRect kAction{480, 2800, 1695, 320}; // lblSaveLoad
+constexpr TwipsRect kCancel{2640, 2800, 1695, 320};
+constexpr TwipsRect kCloseCorner{4680, 0, 255, 255};
+} // namespace place
 
 std::filesystem::path playDir() {
     std::error_code ec;
@@ -87,7 +104,8 @@ FrameBox* blackFrame(QWidget* parent, QRect place) {
 
 } // namespace
 
-FrmLoadSave::FrmLoadSave(Shell& shell, SaveLoadMode mode) : DialogBase(shell, 4890, 3510) {
+FrmLoadSave::FrmLoadSave(Shell& shell, SaveLoadMode mode)
+    : DialogBase(shell, place::kWidth, place::kHeight) {
     using metrics::rectTw;
     setObjectName("frmLoadSave");
     setMouseTracking(true);
@@ -103,24 +121,25 @@ FrmLoadSave::FrmLoadSave(Shell& shell, SaveLoadMode mode) : DialogBase(shell, 48
 
     banner_ = new PictureBox(this);
     banner_->setObjectName("saveBanner");
-    banner_->setGeometry(rectTw(0, 0, 4440, 780));
+    banner_->setGeometry(rectTw(place::kSaveBanner));
     banner_->setPicture(pictures::named("panels/save_banner"));
     banner_->setAttribute(Qt::WA_TransparentForMouseEvents);
     banner_->hide();
 
     subtitle_ = new QLabel(this);
     subtitle_->setObjectName("lblLittleLbl");
-    subtitle_->setGeometry(rectTw(480, 780, 4215, 375));
+    subtitle_->setGeometry(rectTw(place::kSubtitle));
     subtitle_->setFont(metrics::screenFont("Arial", 12, true));
     // A label's text starts at its top: the list below overlaps its lower part.
     subtitle_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setLabelColours(subtitle_, palette::kBrownText);
 
     for (int i = 0; i < 4; ++i) {
-        numbers_[i] =
-            rowLabel(this, QString(" %1:").arg(i + 1), rectTw(480, kRowTops[i], 480, 375));
+        const int down = place::kRowStep * i;
+        numbers_[i] = rowLabel(this, QString(" %1:").arg(i + 1),
+                               rectTw(metrics::shifted(place::kFirstNumber, 0, down)));
         numbers_[i]->setObjectName(QString("lblNumber%1").arg(i + 1));
-        slots_[i] = rowLabel(this, QString(), rectTw(960, kRowTops[i], 3375, 375));
+        slots_[i] = rowLabel(this, QString(), rectTw(metrics::shifted(place::kFirstSlot, 0, down)));
         slots_[i]->setObjectName(QString("lblSlot%1").arg(i + 1));
         for (LabelButton* l : {numbers_[i], slots_[i]}) {
             connect(l, &LabelButton::clicked, this, [this, i] { chooseSlot(i + 1); });
@@ -128,23 +147,23 @@ FrmLoadSave::FrmLoadSave(Shell& shell, SaveLoadMode mode) : DialogBase(shell, 48
         }
     }
     listFrame_ = new FrameBox(this);
-    listFrame_->setGeometry(rectTw(480, 1080, 4320 - 480, 2520 - 1080));
+    listFrame_->setGeometry(rectTw(place::kListFrame));
     listFrame_->setColour(kBrown);
     listFrame_->setLineWidth(1);
 
-    actionFrame_ = blackFrame(this, rectTw(510, 2790, 1695, 375));
-    cancelFrame_ = blackFrame(this, rectTw(2670, 2790, 1695, 375));
-    action_ = buttonLabel(this, QString(), rectTw(480, 2800, 1695, 320), kBrown);
+    actionFrame_ = blackFrame(this, rectTw(place::kActionFrame));
+    cancelFrame_ = blackFrame(this, rectTw(place::kCancelFrame));
+    action_ = buttonLabel(this, QString(), rectTw(place::kAction), kBrown);
     action_->setObjectName("lblSaveLoad");
     action_->setCursor(cursors::noDrop());
-    cancel_ = buttonLabel(this, "Cancel", rectTw(2640, 2800, 1695, 320), kBeige);
+    cancel_ = buttonLabel(this, "Cancel", rectTw(place::kCancel), kBeige);
     cancel_->setObjectName("lblCancel");
     connect(action_, &LabelButton::clicked, this, &FrmLoadSave::performAction);
     connect(cancel_, &LabelButton::clicked, this, &FrmLoadSave::cancel);
 
     corner_ = new LabelButton(QString(), this);
     corner_->setObjectName("cornerHotSpot");
-    corner_->setGeometry(rectTw(4680, 0, 255, 255));
+    corner_->setGeometry(rectTw(place::kCloseCorner));
     connect(corner_, &LabelButton::clicked, this, &FrmLoadSave::cancel);
 
     // The opener's mode: heading, action and subtitle.
@@ -158,8 +177,7 @@ FrmLoadSave::FrmLoadSave(Shell& shell, SaveLoadMode mode) : DialogBase(shell, 48
         subtitle_->setText("Saved games available:");
     }
 
-    // Loading: the focus timer stops, the slots are read, "Cancel" is framed.
-    shell_.holdGame();
+    // Loading: the slots are read, "Cancel" is framed.
     readSlots();
     focusedButton = 2;
     drawFrames();
@@ -174,7 +192,6 @@ void FrmLoadSave::setMode(const QString& text) {
 }
 
 void FrmLoadSave::activated() {
-    shell_.holdGame();
     if (mode() == kSaveMode) banner_->show();
 }
 
@@ -238,7 +255,7 @@ void FrmLoadSave::performAction() {
         load();
     // Last of all the game screen is enabled (the dialog may be gone by now
     // after a load; the screen then is the reloaded one).
-    if (auto* game = shell_.game()) game->setEnabled(true);
+    shell_.releaseGame();
 }
 
 void FrmLoadSave::save() {

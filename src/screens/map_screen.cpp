@@ -8,6 +8,7 @@
 #include "app/palette.h"
 #include "app/pictures.h"
 #include "app/platform.h"
+#include "app/scroll_bars.h"
 #include "common/data_error.h"
 #include "common/files.h"
 #include "common/paths.h"
@@ -34,6 +35,24 @@ using palette::kBeige;
 using palette::kBrown;
 using palette::kDarkGrey;
 const QColor kGrey(0x80, 0x80, 0x80); // lines of the map drawing
+
+// Where the controls stand, in twips.
+namespace place {
+using metrics::TwipsRect;
+constexpr TwipsRect kCompass{720, 480, 1635, 1710}; // imgDecoration
+constexpr TwipsRect kRoomName{9000, 1380, 2145, 315};
+constexpr TwipsRect kRoomImage{9000, 1605, 2145, 1410};
+// The dark bars either side of the notes.
+constexpr TwipsRect kNotesBars[2] = {{9000, 3480, 135, 3015}, {11040, 3480, 135, 3015}};
+constexpr TwipsRect kNotes{9120, 3480, 1935, 3015};
+// Wholly on the notes' parchment: reaching over its edge onto the dark
+// ground it read as disabled.
+constexpr TwipsRect kBack{8820, 8040, 2655, 375};
+constexpr TwipsRect kCloseCorner{11640, 0, 375, 300};
+// The selected room's mark, in the map drawing's twips: a room square's
+// half side and a margin.
+constexpr int kMarkHalfSide = 185 + 75;
+} // namespace place
 
 QColor colourOf(MapColour c) {
     switch (c) {
@@ -163,7 +182,7 @@ void MapPicture::paintEvent(QPaintEvent*) {
     if (const MapRoom* r = layout_->room(selectedRoom_)) {
         p.setPen(QPen(palette::kDarkRed, 3 * pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         p.setBrush(Qt::NoBrush);
-        constexpr int kMark = 185 + 75; // the square's half side and a margin
+        constexpr int kMark = place::kMarkHalfSide;
         for (const auto& centre : {r->centre, r->second})
             if (centre)
                 p.drawRect(QRectF(at({centre->x - kMark, centre->y - kMark}),
@@ -192,8 +211,7 @@ FrmMap::FrmMap(Shell& shell)
     setPalette(pal);
     pointCursor_ = cursors::point();
     buildControls();
-    // Loading: the game screen's focus timer stops; the screen is centred.
-    stopGameFocusTimer();
+    // Loading: the screen is centred.
     centreInFrame();
 }
 
@@ -208,13 +226,13 @@ void FrmMap::buildControls() {
 
     decoration_ = new PictureBox(picMap_);
     decoration_->setObjectName("imgDecoration");
-    decoration_->setGeometry(rectTw(720, 480, 1635, 1710));
+    decoration_->setGeometry(rectTw(place::kCompass));
     decoration_->setPicture(pictures::named("panels/compass"));
     decoration_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     lblRoomName_ = new QLabel(picMap_);
     lblRoomName_->setObjectName("lblRoomName");
-    lblRoomName_->setGeometry(rectTw(9000, 1380, 2145, 315));
+    lblRoomName_->setGeometry(rectTw(place::kRoomName));
     lblRoomName_->setFont(metrics::screenFont("Arial", 9.75, true));
     lblRoomName_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setLabelColours(lblRoomName_, kBeige, kDarkGrey);
@@ -222,12 +240,12 @@ void FrmMap::buildControls() {
 
     imgRoomImage_ = new PictureBox(picMap_);
     imgRoomImage_->setObjectName("imgRoomImage");
-    imgRoomImage_->setGeometry(rectTw(9000, 1605, 2145, 1410));
+    imgRoomImage_->setGeometry(rectTw(place::kRoomImage));
     imgRoomImage_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    for (int left : {9000, 11040}) {
+    for (const metrics::TwipsRect& at : place::kNotesBars) {
         auto* bar = new QWidget(picMap_);
-        bar->setGeometry(rectTw(left, 3480, 135, 3015));
+        bar->setGeometry(rectTw(at));
         bar->setAutoFillBackground(true);
         QPalette bp = bar->palette();
         bp.setColor(QPalette::Window, kDarkGrey);
@@ -236,11 +254,12 @@ void FrmMap::buildControls() {
 
     txtNotes_ = new QPlainTextEdit(picMap_);
     txtNotes_->setObjectName("txtNotes");
-    txtNotes_->setGeometry(rectTw(9120, 3480, 1935, 3015));
+    txtNotes_->setGeometry(rectTw(place::kNotes));
     txtNotes_->setFrameShape(QFrame::NoFrame);
     txtNotes_->setFont(metrics::screenFont("MS Sans Serif", 9.75));
     txtNotes_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtNotes_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    styleScrollBars(txtNotes_);
     txtNotes_->setContextMenuPolicy(Qt::NoContextMenu);
     txtNotes_->document()->setDocumentMargin(0);
     {
@@ -257,9 +276,7 @@ void FrmMap::buildControls() {
 
     lblBack_ = new LabelButton("Return to Game", picMap_);
     lblBack_->setObjectName("lblBack");
-    // Wholly on the notes' parchment: reaching over its edge onto the dark
-    // ground it read as disabled.
-    lblBack_->setGeometry(rectTw(8820, 8040, 2655, 375));
+    lblBack_->setGeometry(rectTw(place::kBack));
     lblBack_->setFont(metrics::screenFont("Arial", 14.25));
     lblBack_->setAlignment(Qt::AlignCenter);
     lblBack_->setFrameShape(QFrame::Box);
@@ -270,7 +287,7 @@ void FrmMap::buildControls() {
 
     corner_ = new LabelButton(QString(), picMap_);
     corner_->setObjectName("cornerHotSpot");
-    corner_->setGeometry(rectTw(11640, 0, 375, 300));
+    corner_->setGeometry(rectTw(place::kCloseCorner));
     connect(corner_, &LabelButton::clicked, this, &FrmMap::closeMap);
 
     // Escape and F5 close the map from the picture and from the notes box;
@@ -283,12 +300,7 @@ void FrmMap::buildControls() {
     setFocusProxy(picMap_);
 }
 
-void FrmMap::stopGameFocusTimer() {
-    shell_.holdGame();
-}
-
 void FrmMap::activated() {
-    stopGameFocusTimer();
     const std::filesystem::path root = std::filesystem::current_path();
     try {
         auto data = std::make_unique<MapData>(readMapData(root));

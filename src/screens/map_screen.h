@@ -94,7 +94,6 @@ class FrmMap : public Screen {
     // false (after a message) when they cannot be written.
     // `afterFailure` is added to the message.
     bool storeAndWrite(const char* afterFailure = nullptr);
-    void stopGameFocusTimer();
 
     Shell& shell_;
     std::unique_ptr<MapData> data_;

@@ -136,13 +136,15 @@ FrmEndScreen* Shell::loadVictory() {
 
 FrmMenu* Shell::openMenu() {
     if (menu_) destroy(menu_);
+    holdGame(true);
     menu_ = new FrmMenu(*this);
     activate(menu_);
     return menu_;
 }
 
-FrmQuit* Shell::openQuit() {
+FrmQuit* Shell::openQuit(bool disableGame) {
     if (quit_) destroy(quit_);
+    holdGame(disableGame);
     quit_ = new FrmQuit(*this);
     activate(quit_);
     return quit_;
@@ -150,32 +152,39 @@ FrmQuit* Shell::openQuit() {
 
 bool Shell::openSaveLoad(SaveLoadMode mode) {
     if (loadSave_) destroy(loadSave_);
+    holdGame(true);
     loadSave_ = new FrmLoadSave(*this, mode);
     activate(loadSave_);
     return true;
 }
 bool Shell::openMap() {
     if (map_) destroy(map_);
+    holdGame(true);
     map_ = new FrmMap(*this);
-    if (game_) game_->setEnabled(false);
     activate(map_);
     return map_ && map_->loaded();
 }
 bool Shell::openTips(bool backToGame) {
     if (tips_) destroy(tips_);
+    holdGame(true);
     tips_ = new FrmTips(*this);
     activate(tips_);
     if (backToGame) tips_->setCloseCaption("Back to Game");
     return true;
 }
-bool Shell::openHelpPages() {
+bool Shell::openHelpPages(HelpOpener opener) {
     if (about_) destroy(about_);
+    navigation_.setHelpOpener(opener);
+    if (opener == HelpOpener::Game) holdGame(true);
     about_ = new FrmAbout(*this);
     activate(about_);
     return true;
 }
 bool Shell::openDictionary() {
-    if (!dictionary_) dictionary_ = new FrmDictionary(*this);
+    if (!dictionary_) {
+        holdActiveScreen();
+        dictionary_ = new FrmDictionary(*this);
+    }
     activate(dictionary_);
     return true;
 }
@@ -195,6 +204,14 @@ void Shell::holdGame(bool disable) {
     if (disable) game_->setEnabled(false);
 }
 
+void Shell::releaseGame() {
+    if (game_) game_->setEnabled(true);
+}
+
+void Shell::raiseGame() {
+    if (game_) game_->raise();
+}
+
 FrmGameEnvironment* Shell::closeOverGame(Screen* window) {
     FrmGameEnvironment* game = game_;
     destroy(window);
@@ -203,6 +220,50 @@ FrmGameEnvironment* Shell::closeOverGame(Screen* window) {
         activate(game);
     }
     return game;
+}
+
+void Shell::dropOverGame(Screen* window, QWidget* now) {
+    destroy(window);
+    if (game_ && now && (now == game_ || game_->isAncestorOf(now))) game_->activated();
+}
+
+void Shell::leaveGame() {
+    // The game is kept in the autosave; the title offers to continue it.
+    if (game_) game_->keepGame();
+    returnToTitle();
+    if (game_) destroy(game_);
+}
+
+Screen* Shell::activeFullScreen() const {
+    switch (navigation_.activeScreen()) {
+    case FullScreen::Title:
+        return title_;
+    case FullScreen::Story:
+        return story_;
+    case FullScreen::Game:
+        return game_;
+    case FullScreen::Victory:
+        return victory_;
+    case FullScreen::None:
+        break;
+    }
+    return nullptr;
+}
+
+void Shell::holdActiveScreen() {
+    if (navigation_.activeScreen() == FullScreen::Game)
+        holdGame(true);
+    else if (Screen* screen = activeFullScreen())
+        screen->setEnabled(false);
+}
+
+void Shell::closeOverActiveScreen(Screen* window) {
+    Screen* back = activeFullScreen();
+    destroy(window);
+    if (back) {
+        back->setEnabled(true);
+        activate(back);
+    }
 }
 
 void Shell::destroy(Screen* screen) {

@@ -11,6 +11,8 @@
 #include <QObject>
 #include <QPointer>
 
+class QWidget;
+
 namespace qb {
 
 class MdiBlack;
@@ -65,8 +67,13 @@ class Shell : public QObject {
     FrmGameEnvironment* loadGame();
     // Creates the victory screen (it shows itself after its timer).
     FrmEndScreen* loadVictory();
+    // The windows that open over the game (menu, quit, save/load, map, tips,
+    // help pages from the menu): each holds the game screen (holdGame with
+    // `disable`) and is given back by closeOverGame.
     FrmMenu* openMenu();
-    FrmQuit* openQuit();
+    // The quit dialog; from the close corner the game screen stays enabled
+    // (a click into it closes the dialog).
+    FrmQuit* openQuit(bool disableGame = true);
 
     // The save/load dialog in save or load mode; answers true (it is open).
     bool openSaveLoad(SaveLoadMode mode);
@@ -77,10 +84,10 @@ class Shell : public QObject {
     // The tips window; F4 and the menu's "Tips" discard an open one first
     // and show the close label as "Back to Game".
     bool openTips(bool backToGame = false);
-    // The help pages (the opener sets the navigation's help opener).
-    bool openHelpPages();
+    // The help pages, opened from the title or over the game.
+    bool openHelpPages(HelpOpener opener);
     // The dictionary screen (opened afresh, or brought to the front while it
-    // is open).
+    // is open) over whichever full-size screen is active.
     bool openDictionary();
 
     // Shows the screen in front, gives it the keyboard and runs its
@@ -92,9 +99,30 @@ class Shell : public QObject {
     // keyboard into its command box and, when `disable`, takes no input
     // until it is given back (closeOverGame).  Nothing without a game.
     void holdGame(bool disable = false);
+    // The game screen takes input again while the window over it stays.
+    void releaseGame();
+    // The game screen in front of a window over it that lost the keyboard.
+    void raiseGame();
     // Destroys a window opened over the game and gives the game screen back
     // the keyboard; returns the game screen (null when there is none).
     FrmGameEnvironment* closeOverGame(Screen* window);
+    // A window over the game lost the keyboard to `now`: it goes, and a click
+    // into the game screen counts as that screen's activation.
+    void dropOverGame(Screen* window, QWidget* now);
+    // "YES" to quitting: the game is kept for the title's continue question,
+    // the title screen comes back and the game screen goes.
+    void leaveGame();
+
+    // The full-size screen that is active (navigation's active screen), null
+    // when none is known.
+    Screen* activeFullScreen() const;
+    // A window opens over the active full-size screen (the dictionary): that
+    // screen takes no input until it is given back.
+    void holdActiveScreen();
+    // Destroys the window over the active full-size screen and gives that
+    // screen back the input and the keyboard.
+    void closeOverActiveScreen(Screen* window);
+
     // The end of the program (title screen's Exit, corner and Escape).
     void endProgram();
 

@@ -6,6 +6,7 @@
 #include "app/metrics.h"
 #include "app/palette.h"
 #include "app/pictures.h"
+#include "app/scroll_bars.h"
 #include "app/selection_hand_off.h"
 #include "common/text.h"
 #include "engine/story_texts.h"
@@ -22,15 +23,24 @@
 namespace qb {
 
 namespace {
-constexpr int kStoryWidthTw = 12000, kStoryHeightTw = 9000;
+// Where the controls stand, in twips.
+namespace place {
+using metrics::TwipsRect;
+constexpr int kScreenWidth = 12000, kScreenHeight = 9000;
+constexpr TwipsRect kStoryFrame{480, 5640, 10935, 2895};
+constexpr TwipsRect kStoryBox{600, 5652, 10695, 2415}; // rtbStory
+constexpr TwipsRect kStartButton{4320, 8160, 3255, 375};
+constexpr TwipsRect kExitButton{5040, 8160, 1815, 375};
+constexpr TwipsRect kCloseCorner{11640, 0, 375, 375};
+} // namespace place
 const QColor& kNormal = palette::kBrownText;
 const QColor& kEmphasis = palette::kDarkRed;
 } // namespace
 
 StoryScreenBase::StoryScreenBase(Shell& shell, const QString& name, const QString& background,
-                                 const QString& caption, int buttonLeftTw, int buttonWidthTw,
+                                 const QString& caption, metrics::TwipsRect buttonPlace,
                                  int timerMs)
-    : Screen(shell.frame(), kStoryWidthTw, kStoryHeightTw), shell_(shell) {
+    : Screen(shell.frame(), place::kScreenWidth, place::kScreenHeight), shell_(shell) {
     setObjectName(name);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -45,12 +55,12 @@ StoryScreenBase::StoryScreenBase(Shell& shell, const QString& name, const QStrin
     background_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     frameBox_ = new FrameBox(this);
-    frameBox_->setGeometry(metrics::rectTw(480, 5640, 10935, 2895));
+    frameBox_->setGeometry(metrics::rectTw(place::kStoryFrame));
     frameBox_->setColour(palette::kBrown);
 
     rtbStory_ = new QTextEdit(this);
     rtbStory_->setObjectName("rtbStory");
-    rtbStory_->setGeometry(metrics::rectTw(600, 5652, 10695, 2415));
+    rtbStory_->setGeometry(metrics::rectTw(place::kStoryBox));
     rtbStory_->setReadOnly(true);
     rtbStory_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     rtbStory_->setFrameShape(QFrame::NoFrame);
@@ -59,6 +69,7 @@ StoryScreenBase::StoryScreenBase(Shell& shell, const QString& name, const QStrin
     rtbStory_->document()->setDocumentMargin(0);
     rtbStory_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     rtbStory_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    styleScrollBars(rtbStory_);
     rtbStory_->setMouseTracking(true);
     rtbStory_->viewport()->setMouseTracking(true);
     rtbStory_->viewport()->installEventFilter(this);
@@ -67,7 +78,7 @@ StoryScreenBase::StoryScreenBase(Shell& shell, const QString& name, const QStrin
 
     button_ = new LabelButton(caption, this);
     button_->setObjectName("cmdButton");
-    button_->setGeometry(metrics::rectTw(buttonLeftTw, 8160, buttonWidthTw, 375));
+    button_->setGeometry(metrics::rectTw(buttonPlace));
     button_->setFont(metrics::screenFont("Arial", 14.25, true));
     button_->setAlignment(Qt::AlignCenter);
     setLabelColours(button_, kNormal, palette::kBeige);
@@ -75,7 +86,7 @@ StoryScreenBase::StoryScreenBase(Shell& shell, const QString& name, const QStrin
 
     corner_ = new LabelButton(QString(), this);
     corner_->setObjectName("cornerHotSpot");
-    corner_->setGeometry(metrics::rectTw(11640, 0, 375, 375));
+    corner_->setGeometry(metrics::rectTw(place::kCloseCorner));
     connect(corner_, &LabelButton::clicked, this, &StoryScreenBase::returnToTitle);
 
     timer.setSingleShot(true);
@@ -146,8 +157,8 @@ bool StoryScreenBase::eventFilter(QObject* watched, QEvent* event) {
 }
 
 FrmBegiScreen::FrmBegiScreen(Shell& shell)
-    : StoryScreenBase(shell, "frmBegiScreen", "backgrounds/story", "START THE GAME", 4320, 3255,
-                      1000) {
+    : StoryScreenBase(shell, "frmBegiScreen", "backgrounds/story", "START THE GAME",
+                      place::kStartButton, 1000) {
     connect(button(), &LabelButton::clicked, this, &FrmBegiScreen::startTheGame);
     setStory(openingStoryText());
     timer.start();
@@ -171,7 +182,8 @@ void FrmBegiScreen::startTheGame() {
 }
 
 FrmEndScreen::FrmEndScreen(Shell& shell)
-    : StoryScreenBase(shell, "frmEndScreen", "backgrounds/victory", "EXIT", 5040, 1815, 2000) {
+    : StoryScreenBase(shell, "frmEndScreen", "backgrounds/victory", "EXIT", place::kExitButton,
+                      2000) {
     connect(button(), &LabelButton::clicked, this, &StoryScreenBase::returnToTitle);
     // Three numbers 0..8 from the system's random generator.
     auto draw = [] { return int(QRandomGenerator::global()->bounded(9)); };

@@ -5,6 +5,7 @@
 // corner that returns to the title.  Both are created hidden and show
 // themselves when their one-shot timer fires.
 #include "app/frame_window.h"
+#include "app/metrics.h"
 
 #include <QTimer>
 #include <string>
@@ -31,7 +32,7 @@ class StoryScreenBase : public Screen {
 
   protected:
     StoryScreenBase(Shell& shell, const QString& name, const QString& background,
-                    const QString& caption, int buttonLeftTw, int buttonWidthTw, int timerMs);
+                    const QString& caption, metrics::TwipsRect buttonPlace, int timerMs);
     // Sets storyText and renders it into the story box.
     void setStory(std::string text);
     void mouseMoveEvent(QMouseEvent* event) override;

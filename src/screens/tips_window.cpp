@@ -6,6 +6,7 @@
 #include "app/metrics.h"
 #include "app/palette.h"
 #include "app/pictures.h"
+#include "app/scroll_bars.h"
 #include "common/text.h"
 #include "screens/game_screen.h"
 #include "screens/shell.h"
@@ -26,6 +27,23 @@ using palette::kBeige;
 using palette::kBrownOnDark;
 using palette::kDarkGrey;
 
+// Where the controls stand, in twips.
+namespace place {
+using metrics::TwipsRect;
+constexpr int kWidth = 4890, kHeight = 3525;
+constexpr TwipsRect kTipCount{480, 720, 3975, 255};
+constexpr TwipsRect kTip{480, 960, 3975, 735};       // txtTips
+constexpr TwipsRect kTipCzech{480, 1680, 3975, 735}; // txtTipCzech
+constexpr TwipsRect kPrevious{2640, 2400, 255, 255}; // lblLeft
+constexpr TwipsRect kNextTip{2880, 2400, 1335, 225}; // Label3 and its frame Shape1
+constexpr TwipsRect kNext{4200, 2400, 255, 255};     // lblright
+constexpr TwipsRect kShowTipsBox{480, 2880, 215, 215};
+constexpr int kShowTipsTick = 195;                          // the box's tick square
+constexpr TwipsRect kShowTipsCaption{720, 2880, 2055, 255}; // Label2
+constexpr TwipsRect kClose{2670, 2790, 1695, 375};          // Label4
+constexpr TwipsRect kCloseCorner{4680, 0, 255, 255};        // Label1
+} // namespace place
+
 QTextEdit* tipBox(QWidget* parent, const QString& name, QRect place, QColor text, bool locked) {
     auto* box = new QTextEdit(parent);
     box->setObjectName(name);
@@ -35,6 +53,7 @@ QTextEdit* tipBox(QWidget* parent, const QString& name, QRect place, QColor text
     box->setFrameShape(QFrame::NoFrame);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    styleScrollBars(box);
     box->setFont(metrics::screenFont("Arial", 8.25, true));
     box->setTabChangesFocus(true);
     QPalette pal = box->palette();
@@ -58,7 +77,7 @@ LabelButton* hotSpot(QWidget* parent, const QString& name, QRect place) {
 } // namespace
 
 FrmTips::FrmTips(Shell& shell)
-    : DialogBase(shell, 4890, 3525), tips_(std::filesystem::current_path()) {
+    : DialogBase(shell, place::kWidth, place::kHeight), tips_(std::filesystem::current_path()) {
     using metrics::rectTw;
     setObjectName("frmTips");
     background_ = new PictureBox(this);
@@ -68,57 +87,57 @@ FrmTips::FrmTips(Shell& shell)
 
     lblTipCount_ = new QLabel(this);
     lblTipCount_->setObjectName("lblTipCount");
-    lblTipCount_->setGeometry(rectTw(480, 720, 3975, 255));
+    lblTipCount_->setGeometry(rectTw(place::kTipCount));
     lblTipCount_->setAlignment(Qt::AlignCenter);
     lblTipCount_->setFont(metrics::screenFont("Arial", 9.75, true));
     setLabelColours(lblTipCount_, kBrownOnDark, kDarkGrey);
 
-    txtTips_ = tipBox(this, "txtTips", rectTw(480, 960, 3975, 735), kBeige, true);
-    txtTipCzech_ = tipBox(this, "txtTipCzech", rectTw(480, 1680, 3975, 735), kBrownOnDark, false);
+    txtTips_ = tipBox(this, "txtTips", rectTw(place::kTip), kBeige, true);
+    txtTipCzech_ = tipBox(this, "txtTipCzech", rectTw(place::kTipCzech), kBrownOnDark, false);
     txtTips_->installEventFilter(this);
 
-    lblLeft_ = hotSpot(this, "lblLeft", rectTw(2640, 2400, 255, 255));
+    lblLeft_ = hotSpot(this, "lblLeft", rectTw(place::kPrevious));
     lblLeft_->setAccessibleName("Previous tip");
     shape1_ = new FrameBox(this);
     shape1_->setObjectName("Shape1");
-    shape1_->setGeometry(rectTw(2880, 2400, 1335, 225));
+    shape1_->setGeometry(rectTw(place::kNextTip));
     shape1_->setColour(kBeige);
     label3_ = new LabelButton("Next Tip", this);
     label3_->setObjectName("Label3");
-    label3_->setGeometry(rectTw(2880, 2400, 1335, 225));
+    label3_->setGeometry(rectTw(place::kNextTip));
     label3_->setAlignment(Qt::AlignCenter);
     label3_->setFont(metrics::screenFont("Arial", 8.25, true));
     setLabelColours(label3_, kBeige);
-    lblright_ = hotSpot(this, "lblright", rectTw(4200, 2400, 255, 255));
+    lblright_ = hotSpot(this, "lblright", rectTw(place::kNext));
     lblright_->setAccessibleName("Next tip");
 
     chkShowTips_ = new QCheckBox(this);
     chkShowTips_->setObjectName("chkShowTips");
-    chkShowTips_->setGeometry(rectTw(480, 2880, 215, 215));
+    chkShowTips_->setGeometry(rectTw(place::kShowTipsBox));
     // The box grows with the screens; its ground is the slate blue.
     chkShowTips_->setStyleSheet(QString("QCheckBox { background-color: %2; }"
                                         " QCheckBox::indicator { width: %1px; height: %1px; }")
-                                    .arg(std::max(9, metrics::px(195)))
+                                    .arg(std::max(9, metrics::px(place::kShowTipsTick)))
                                     .arg(palette::css(palette::kTipsCheckBack)));
     chkShowTips_->setFocusPolicy(Qt::NoFocus);
     chkShowTips_->setCursor(handCursor());
 
     label2_ = new LabelButton("Show tips on start-up", this);
     label2_->setObjectName("Label2");
-    label2_->setGeometry(rectTw(720, 2880, 2055, 255));
+    label2_->setGeometry(rectTw(place::kShowTipsCaption));
     label2_->setFont(metrics::screenFont("Arial", 8.25, true));
     setLabelColours(label2_, palette::kBrownText);
 
     label4_ = new LabelButton("Close tips", this);
     label4_->setObjectName("Label4");
-    label4_->setGeometry(rectTw(2670, 2790, 1695, 375));
+    label4_->setGeometry(rectTw(place::kClose));
     label4_->setAlignment(Qt::AlignCenter);
     label4_->setFont(metrics::screenFont("Arial", 9.75, true));
     label4_->setFrameShape(QFrame::Box);
     label4_->setBoldOnHover(true);
     setLabelColours(label4_, kBeige);
 
-    label1_ = hotSpot(this, "Label1", rectTw(4680, 0, 255, 255));
+    label1_ = hotSpot(this, "Label1", rectTw(place::kCloseCorner));
 
     connect(label3_, &LabelButton::clicked, this, &FrmTips::nextTip);
     connect(lblright_, &LabelButton::clicked, this, &FrmTips::nextTip);
@@ -128,9 +147,8 @@ FrmTips::FrmTips(Shell& shell)
     connect(label4_, &LabelButton::clicked, this, &FrmTips::closeTips);
     connect(label1_, &LabelButton::clicked, this, &FrmTips::closeTips);
 
-    // Opening: the game screen waits behind the window; the tip of the day
-    // counts as shown until the title screen is loaded again.
-    shell_.holdGame(true);
+    // Opening: the tip of the day counts as shown until the title screen is
+    // loaded again.
     frmControl().chkTipShown = true;
     // Ticked only for exactly "Yes"; any other value stays as it was read.
     chkShowTips_->setChecked(tips_.showTipsTicked());
@@ -141,7 +159,6 @@ FrmTips::FrmTips(Shell& shell)
 }
 
 void FrmTips::activated() {
-    shell_.holdGame();
     txtTips_->setFocus(Qt::OtherFocusReason);
 }
 

@@ -18,19 +18,26 @@
 namespace qb {
 
 namespace {
-constexpr int kBackdropLeft = 7830, kBackdropTop = 4725, kBackdropWidth = 3810,
-              kBackdropFullHeight = 3435;
-struct ItemPlace {
-    const char* caption;
-    int top;
-    int height;
+// Where the controls stand, in twips.
+namespace place {
+using metrics::TwipsRect;
+// The menu's backdrop unrolls downwards from its top; its picture is drawn
+// at the full height throughout.
+constexpr TwipsRect kBackdrop{7830, 4725, 3810, 3435};
+// The backdrop's height at each step of the unrolling.
+constexpr int kBackdropHeights[4] = {850, 1650, 2500, 3452};
+constexpr TwipsRect kItems[4] = {
+    {7920, 4860, 3300, 450},
+    {7920, 5700, 3300, 450},
+    {7920, 6540, 3300, 450},
+    {7920, 7350, 3300, 465},
 };
-constexpr ItemPlace kItems[4] = {
-    {"Start a new game", 4860, 450},
-    {"Load a saved game", 5700, 450},
-    {"About the game", 6540, 450},
-    {"Exit", 7350, 465},
-};
+constexpr TwipsRect kVersion{9720, 8745, 1935, 255};
+constexpr TwipsRect kCloseCorner{11640, 0, 375, 298};
+} // namespace place
+
+constexpr const char* kItemCaptions[4] = {"Start a new game", "Load a saved game", "About the game",
+                                          "Exit"};
 } // namespace
 
 FrmIntroScreen::FrmIntroScreen(Shell& shell)
@@ -52,14 +59,14 @@ FrmIntroScreen::FrmIntroScreen(Shell& shell)
     backdrop_ = new PictureBox(this);
     backdrop_->setObjectName("menuBackdrop");
     backdrop_->setPicture(pictures::named("backgrounds/menu_backdrop"));
-    backdrop_->setDrawSize(metrics::sizeTw(kBackdropWidth, kBackdropFullHeight));
+    backdrop_->setDrawSize(metrics::sizeTw(place::kBackdrop.width, place::kBackdrop.height));
     backdrop_->setAttribute(Qt::WA_TransparentForMouseEvents);
     backdrop_->hide();
 
     for (int i = 0; i < 4; ++i) {
-        auto* b = new LabelButton(kItems[i].caption, this);
+        auto* b = new LabelButton(kItemCaptions[i], this);
         b->setObjectName(QString("lblButton%1").arg(i + 1));
-        b->setGeometry(metrics::rectTw(7920, kItems[i].top, 3300, kItems[i].height));
+        b->setGeometry(metrics::rectTw(place::kItems[i]));
         b->setFont(metrics::screenFont("Arial", 15.75));
         b->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         setLabelColours(b, palette::kBeige);
@@ -73,7 +80,7 @@ FrmIntroScreen::FrmIntroScreen(Shell& shell)
     connect(buttons_[3], &LabelButton::clicked, &shell_, &Shell::endProgram);
 
     version_ = new QLabel("version 1.2.0", this);
-    version_->setGeometry(metrics::rectTw(9720, 8745, 1935, 255));
+    version_->setGeometry(metrics::rectTw(place::kVersion));
     version_->setFont(metrics::screenFont("Arial", 8.25));
     version_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setLabelColours(version_, palette::kDarkRed);
@@ -81,7 +88,7 @@ FrmIntroScreen::FrmIntroScreen(Shell& shell)
 
     corner_ = new LabelButton(QString(), this);
     corner_->setObjectName("cornerHotSpot");
-    corner_->setGeometry(metrics::rectTw(11640, 0, 375, 298));
+    corner_->setGeometry(metrics::rectTw(place::kCloseCorner));
     connect(corner_, &LabelButton::clicked, &shell_, &Shell::endProgram);
 
     tmrLoadMenu.setInterval(100);
@@ -92,7 +99,7 @@ FrmIntroScreen::FrmIntroScreen(Shell& shell)
         shell_.splash()->timer2.start();
 
     // 3.
-    setBackdropHeight(850);
+    setBackdropHeight(place::kBackdropHeights[0]);
     frmControl().chkTipShown = false;
     menuStep = 0;
 }
@@ -103,27 +110,28 @@ void FrmIntroScreen::activated() {
 
 void FrmIntroScreen::setBackdropHeight(int twips) {
     backdropHeightTw_ = twips;
-    backdrop_->setGeometry(metrics::rectTw(kBackdropLeft, kBackdropTop, kBackdropWidth, twips));
+    backdrop_->setGeometry(metrics::rectTw(
+        {place::kBackdrop.left, place::kBackdrop.top, place::kBackdrop.width, twips}));
 }
 
 void FrmIntroScreen::menuTick() {
     ++menuStep;
     switch (menuStep) {
     case 2:
-        setBackdropHeight(850);
+        setBackdropHeight(place::kBackdropHeights[0]);
         backdrop_->show();
         buttons_[0]->show();
         break;
     case 3:
-        setBackdropHeight(1650);
+        setBackdropHeight(place::kBackdropHeights[1]);
         buttons_[1]->show();
         break;
     case 4:
-        setBackdropHeight(2500);
+        setBackdropHeight(place::kBackdropHeights[2]);
         buttons_[2]->show();
         break;
     case 5:
-        setBackdropHeight(3452);
+        setBackdropHeight(place::kBackdropHeights[3]);
         buttons_[3]->show();
         tmrLoadMenu.stop();
         break;
@@ -197,15 +205,14 @@ void FrmIntroScreen::loadSavedGame() {
     // The game starts as a new game and, once it is up, brings up the load
     // dialog over it (that dialog is prepared by the save/load screen).
     shell_.navigation().setPendingLoad(PendingLoad::AskForSlot);
-    FrmGameEnvironment* game = shell_.loadGame();
-    if (game) game->stopFocusTimer();
+    shell_.loadGame();
+    shell_.holdGame();
     shell_.destroy(this);
 }
 
 void FrmIntroScreen::aboutTheGame() {
     // The help pages take over the screen; without them the title stays.
-    if (!shell_.openHelpPages()) return;
-    shell_.navigation().setHelpOpener(HelpOpener::Title);
+    if (!shell_.openHelpPages(HelpOpener::Title)) return;
     shell_.destroy(this);
 }
 

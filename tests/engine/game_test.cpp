@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/game.h"
 #include "engine/quiet_host.h"
+#include "engine/transcript.h"
 
 #include "common/data_error.h"
 #include "common/files.h"
@@ -48,9 +49,8 @@ struct Session {
 // A private copy of the fixture world; `extraBeforeLines` go in front of the
 // before-lines' end marker.
 fs::path copyFixture(const std::string& name, const std::string& extraBeforeLines = {}) {
-    const fs::path source = fs::path(QUILLBROOK_SOURCE_DIR) / "tests/fixtures/mini-world";
-    const fs::path target = qb::testing::freshScratchDir("quillbrook-engine-test-" + name);
-    fs::copy(source, target, fs::copy_options::recursive);
+    const fs::path target = qb::testing::scratchCopyOfWorld("tests/fixtures/mini-world",
+                                                            "quillbrook-engine-test-" + name);
     if (!extraBeforeLines.empty()) {
         const fs::path file = target / "Quillbrook/data/beforecom.dat";
         std::string text = *readFileBytes(file);
@@ -141,6 +141,64 @@ TEST(Game, ABrokenStateFileIsRefusedAndTheRunningGameKept) {
     EXPECT_EQ(session.game->state().currentRoom, 3);
     session.submit("west");
     EXPECT_EQ(session.game->state().currentRoom, 1);
+}
+
+// The panel paragraph of the turn's result that lists the things, as text.
+std::string thingsParagraph(const Game& game, const TurnResult& result) {
+    const auto panel = game.roomPanel();
+    if (result.thingsParagraph < 0 || result.thingsParagraph >= static_cast<int>(panel.size()))
+        return {};
+    return plainText(panel[result.thingsParagraph]);
+}
+
+// What a turn changed on the room panel: the room entered, the things that
+// came or went (darkness lists none), the paragraphs that are new, looking
+// around.  The cellar is dark here until the hat is worn as well.
+TEST(Game, TheTurnResultSaysWhatChangedOnThePanel) {
+    const fs::path root = copyFixture("panel", "con:0=4:13x-99/dk:1/ret:5/\r\n");
+    // The built-ins refuse in the dark; the world's own lines do not.
+    const fs::path commands = root / "Quillbrook/data/commands.dat";
+    std::string text = *readFileBytes(commands);
+    text.insert(text.find("!end"), "601013/con:0=4/chg:13=-99/txt:I put on the hat./\r\n"
+                                   "201012/con:0=4/chg:12=4/txt:I put the lamp down./\r\n");
+    writeFileAtomic(commands, text);
+    Session play(root);
+    play.newGame();
+    Game& game = *play.game;
+    for (const char* line : {"east", "take brass lamp", "take hat", "take old lamp"})
+        game.submitCommand(line);
+
+    TurnResult r = game.submitCommand("examine boots");
+    EXPECT_TRUE(r.roomPanelChanged); // "I notice some boots" -> "I can see the boots"
+    EXPECT_FALSE(r.thingsChanged);
+    EXPECT_FALSE(r.roomEntered);
+    ASSERT_EQ(r.newPanelParagraphs.size(), game.roomPanel().size());
+    EXPECT_TRUE(r.newPanelParagraphs.at(r.thingsParagraph));
+    EXPECT_EQ(thingsParagraph(game, r), "I can only see the boots.");
+    EXPECT_FALSE(r.newPanelParagraphs.at(0)); // the description stays
+
+    r = game.submitCommand("west");
+    EXPECT_TRUE(r.roomEntered);
+    r = game.submitCommand("north and south");
+    EXPECT_FALSE(r.roomEntered) << "back in the room it started in";
+    game.submitCommand("north");
+    game.submitCommand("down");
+    ASSERT_EQ(game.state().currentRoom, 4);
+    r = game.submitCommand("drop old lamp");
+    EXPECT_FALSE(r.thingsChanged) << "nothing shows in the dark";
+    EXPECT_EQ(r.thingsParagraph, -1);
+    r = game.submitCommand("wear hat");
+    EXPECT_TRUE(r.roomPanelChanged) << play.newestReply() << "\n" << game.roomPanelText();
+    EXPECT_FALSE(r.roomEntered);
+    EXPECT_TRUE(r.thingsChanged) << "the light shows the lamp";
+    EXPECT_EQ(thingsParagraph(game, r), "I can only see the old lamp.");
+    EXPECT_TRUE(r.newPanelParagraphs.at(r.thingsParagraph));
+    EXPECT_FALSE(r.lookedAround);
+
+    EXPECT_TRUE(game.submitCommand("look").lookedAround);
+    EXPECT_FALSE(game.submitCommand("").lookedAround) << "no clause looked around";
+    EXPECT_TRUE(game.submitCommand("take old lamp and look").lookedAround);
+    EXPECT_FALSE(game.submitCommand("look and drop old lamp").lookedAround);
 }
 
 TEST(Game, TheScreenGetsThirteenPaintedLineBoxesAndTheRoomPanelRuns) {

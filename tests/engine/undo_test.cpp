@@ -22,9 +22,8 @@ namespace fs = std::filesystem;
 class Undo : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = qb::testing::freshScratchDir("quillbrook-undo-test");
-        fs::copy(fs::path(QUILLBROOK_SOURCE_DIR) / "tests/fixtures/mini-world", root_,
-                 fs::copy_options::recursive);
+        root_ =
+            qb::testing::scratchCopyOfWorld("tests/fixtures/mini-world", "quillbrook-undo-test");
         start(LoadMode::NewGame);
     }
     void start(LoadMode mode) {

@@ -18,9 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path worldWithBeforeLines(const std::vector<std::string>& lines) {
-    const fs::path root = qb::testing::freshScratchDir("bounded-turns");
-    fs::copy(fs::path(QUILLBROOK_SOURCE_DIR) / "tests/fixtures/mini-world", root,
-             fs::copy_options::recursive);
+    const fs::path root =
+        qb::testing::scratchCopyOfWorld("tests/fixtures/mini-world", "bounded-turns");
     std::vector<std::string> file{"before-lines"};
     file.insert(file.end(), lines.begin(), lines.end());
     file.push_back("!end");

@@ -24,8 +24,7 @@ using qb::DataError;
 const fs::path kMiniWorld = fs::path(QUILLBROOK_SOURCE_DIR) / "tests/fixtures/mini-world";
 
 fs::path copyOfMiniWorld() {
-    const fs::path root = qb::testing::freshScratchDir("field-ranges");
-    fs::copy(kMiniWorld, root, fs::copy_options::recursive);
+    const fs::path root = qb::testing::scratchCopyOfWorld(kMiniWorld, "field-ranges");
     return root;
 }
 

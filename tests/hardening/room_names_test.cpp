@@ -23,8 +23,7 @@ const fs::path kMiniWorld = fs::path(QUILLBROOK_SOURCE_DIR) / "tests/fixtures/mi
 
 // The mini world with room 2 ("Saloon", line 3 of rooms.dat) renamed.
 fs::path worldWithRoomName(const std::string& name) {
-    const fs::path root = qb::testing::freshScratchDir("room-names");
-    fs::copy(kMiniWorld, root, fs::copy_options::recursive);
+    const fs::path root = qb::testing::scratchCopyOfWorld(kMiniWorld, "room-names");
     const fs::path rooms = root / "Quillbrook/data/rooms.dat";
     auto lines = *qb::readLines(rooms);
     const std::size_t at = lines[2].find("nme:Saloon/");

@@ -55,9 +55,8 @@ const char* const kWalk[] = {"east", "take hat", "take lamp", "west", "north", "
 }
 
 TEST(AutosaveKill, EveryKillLeavesTheLastGameKeptOrTheNextWhole) {
-    const fs::path root = qb::testing::freshScratchDir("qb-autosave-kill");
-    fs::copy(fs::path(QUILLBROOK_SOURCE_DIR) / "tests/fixtures/mini-world", root,
-             fs::copy_options::recursive);
+    const fs::path root =
+        qb::testing::scratchCopyOfWorld("tests/fixtures/mini-world", "qb-autosave-kill");
     const World world = loadWorld(root);
     const fs::path autosave = systemPath(root, files::kAutosave);
 

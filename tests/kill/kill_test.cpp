@@ -72,9 +72,7 @@ std::map<std::string, std::string> snapshot(const fs::path& root) {
 }
 
 TEST(KillWhileWriting, EveryFileIsAlwaysAWholeOldOrNewVersion) {
-    const fs::path root = qb::testing::freshScratchDir("kill");
-    fs::copy(fs::path(QUILLBROOK_SOURCE_DIR) / "tests/fixtures/mini-world", root,
-             fs::copy_options::recursive);
+    const fs::path root = qb::testing::scratchCopyOfWorld("tests/fixtures/mini-world", "kill");
     fs::create_directories(root / "Quillbrook" / "saved");
     fs::create_directories(root / "Tutorix" / "Lessons");
     qb::World world = qb::loadWorld(root);

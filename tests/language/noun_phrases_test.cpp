@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "language_fixture.h"
+#include "model/world_loader.h"
 
 #include <gtest/gtest.h>
 
@@ -278,6 +279,7 @@ TEST(NounPhrases, FullListsStopGrowing) {
     world.state.itemCount = 30;
     for (int i = 1; i <= 30; ++i)
         world.itemLocation(i) = 1;
+    decodeRecords(world);
     const Lexicon lexicon(world);
     ParserState s;
     SeededRandom random(1);

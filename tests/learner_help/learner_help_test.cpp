@@ -6,6 +6,7 @@
 // alone must answer exactly as in strict play.
 #include "common/text.h"
 #include "engine/learner_help.h"
+#include "engine/learner_help_people.h"
 #include "engine/teaching_replies.h"
 #include "frontends/text/text_session.h"
 #include "support/scratch_dir.h"
@@ -16,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,12 @@ struct Case {
     const char* understood; // the reading the help runs; nullptr: left alone
     const char* strictForm; // typed in strict play to get the same reply
 };
+
+// The case as test names and failures show it: by its name (without a
+// printer the bytes of the struct would stand there, new with every build).
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
 
 // The replies of the last command, without its echo lines.
 std::vector<std::string> replies(const qb::text::TurnReport& report) {
@@ -51,8 +59,7 @@ class NearMisses : public ::testing::TestWithParam<Case> {
   protected:
     // A new game on a private copy of the demo world, `before` typed.
     std::unique_ptr<Session> play(bool help, const std::string& copy) {
-        const fs::path root = qb::testing::freshScratchDir("learner-help-" + copy);
-        fs::copy(fs::path(QUILLBROOK_SOURCE_DIR) / "world", root, fs::copy_options::recursive);
+        const fs::path root = qb::testing::scratchCopyOfWorld("world", "learner-help-" + copy);
         auto session = std::make_unique<Session>(root, 1);
         session->setLearnerHelp(help);
         session->newGame();
@@ -126,6 +133,13 @@ const std::vector<const char*> kToTheGuard = {"open suitcase",
                                               "west",
                                               "talk to the guard"};
 
+// The guard has refused a wrong password and asks again.
+std::vector<const char*> afterAWrongPassword() {
+    std::vector<const char*> route = kToTheGuard;
+    route.push_back("say blue fox");
+    return route;
+}
+
 const Case kCases[] = {
     // One wrong letter in a word of four letters or more.
     {"ChangedLetter", {}, "examine suitcese", "examine suitcase", "examine suitcase"},
@@ -169,19 +183,57 @@ const Case kCases[] = {
      "give sheriff newspaper",
      "give the newspaper to the sheriff",
      "give the newspaper to the sheriff"},
-    {"ThingFirstIsNoPerson",
+    // The thing first and the person last, which the rules take for two
+    // things nothing carries out.
+    {"ThingThenPerson",
      {"take newspaper", "east", "east", "south"},
      "give newspaper sheriff",
-     nullptr,
-     nullptr},
+     "give the newspaper to the sheriff",
+     "give the newspaper to the sheriff"},
     // Taking a thing out of a place.
     {"TakeOutOf", {}, "take newspaper out of bench", "take the newspaper", "take newspaper"},
-    {"TakeOffAPlaceTheRulesRefuse", {}, "grab newspaper off bench", nullptr, nullptr},
+    // The rules refuse it without a reason; the thing alone is taken.
+    {"TakeOffAPlaceTheRulesRefuse",
+     {},
+     "grab newspaper off bench",
+     "grab the newspaper",
+     "grab newspaper"},
+    // A move told in the past or with "am ...ing".
+    {"PastTense", {}, "I took the newspaper", "take the newspaper", "take the newspaper"},
+    {"BeAndIng", {"east", "north"}, "I am going out", "go out", "go out"},
+    {"PastOfARegularVerb", {}, "I opened the suitcase", "open the suitcase", "open the suitcase"},
+    // A thing put down in more words.
+    {"LeaveItHere",
+     {"take newspaper"},
+     "I leave the newspaper here",
+     "drop the newspaper",
+     "drop the newspaper"},
+    {"PutItOnTheFloor",
+     {"take newspaper"},
+     "put the newspaper on the floor",
+     "drop the newspaper",
+     "drop the newspaper"},
+    // A way in in more words; a polite frame around another reading.
+    {"InsideTo", {"east"}, "go inside to the saloon", "go in the saloon", "go in the saloon"},
+    {"FrameAroundLookOn",
+     {},
+     "please look on the newspaper",
+     "look at the newspaper",
+     "look at the newspaper"},
+    // A question to a person named first; a question about the place.
+    {"QuestionToAPersonNamedFirst",
+     {"east", "north"},
+     "joe where is the sheriff",
+     "ask joe about sheriff",
+     "ask joe about sheriff"},
+    {"WhatIsThisPlace", {}, "what is this place", "look", "look"},
     // An answer without a verb is said.
     {"PasswordIs", kToTheGuard, "The password is red coyote", "say red coyote", "say red coyote"},
     {"ItIs", kToTheGuard, "it is red coyote", "say red coyote", "say red coyote"},
     {"NothingAfterIs", kToTheGuard, "the password is", nullptr, nullptr},
     {"AnswerToTheGuardsQuestion", kToTheGuard, "red coyote", "say red coyote", "say red coyote"},
+    {"AnswerAfterAWrongPassword", afterAWrongPassword(), "red coyote", "say red coyote",
+     "say red coyote"},
     // With no question asked the words are a thing named alone.
     {"WordsAloneWithNoQuestion",
      {},
@@ -298,10 +350,24 @@ const Case kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, NearMisses, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The help finds a thing by the parser's rule: the word's canonical noun
+// (its singular, a "+" variant's plain line) names the items whose nouns
+// begin with it.  At the start the station (nou=station:nou=platform) is here.
+TEST(NearMissesWords, AThingWithinReachIsFoundAsTheParserFindsIt) {
+    Session session(qb::testing::scratchCopyOfWorld("world", "learner-help-reach"), 1);
+    session.newGame();
+    const qb::World& world = session.game().world();
+    const qb::Lexicon lexicon(world);
+    EXPECT_EQ(qb::help::itemInReach(world, lexicon, "platform"), 11);
+    EXPECT_EQ(qb::help::itemInReach(world, lexicon, "platforms"), 11);
+    EXPECT_EQ(qb::help::itemInReach(world, lexicon, "PLATFORM"), 11);
+    EXPECT_EQ(qb::help::itemInReach(world, lexicon, "platf"), 0);  // not a noun of its own
+    EXPECT_EQ(qb::help::itemInReach(world, lexicon, "church"), 0); // not within reach
+}
+
 // The plural after "and": a world whose vocabulary has no plural spellings.
 TEST(NearMissesPlural, PluralAfterAndIsReadAsItsSingular) {
-    const fs::path root = qb::testing::freshScratchDir("learner-help-plural");
-    fs::copy(fs::path(QUILLBROOK_SOURCE_DIR) / "world", root, fs::copy_options::recursive);
+    const fs::path root = qb::testing::scratchCopyOfWorld("world", "learner-help-plural");
     // Without "+matches" and "+boxes" the vocabulary knows only "match" and "box".
     const fs::path words = root / "Quillbrook" / "data" / "WordID.dat";
     std::string text;
@@ -385,6 +451,21 @@ TEST(TeachingReplies, EachKindWithTheHelpOnAndOff) {
          "sheriff",
          "I don't know what you're talking about.",
          "I know the word \"sheriff\", but I can't see any sheriff here."},
+        // "a silver dollar" is met as "money": no "a money".
+        {"world",
+         {},
+         "examine the money",
+         O::ThingNotHere,
+         "money",
+         "I don't know what you're talking about.",
+         "I know the word \"money\", but I can't see any money here."},
+        {"world",
+         {},
+         "go to the bench",
+         O::NoScript,
+         "",
+         "I can't do that.",
+         "The wooden bench is here, next to me."},
         {"world",
          {},
          "take the hat",
@@ -447,8 +528,7 @@ TEST(TeachingReplies, EachKindWithTheHelpOnAndOff) {
         SCOPED_TRACE(k.typed);
         std::vector<std::vector<std::string>> states;
         for (bool help : {false, true}) {
-            const fs::path root = qb::testing::freshScratchDir("learner-help-kinds");
-            fs::copy(fs::path(QUILLBROOK_SOURCE_DIR) / k.world, root, fs::copy_options::recursive);
+            const fs::path root = qb::testing::scratchCopyOfWorld(k.world, "learner-help-kinds");
             Session session(root, 1);
             session.setLearnerHelp(help);
             session.newGame();
@@ -521,8 +601,7 @@ TEST(AnswersToTheGame, CompleteTheCommandThatAsked) {
     };
     for (const Answer& a : answers) {
         SCOPED_TRACE(std::string(a.asking) + " / " + a.answer);
-        const fs::path root = qb::testing::freshScratchDir("learner-help-answers");
-        fs::copy(fs::path(QUILLBROOK_SOURCE_DIR) / a.world, root, fs::copy_options::recursive);
+        const fs::path root = qb::testing::scratchCopyOfWorld(a.world, "learner-help-answers");
         Session session(root, 1);
         session.newGame();
         for (const char* command : a.before)
@@ -568,8 +647,7 @@ TEST(LongLines, AnswerAsTheirFirstWordsDo) {
         SCOPED_TRACE(line.substr(0, 40));
         std::vector<std::vector<std::string>> answers, states;
         for (const std::string& typed : {line, firstWords(line)}) {
-            const fs::path root = qb::testing::freshScratchDir("learner-help-long");
-            fs::copy(fs::path(QUILLBROOK_SOURCE_DIR) / "world", root, fs::copy_options::recursive);
+            const fs::path root = qb::testing::scratchCopyOfWorld("world", "learner-help-long");
             Session session(root, 1);
             session.newGame();
             answers.push_back(replies(session.submit(typed)));

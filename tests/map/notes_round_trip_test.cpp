@@ -80,8 +80,7 @@ TEST(MapData, RoomsAreReadByTheWorldLoadersRules) {
     // A scrambled rooms.dat whose header is "Encrypted" and whose end marker
     // is "RM:00": the game reads it, so the map reads the same records.
     const fs::path fixture = fs::path(QUILLBROOK_SOURCE_DIR) / "tests/fixtures/mini-world";
-    const fs::path root = qb::testing::freshScratchDir("qb-mapdata");
-    fs::copy(fixture, root, fs::copy_options::recursive);
+    const fs::path root = qb::testing::scratchCopyOfWorld(fixture, "qb-mapdata");
     const fs::path rooms = root / "Quillbrook/data/rooms.dat";
     auto plain = *readLines(rooms);
     std::vector<std::string> scrambled{"Encrypted"};

@@ -25,9 +25,8 @@ namespace fs = std::filesystem;
 class Autosave : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = qb::testing::freshScratchDir("quillbrook-autosave-test");
-        fs::copy(fs::path(QUILLBROOK_SOURCE_DIR) / "tests/fixtures/mini-world", root_,
-                 fs::copy_options::recursive);
+        root_ = qb::testing::scratchCopyOfWorld("tests/fixtures/mini-world",
+                                                "quillbrook-autosave-test");
         game_ = std::make_unique<Game>(loadWorld(root_), host_, std::make_unique<SeededRandom>(1));
         game_->start();
     }

@@ -21,9 +21,7 @@ namespace fs = std::filesystem;
 class StateLayoutTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root = qb::testing::freshScratchDir("qb-layout");
-        fs::copy(fs::path(QUILLBROOK_SOURCE_DIR) / "tests/fixtures/foundation", root,
-                 fs::copy_options::recursive);
+        root = qb::testing::scratchCopyOfWorld("tests/fixtures/foundation", "qb-layout");
         fs::create_directories(root / "Quillbrook" / "saved");
         world = loadWorld(root);
         // A game just begun: most history lines are empty, which is where a

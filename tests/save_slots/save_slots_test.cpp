@@ -22,9 +22,7 @@ namespace fs = std::filesystem;
 class SaveSlots : public ::testing::Test {
   protected:
     void SetUp() override {
-        root = qb::testing::freshScratchDir("qb-slots");
-        fs::copy(fs::path(QUILLBROOK_SOURCE_DIR) / "tests/fixtures/foundation", root,
-                 fs::copy_options::recursive);
+        root = qb::testing::scratchCopyOfWorld("tests/fixtures/foundation", "qb-slots");
         fs::create_directories(root / "Quillbrook" / "saved");
         for (int slot = 1; slot <= kSlotCount; ++slot)
             put(slot, "<empty>\r\n 0\r\n!end\r\n");

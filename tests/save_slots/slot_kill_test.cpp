@@ -24,9 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(SlotKill, EveryKillLeavesAWholeSlot) {
-    const fs::path root = qb::testing::freshScratchDir("qb-slot-kill");
-    fs::copy(fs::path(QUILLBROOK_SOURCE_DIR) / "tests/fixtures/foundation", root,
-             fs::copy_options::recursive);
+    const fs::path root =
+        qb::testing::scratchCopyOfWorld("tests/fixtures/foundation", "qb-slot-kill");
     fs::create_directories(root / "Quillbrook" / "saved");
     World world = loadWorld(root);
     const std::string gameA = composeStateFile(world);

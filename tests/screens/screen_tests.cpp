@@ -11,6 +11,7 @@
 #include "app/platform.h"
 #include "app/registry.h"
 #include "app/resources.h"
+#include "app/scaled_style.h"
 #include "app/splash.h"
 #include "common/files.h"
 #include "common/text.h"
@@ -19,10 +20,13 @@
 #include "screens/continue_question.h"
 #include "screens/dialogs.h"
 #include "screens/game_screen.h"
+#include "screens/help_pages.h"
 #include "screens/load_save.h"
+#include "screens/map_screen.h"
 #include "screens/shell.h"
 #include "screens/story_markup.h"
 #include "screens/story_screens.h"
+#include "screens/tips_window.h"
 #include "screens/title_screen.h"
 #include "support/screen_harness.h"
 
@@ -42,6 +46,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 namespace fs = std::filesystem;
@@ -525,6 +530,51 @@ class ScreenTests : public QObject, private qb::testing::ScreenHarness {
         QVERIFY(screen->focusTimerRunning());
     }
 
+    void everyWindowOverTheGameHoldsItAndGivesItBack() {
+        // Each window that opens over the game: the game screen takes no
+        // input and no longer pulls the keyboard while it is open, and
+        // Escape gives the same game screen back, enabled and focused.
+        struct Row {
+            const char* name;
+            Qt::Key key;  // pressed in the command box
+            int menuItem; // then this menu item (0: none)
+            std::function<Screen*()> window;
+        };
+        const std::vector<Row> rows = {
+            {"menu", Qt::Key_F1, 0, [this] { return shell_->menu(); }},
+            {"quit", Qt::Key_Escape, 0, [this] { return shell_->quit(); }},
+            {"tips", Qt::Key_F4, 0, [this] { return shell_->tips(); }},
+            {"map", Qt::Key_F5, 0, [this] { return shell_->map(); }},
+            {"save", Qt::Key_F9, 0, [this] { return shell_->loadSave(); }},
+            {"load", Qt::Key_F10, 0, [this] { return shell_->loadSave(); }},
+            {"menu's save", Qt::Key_F1, 2, [this] { return shell_->loadSave(); }},
+            {"menu's map", Qt::Key_F1, 4, [this] { return shell_->map(); }},
+            {"help pages", Qt::Key_F1, 6, [this] { return shell_->helpPages(); }},
+            {"menu's tips", Qt::Key_F1, 7, [this] { return shell_->tips(); }},
+            {"menu's quit", Qt::Key_F1, 8, [this] { return shell_->quit(); }},
+        };
+        FrmGameEnvironment* screen = gameShown();
+        QVERIFY(screen);
+        for (const Row& row : rows) {
+            QTest::keyClick(screen->txtEnterCommand(), row.key);
+            if (row.menuItem) {
+                QVERIFY2(shell_->menu(), row.name);
+                QTest::mouseClick(shell_->menu()->item(row.menuItem), Qt::LeftButton);
+                QVERIFY2(!shell_->menu(), row.name);
+            }
+            Screen* window = row.window();
+            QVERIFY2(window && window->isVisible(), row.name);
+            QVERIFY2(!screen->isEnabled(), row.name);
+            QVERIFY2(!screen->focusTimerRunning(), row.name);
+            QTest::keyClick(window, Qt::Key_Escape);
+            QVERIFY2(!row.window(), row.name);
+            QCOMPARE(shell_->game(), screen);
+            QVERIFY2(screen->isEnabled(), row.name);
+            QVERIFY2(screen->focusTimerRunning(), row.name);
+            QCOMPARE(frmControl().lblOpWin, std::string("GameEnvironment"));
+        }
+    }
+
     void menuKeyboardFrameAndResume() {
         FrmGameEnvironment* screen = gameShown();
         QVERIFY(screen);
@@ -824,6 +874,26 @@ class ScreenTests : public QObject, private qb::testing::ScreenHarness {
         metrics::setScale(1.0);
         QCOMPARE(metrics::px(15), 1);
         QCOMPARE(metrics::rectTw(480, 480, 6495, 3255), QRect(32, 32, 433, 217));
+    }
+
+    void theStylesOwnSizesGrowWithTheScale() {
+        // The game's style follows the screens' scale; the vocabulary
+        // manager's keeps the factor of its window.
+        ScaledStyle screens, manager(2.0);
+        QProxyStyle plain;
+        metrics::setScale(1.5);
+        for (const QStyle::PixelMetric m :
+             {QStyle::PM_ScrollBarExtent, QStyle::PM_ExclusiveIndicatorWidth,
+              QStyle::PM_MessageBoxIconSize, QStyle::PM_LayoutLeftMargin,
+              QStyle::PM_LayoutHorizontalSpacing, QStyle::PM_SliderLength}) {
+            const int base = plain.pixelMetric(m);
+            QVERIFY2(base > 0, qPrintable(QString::number(m)));
+            QCOMPARE(screens.pixelMetric(m), qRound(base * 1.5));
+            QCOMPARE(manager.pixelMetric(m), base * 2);
+        }
+        metrics::setScale(1.0);
+        QCOMPARE(screens.pixelMetric(QStyle::PM_ScrollBarExtent),
+                 plain.pixelMetric(QStyle::PM_ScrollBarExtent));
     }
 
     void everyRoomAndChosenPictureOfTheDemoWorldIsInTheRegistry() {

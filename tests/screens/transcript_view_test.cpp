@@ -55,26 +55,20 @@ class TranscriptViewTests : public QObject, private ScreenHarness {
   private slots:
     void initTestCase() { harnessInitTestCase(); }
     void init() { harnessInit(); }
-    void cleanup() {
-        harnessCleanup();
-        metrics::setScale(1.0);
-    }
+    void cleanup() { harnessCleanup(); }
     void cleanupTestCase() { harnessCleanupTestCase(); }
 
-    void longCapitalLinesFitTheBox_data() {
-        QTest::addColumn<double>("scale");
-        QTest::newRow("800 x 600") << 1.0;
-        QTest::newRow("1920 x 1080") << metrics::scaleForDisplay({1920, 1080});
-    }
+    void longCapitalLinesFitTheBox_data() { addDisplayScales(); }
 
     void longCapitalLinesFitTheBox() {
         QFETCH(double, scale);
-        metrics::setScale(scale);
         harnessCleanup();
         worldFolder_ = "world";
         harnessInit();
+        screenScale_ = scale;
         FrmGameEnvironment* screen = gameShown();
         QVERIFY(screen);
+        QCOMPARE(metrics::scale(), scale);
         type(screen, "read newspaper");
         for (int i = 0; i < 3; ++i)
             type(screen, "east");

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fresh, empty folder for one test, named after the running test so that
-// test programs run in parallel never share one.
+// test programs run in parallel never share one; and a world copied into one.
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -17,6 +17,17 @@ inline std::filesystem::path freshScratchDir(const std::string& prefix) {
                                                   info->test_suite_name() + "-" + info->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// A private copy of a world folder ("world", "tests/fixtures/mini-world";
+// a relative path is taken below the source tree) in a fresh scratch folder.
+inline std::filesystem::path scratchCopyOfWorld(const std::filesystem::path& world,
+                                                const std::string& prefix) {
+    const std::filesystem::path source =
+        world.is_absolute() ? world : std::filesystem::path(QUILLBROOK_SOURCE_DIR) / world;
+    const std::filesystem::path dir = freshScratchDir(prefix);
+    std::filesystem::copy(source, dir, std::filesystem::copy_options::recursive);
     return dir;
 }
 

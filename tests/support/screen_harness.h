@@ -101,6 +101,9 @@ class ScreenHarness {
     // The world copied into each test's play directory: a folder below the
     // source tree ("tests/fixtures/mini-world" or "world").
     std::string worldFolder_ = "tests/fixtures/mini-world";
+    // The scale the screens are built at (0: the offscreen display's own,
+    // the base size); the frame takes its display's scale first.
+    double screenScale_ = 0;
 
     void harnessInitTestCase() {
         initResources();
@@ -124,6 +127,16 @@ class ScreenHarness {
         shell_.reset();
         QDir::setCurrent(oldDir_);
         playDir_.reset();
+        screenScale_ = 0;
+        metrics::setScale(1.0);
+    }
+
+    // The two display sizes the screens are looked at in, as the data
+    // column "scale".
+    static void addDisplayScales() {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("800 x 600") << 1.0;
+        QTest::newRow("1920 x 1080") << metrics::scaleForDisplay({1920, 1080});
     }
     void harnessCleanupTestCase() { setPlatform(nullptr); }
 
@@ -146,6 +159,7 @@ class ScreenHarness {
     FrmIntroScreen* titleShown() {
         shell_->navigation().setStartUp(StartUp::AtTitle);
         shell_->frame()->coverDisplay();
+        if (screenScale_ > 0) metrics::setScale(screenScale_);
         shell_->frame()->show();
         FrmIntroScreen* title = shell_->returnToTitle();
         if (!QTest::qWaitFor([title] { return !title->tmrLoadMenu.isActive(); }, 3000))

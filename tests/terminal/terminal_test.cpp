@@ -4,6 +4,7 @@
 // program that stops answering fails the test instead of hanging it.
 #include "engine/story_texts.h"
 #include "frontends/text/text_session.h"
+#include "support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -184,12 +185,7 @@ class Pty {
 class TerminalFrontEnd : public ::testing::Test {
   protected:
     void SetUp() override {
-        world_ = fs::temp_directory_path() /
-                 ("quill-terminal-" + std::to_string(getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(world_);
-        fs::copy(fs::path(QB_SOURCE_DIR) / "tests/fixtures/mini-world", world_,
-                 fs::copy_options::recursive);
+        world_ = qb::testing::scratchCopyOfWorld("tests/fixtures/mini-world", "quill-terminal");
         const fs::path rooms = world_ / "Quillbrook/data/rooms.dat";
         std::stringstream text;
         text << std::ifstream(rooms, std::ios::binary).rdbuf();
@@ -399,6 +395,44 @@ TEST_F(TerminalFrontEnd, TheNextRunContinuesTheGameAndNewDoesNot) {
     EXPECT_EQ(fresh.output.find("general store"), std::string::npos) << fresh.output;
     EXPECT_NE(fresh.output.find(kLongRoom.substr(0, 40)), std::string::npos) << fresh.output;
     EXPECT_EQ(fileText(autosave).rfind("Main Street\r\n", 0), 0u);
+}
+
+// Light in a dark room shows the things there, though none came or went
+// while it was dark; an empty line after looking around prints nothing
+// more.  The cellar is dark here until the hat is worn as well; the world's
+// own lines wear the hat and drop the lamp there (the built-ins refuse in
+// the dark).
+TEST_F(TerminalFrontEnd, ALitRoomShowsWhatTheLightShows) {
+    auto addBefore = [](const fs::path& file, const std::string& lines) {
+        std::string text = fileText(file);
+        text.insert(text.find("!end"), lines);
+        std::ofstream(file, std::ios::binary) << text;
+    };
+    const fs::path data = world_ / "Quillbrook/data";
+    addBefore(data / "beforecom.dat", "con:0=4:13x-99/dk:1/ret:5/\r\n");
+    addBefore(data / "commands.dat", "601013/con:0=4/chg:13=-99/txt:I put on the hat./\r\n"
+                                     "201012/con:0=4/chg:12=4/txt:I put the lamp down./\r\n");
+    const PipedRun run =
+        runPiped(world_,
+                 "east\ntake brass lamp\ntake hat\ntake old lamp\nwest\nnorth\nwear hat\ndown\n"
+                 "drop old lamp\ntake off hat\nwear hat\nlook\n\nup\n",
+                 {"--new"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    ASSERT_NE(run.output.find("Everything is dark."), std::string::npos) << run.output;
+    const std::size_t worn = run.output.find("I put on the hat.");
+    const std::size_t looked = run.output.find("> look");
+    ASSERT_NE(worn, std::string::npos) << run.output;
+    ASSERT_NE(looked, std::string::npos) << run.output;
+    const std::string afterWearing = run.output.substr(worn, looked - worn);
+    EXPECT_NE(afterWearing.find("I can only see the old lamp."), std::string::npos) << run.output;
+    EXPECT_EQ(afterWearing.find("I am in a damp cellar."), std::string::npos) << run.output;
+    // The room once, for "look"; not again for the empty line.
+    const std::string afterLooking = run.output.substr(looked, run.output.find("> up") - looked);
+    std::size_t rooms = 0;
+    for (auto at = afterLooking.find("I am in a damp cellar."); at != std::string::npos;
+         at = afterLooking.find("I am in a damp cellar.", at + 1))
+        ++rooms;
+    EXPECT_EQ(rooms, 1u) << run.output;
 }
 
 // Ten turns taken back one by one, newest first, then nothing is left.

@@ -22,9 +22,8 @@ using SilentHost = QuietHost;
 // The mini world in a scratch folder; `extraBeforeLines` go in front of the
 // before-lines' end marker.
 fs::path miniWorld(const std::string& extraBeforeLines = {}) {
-    const fs::path target = testing::freshScratchDir("quillbrook-turn-rules");
-    fs::copy(fs::path(QUILLBROOK_SOURCE_DIR) / "tests/fixtures/mini-world", target,
-             fs::copy_options::recursive);
+    const fs::path target =
+        testing::scratchCopyOfWorld("tests/fixtures/mini-world", "quillbrook-turn-rules");
     if (!extraBeforeLines.empty()) {
         const fs::path file = target / "Quillbrook/data/beforecom.dat";
         std::string text = *readFileBytes(file);

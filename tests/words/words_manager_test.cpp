@@ -22,6 +22,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTextCursor>
 #include <QToolButton>
@@ -62,6 +64,30 @@ Run runWords(const QStringList& args, int timeoutMs = 10000) {
     r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
     r.out = QString::fromUtf8(p.readAllStandardOutput());
     return r;
+}
+
+// The sizes a learner sees in the window showing "gold": fonts of the entry,
+// the button and the search line, the scroll bar, the loudspeaker and the
+// window itself.
+QMap<QString, int> shownSizes(const std::filesystem::path& playDir, double scale) {
+    WordsWindow window(playDir, scale);
+    window.showText("gold");
+    window.show();
+    QMap<QString, int> sizes;
+    if (!QTest::qWaitForWindowExposed(&window)) return sizes;
+    const auto font = [&window](const char* name) {
+        QWidget* w = window.findChild<QWidget*>(name);
+        return w ? QFontInfo(w->font()).pixelSize() : -1;
+    };
+    sizes["headword font"] = font("headword");
+    sizes["translation font"] = font("translation");
+    sizes["button font"] = font("addButton");
+    sizes["search font"] = font("search");
+    sizes["scroll bar"] =
+        window.findChild<QScrollArea*>("lookupScroll")->verticalScrollBar()->sizeHint().width();
+    sizes["loudspeaker"] = window.findChild<QToolButton*>("loudspeaker")->iconSize().width();
+    sizes["window width"] = window.width();
+    return sizes;
 }
 
 } // namespace
@@ -193,6 +219,31 @@ class WordsManagerTest : public QObject, public ScreenHarness {
         bare.showText("gold");
         QCOMPARE(texts(&bare, "missingData").size(), 1);
         QCOMPARE(texts(&bare, "noMatch").size(), 1);
+    }
+
+    void theWindowGrowsWithTheDisplayAsTheScreensDo() {
+        QCOMPARE(WordsWindow::scaleForDisplay({800, 600}), 1.0);
+        const double big = WordsWindow::scaleForDisplay({1920, 1080});
+        QVERIFY(big > 1.6);
+        const QMap<QString, int> base = shownSizes(playPath(), 1.0);
+        const QMap<QString, int> large = shownSizes(playPath(), big);
+        QVERIFY(!base.isEmpty() && !large.isEmpty());
+        for (auto it = base.begin(); it != base.end(); ++it) {
+            QVERIFY2(it.value() > 0, qPrintable(it.key()));
+            const int expected = qRound(it.value() * big);
+            QVERIFY2(qAbs(large[it.key()] - expected) <= 1,
+                     qPrintable(QString("%1: %2 at the base, %3 scaled (%4 expected)")
+                                    .arg(it.key())
+                                    .arg(it.value())
+                                    .arg(large[it.key()])
+                                    .arg(expected)));
+        }
+
+        // A window larger than the display is kept within it.
+        WordsWindow huge(playPath(), 4.0);
+        huge.showList();
+        const QSize room = huge.screen()->availableGeometry().size();
+        QVERIFY(huge.width() <= room.width() && huge.height() <= room.height());
     }
 
     void selectedTextBecomesWords_data() {

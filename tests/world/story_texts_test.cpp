@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -47,11 +50,35 @@ TEST(StoryTexts, NoSentenceIsLongerThanFifteenWords) {
         }
 }
 
-TEST(StoryTexts, VictoryCodePiecesHaveTheirLengths) {
-    EXPECT_EQ(qb::kVictoryCodePieces[0].size(), 7u);
-    EXPECT_EQ(qb::kVictoryCodePieces[1].size(), 1u);
-    EXPECT_EQ(qb::kVictoryCodePieces[2].size(), 2u);
-    EXPECT_EQ(qb::kVictoryCodePieces[3].size(), 1u);
+// A code names its draw: cut at its runs of digits, every code of the 729
+// draws gives back the four pieces and a, b, c and their sum, so no piece
+// holds a digit and no two draws share a code.
+TEST(StoryTexts, EveryVictoryCodeReadsBackAsItsPiecesAndDraw) {
+    std::set<std::string> codes;
+    for (int a = 0; a <= 8; ++a)
+        for (int b = 0; b <= 8; ++b)
+            for (int c = 0; c <= 8; ++c) {
+                const std::string code = qb::makeVictoryCode(a, b, c);
+                SCOPED_TRACE(code);
+                std::vector<std::string> pieces, numbers;
+                for (std::size_t at = 0; at < code.size();) {
+                    const bool digit = std::isdigit(static_cast<unsigned char>(code[at])) != 0;
+                    std::size_t end = at;
+                    while (end < code.size() &&
+                           (std::isdigit(static_cast<unsigned char>(code[end])) != 0) == digit)
+                        ++end;
+                    (digit ? numbers : pieces).push_back(code.substr(at, end - at));
+                    at = end;
+                }
+                ASSERT_EQ(pieces.size(), qb::kVictoryCodePieces.size());
+                for (std::size_t i = 0; i < pieces.size(); ++i)
+                    EXPECT_EQ(pieces[i], qb::kVictoryCodePieces[i]);
+                const std::vector<std::string> drawn{std::to_string(a), std::to_string(b),
+                                                     std::to_string(c), std::to_string(a + b + c)};
+                EXPECT_EQ(numbers, drawn);
+                codes.insert(code);
+            }
+    EXPECT_EQ(codes.size(), 729u);
 }
 
 TEST(StoryTexts, VictoryCodeEndsWithTheSumAndGrowsAtTen) {

@@ -56,8 +56,7 @@ const BrokenCase kBrokenCases[] = {
     {"broken-tag-in-value", "Quillbrook\\data\\commands.dat", 3, "\"txt:\" holds \"ap:\""},
     {"broken-vocabulary", "Quillbrook\\data\\WordID.dat", 6,
      "\"box\" stands twice in the section \"*n\""},
-    {"broken-vocabulary", "Quillbrook\\data\\items.dat", 2,
-     "the noun \"lamp\" is not a plain line"},
+    {"broken-vocabulary", "Quillbrook\\data\\items.dat", 2, "begins the noun \"lamp\""},
     {"broken-unreachable", "Quillbrook\\data\\rooms.dat", 4, "map code \"B0\" has no partner"},
     {"broken-unreachable", "Quillbrook\\data\\rooms.dat", 4, "room 3 is never reached"},
     {"broken-verb-group", "Quillbrook\\data\\verbs.dat", 1, "holds 100 verb lines"},
@@ -96,6 +95,15 @@ TEST(WorldCheck, ANounVariantTypedInFullIsAnOtherWord) {
     for (const auto& f : findings)
         EXPECT_EQ(f.message.find("\"wind\""), std::string::npos) << f.text();
     EXPECT_NE(allFindings(findings).find("\"lant\" is read as"), std::string::npos);
+}
+
+// The checker finds items by the parser's rule: "boxcar" is found through
+// the noun "box", which begins it.
+TEST(WorldCheck, ANounFoundByItsBeginningIsNoFault) {
+    const auto findings =
+        qb::check::checkWorld(kSource / "tests" / "fixtures" / "broken-vocabulary");
+    for (const auto& f : findings)
+        EXPECT_EQ(f.message.find("boxcar"), std::string::npos) << f.text();
 }
 
 // A broken world reports only its own fault: no finding that follows from it

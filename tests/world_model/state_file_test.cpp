@@ -17,9 +17,7 @@ namespace fs = std::filesystem;
 class StateFile : public ::testing::Test {
   protected:
     void SetUp() override {
-        root = qb::testing::freshScratchDir("qb-state");
-        fs::copy(fs::path(QUILLBROOK_SOURCE_DIR) / "tests/fixtures/foundation", root,
-                 fs::copy_options::recursive);
+        root = qb::testing::scratchCopyOfWorld("tests/fixtures/foundation", "qb-state");
         fs::create_directories(root / "Quillbrook" / "saved");
         world = loadWorld(root);
     }

@@ -19,10 +19,7 @@ const fs::path kFixture = fs::path(QUILLBROOK_SOURCE_DIR) / "tests/fixtures/foun
 // needs it.
 class WorldCopy : public ::testing::Test {
   protected:
-    void SetUp() override {
-        root = qb::testing::freshScratchDir("qb-world");
-        fs::copy(kFixture, root, fs::copy_options::recursive);
-    }
+    void SetUp() override { root = qb::testing::scratchCopyOfWorld(kFixture, "qb-world"); }
     void TearDown() override { fs::remove_all(root); }
     fs::path data(const char* name) { return root / "Quillbrook" / "data" / name; }
     std::vector<std::string> lines(const char* name) { return *readLines(data(name)); }

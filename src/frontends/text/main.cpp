@@ -210,7 +210,6 @@ class FrontEnd {
         std::cout << "\n";
         terminal_.printMarkedUp(panel);
         std::cout << std::endl;
-        remember(panel);
         if (speaker_)
             for (const auto& paragraph : panel)
                 speaker_->say(qb::toUtf8(qb::plainText(paragraph)));
@@ -218,27 +217,23 @@ class FrontEnd {
 
     // In the same room, only the paragraphs of the panel that are new (the
     // things here after one was taken, the room lit by the lantern): the
-    // whole panel after every change buries the replies.
-    void printPanelChanges() {
+    // whole panel after every change buries the replies.  The sentence of
+    // the things here changes its words once a thing has been looked at
+    // ("I notice a skull" -> "I can only see the skull"); it is news only
+    // when things came or went.
+    void printPanelChanges(const TurnReport& report) {
         const auto panel = session_.game().roomPanel();
-        // The sentence of the things here changes its words once a thing
-        // has been looked at ("I notice a skull" -> "I can only see the
-        // skull"); it is news only when things came or went.
-        const bool thingsMoved = itemsHere() != shownItems_;
         std::vector<qb::StyledParagraph> fresh;
-        for (const auto& paragraph : panel) {
-            const std::string text = plain(paragraph);
-            if (std::find(shownPanel_.begin(), shownPanel_.end(), text) != shownPanel_.end())
-                continue;
-            if (!thingsMoved && isThingsSentence(text)) continue;
-            fresh.push_back(paragraph);
+        for (std::size_t i = 0; i < panel.size(); ++i) {
+            if (i >= report.newPanelParagraphs.size() || !report.newPanelParagraphs[i]) continue;
+            if (!report.thingsChanged && static_cast<int>(i) == report.thingsParagraph) continue;
+            fresh.push_back(panel[i]);
         }
         if (!fresh.empty()) {
             std::cout << "\n";
             terminal_.printMarkedUp(fresh);
             std::cout << std::endl;
         }
-        remember(panel);
     }
 
     // Prints a turn and carries out what the game asked for.
@@ -249,10 +244,12 @@ class FrontEnd {
             for (const std::string& line : storedLines(report))
                 if (line.rfind("> ", 0) != 0)
                     speaker_->say(qb::toUtf8(qb::plainText(qb::renderReplyLine(line, false))));
-        if (lookedAround())
+        // Looking around shows the room beside the reply on the game
+        // screen; the terminal prints it.
+        if (report.lookedAround)
             printRoomPanel();
-        else if (report.roomChanged && session_.game().state().currentRoom == shownRoom_)
-            printPanelChanges();
+        else if (report.roomChanged && !report.roomEntered)
+            printPanelChanges(report);
         else if (report.roomChanged)
             printRoomPanel();
         for (const auto& event : report.events) {
@@ -286,47 +283,6 @@ class FrontEnd {
     }
 
   private:
-    // The last clause looked around ("look", "l", "look around"): the game
-    // screen shows the room beside the reply, the terminal prints it.
-    static std::string plain(const qb::StyledParagraph& paragraph) {
-        std::string text;
-        for (const auto& run : paragraph)
-            text += run.text;
-        return std::string(qb::trim(text));
-    }
-
-    static bool isThingsSentence(const std::string& text) {
-        for (const char* opening : {"I can see ", "I notice ", "I can only see "})
-            if (text.rfind(opening, 0) == 0) return true;
-        return false;
-    }
-
-    // The things the panel lists in the current room (hidden ones, such as
-    // the counter kept in an item's place, are never listed).
-    std::vector<int> itemsHere() const {
-        const qb::World& world = session_.game().world();
-        const qb::GameState& s = world.state;
-        std::vector<int> items;
-        for (int item = 1; item <= s.itemCount && item < static_cast<int>(s.itemLocation.size());
-             ++item)
-            if (s.itemLocation[item] == s.currentRoom && !world.itemHidden[item])
-                items.push_back(item);
-        return items;
-    }
-
-    void remember(const std::vector<qb::StyledParagraph>& panel) {
-        shownItems_ = itemsHere();
-        shownRoom_ = session_.game().state().currentRoom;
-        shownPanel_.clear();
-        for (const auto& paragraph : panel)
-            shownPanel_.push_back(plain(paragraph));
-    }
-
-    bool lookedAround() const {
-        const qb::ParserState& parser = session_.game().parser();
-        return parser.verbNumber == 302 || (parser.verbNumber == 301 && parser.objectCount == 0);
-    }
-
     // The transcript lines of a report, with the markup kept for styling.
     std::vector<std::string> storedLines(const TurnReport& report) const {
         std::vector<std::string> lines;
@@ -522,9 +478,6 @@ class FrontEnd {
     bool stateChanged_ = false;
     std::optional<std::uint32_t> seed_;
     qb::text::Speaker* speaker_ = nullptr;
-    int shownRoom_ = -1;                  // the room of the last panel printed
-    std::vector<std::string> shownPanel_; // its paragraphs, plain
-    std::vector<int> shownItems_;         // the things in that room then
 };
 
 // The game kept by the autosave, loaded as a slot is loaded, with its room's

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontends/text/map_text.h"
 
-#include "common/record.h"
 #include "common/text.h"
 #include "engine/map_notes.h"
 
@@ -12,8 +11,7 @@ std::vector<std::string> mapListing(const World& world) {
     for (int room = 1; room <= world.state.roomCount && room < kRoomKnownCells; ++room) {
         if (world.state.roomKnown[room] <= kNeverVisited) continue;
         const int slot = world.findRoomSlot(room);
-        std::string line =
-            "  " + toUtf8(slot >= 0 ? fieldText(world.roomRecords[slot], "nme:") : "?");
+        std::string line = "  " + toUtf8(slot >= 0 ? world.rooms[slot].name : std::string("?"));
         if (room == world.state.currentRoom) line += " (here)";
         const std::string note = decodeNote(world.state.roomNotes[room]);
         if (!note.empty()) {
@@ -41,7 +39,7 @@ std::string setCurrentRoomNote(Game& game, std::string_view note) {
     writeMapData(data);
     game.reloadNotes();
     const int slot = game.world().findRoomSlot(game.state().currentRoom);
-    return slot >= 0 ? fieldText(game.world().roomRecords[slot], "nme:") : std::string();
+    return slot >= 0 ? game.world().rooms[slot].name : std::string();
 }
 
 } // namespace qb::text

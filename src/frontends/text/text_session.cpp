@@ -103,7 +103,15 @@ static void appendResult(TurnResult& into, TurnResult&& more) {
         into.pictures.push_back(picture);
     for (auto& line : more.logLines)
         into.logLines.push_back(std::move(line));
+    // The later call's panel record, where it changed the panel, covers both.
+    if (more.roomPanelChanged) {
+        into.newPanelParagraphs = std::move(more.newPanelParagraphs);
+        into.thingsParagraph = more.thingsParagraph;
+    }
     into.roomPanelChanged = into.roomPanelChanged || more.roomPanelChanged;
+    into.roomEntered = into.roomEntered || more.roomEntered;
+    into.thingsChanged = into.thingsChanged || more.thingsChanged;
+    into.lookedAround = more.lookedAround;
     into.roomPanelRebuilt = into.roomPanelRebuilt || more.roomPanelRebuilt;
     into.transcriptLayouts += more.transcriptLayouts;
     into.inputCleared = into.inputCleared || more.inputCleared;
@@ -129,6 +137,11 @@ template <class F> TurnReport Session::observe(F&& call) {
         report.raw.push_back(exchange.reply);
     }
     report.roomChanged = result.roomPanelChanged;
+    report.roomEntered = result.roomEntered;
+    report.thingsChanged = result.thingsChanged;
+    report.lookedAround = result.lookedAround;
+    report.newPanelParagraphs = result.newPanelParagraphs;
+    report.thingsParagraph = result.thingsParagraph;
     for (const PictureChoice& picture : result.pictures)
         report.events.push_back("picture " + describePicture(picture));
     for (ScreenRequest screen : result.screens)

@@ -42,7 +42,13 @@ struct TurnReport {
     std::vector<std::string> transcript;
     // The same exchanges as stored: "> command" and the reply with markup.
     std::vector<std::string> raw;
-    bool roomChanged = false;
+    bool roomChanged = false; // TurnResult::roomPanelChanged
+    // TurnResult's record of what changed on the panel.
+    bool roomEntered = false;
+    bool thingsChanged = false;
+    bool lookedAround = false;
+    std::vector<bool> newPanelParagraphs;
+    int thingsParagraph = -1;
     // What the call asked of the screen, as short lines: "picture " and
     // each picture shown, then each screen asked for (describeScreen), then
     // the critical error (RecordingHost).

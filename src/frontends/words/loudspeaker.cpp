@@ -8,8 +8,7 @@
 
 namespace qb::words {
 
-QToolButton* makeLoudspeaker(bool czechLayout, QWidget* parent) {
-    constexpr int side = 22;
+QToolButton* makeLoudspeaker(bool czechLayout, QWidget* parent, int side) {
     auto* button = new QToolButton(parent);
     button->setObjectName("loudspeaker");
     button->setAutoRaise(true);

@@ -6,6 +6,7 @@
 
 namespace qb::words {
 
-QToolButton* makeLoudspeaker(bool czechLayout, QWidget* parent);
+// `side` is the picture's size in pixels.
+QToolButton* makeLoudspeaker(bool czechLayout, QWidget* parent, int side);
 
 } // namespace qb::words

@@ -19,6 +19,7 @@
 // "Quillbrook\data" folder.
 #include "app/metrics.h"
 #include "app/resources.h"
+#include "app/scaled_style.h"
 #include "common/play_dir.h"
 #include "frontends/words/registration.h"
 #include "frontends/words/single_instance.h"
@@ -28,7 +29,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -106,9 +111,20 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("quillbrook-words");
     qb::initResources();
-    // The glyph rows a little larger than on the game's base screen.
-    qb::metrics::setScale(1.5);
-    qb::words::WordsWindow window(QDir::currentPath().toStdString());
+    // The window grows on a large display as the game's screens do; its
+    // glyph rows are drawn a little larger than the screens' at that size.
+    const QScreen* display = QGuiApplication::primaryScreen();
+    const double scale = qb::words::WordsWindow::scaleForDisplay(
+        display ? display->geometry().size() : QSize(800, 600));
+    qb::metrics::setScale(1.5 * scale);
+    QApplication::setStyle(new qb::ScaledStyle(scale));
+    {
+        // The export's file dialog and the messages grow with the window.
+        QFont font = QApplication::font();
+        font.setPixelSize(std::max(1, int(std::lround(12 * scale))));
+        QApplication::setFont(font);
+    }
+    qb::words::WordsWindow window(QDir::currentPath().toStdString(), scale);
     instance->shownText = [&window] { return window.shownText(); };
     QObject::connect(instance.get(), &qb::words::SingleInstance::wordReceived, &window,
                      [&window](const QString& word) {

@@ -2,7 +2,9 @@
 #include "frontends/words/words_window.h"
 
 #include "app/glyph_row.h"
+#include "app/metrics.h"
 #include "app/platform.h"
+#include "app/scroll_bars.h"
 #include "app/sound.h"
 #include "app/speech.h"
 #include "common/data_error.h"
@@ -27,20 +29,27 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace qb::words {
 namespace fs = std::filesystem;
 
 namespace {
 
+// Sizes at the base scale (an 800 x 600 display); every size, font and
+// margin of the window grows with its scale.
 constexpr QSize lookupSize(400, 560);
 constexpr QSize listSize(760, 560);
 constexpr int screenMargin = 8;
+constexpr int loudspeakerSide = 22;
 
 QString qs(const std::string& cp1250) {
     return QString::fromStdString(toUtf8(cp1250));
@@ -94,30 +103,63 @@ QPushButton#practiseStart:focus { padding: 6px 8px; }
 QFrame#card { background: rgb(219, 204, 170); border: 1px solid rgb(123, 94, 64); border-radius: 4px; }
 QFrame#card QLabel { border: none; }
 QPushButton { background: rgb(123, 94, 64); color: rgb(236, 226, 204); border: none;
-              padding: 4px 10px; font-weight: bold; border-radius: 3px; }
+              padding: 4px 10px; font-size: 12px; font-weight: bold; border-radius: 3px; }
 QPushButton:focus { border: 2px solid rgb(64, 0, 0); padding: 2px 8px; }
 QPushButton:disabled { background: rgb(180, 162, 130); color: rgb(236, 226, 204); }
 QPushButton#suggestion { background: transparent; color: rgb(64, 0, 0); text-decoration: underline; }
-QLineEdit { background: rgb(64, 64, 64); color: rgb(219, 204, 170); border: none; padding: 4px; }
+QLineEdit { background: rgb(64, 64, 64); color: rgb(219, 204, 170); border: none; padding: 4px;
+              font-size: 12px; }
+QHeaderView { font-size: 12px; }
 QTableWidget, QListWidget { background: rgb(236, 226, 204); color: rgb(64, 64, 64); font-size: 14px;
               selection-background-color: rgb(123, 94, 64); selection-color: rgb(236, 226, 204); }
 )";
 
+// A length in pixels at the base scale, at `scale` (a length is never
+// rounded away).
+int grown(int pixels, double scale) {
+    return std::max(pixels > 0 ? 1 : 0, int(std::lround(pixels * scale)));
+}
+
+// The window's style sheet with every length in pixels grown by the scale.
+QString scaledStyle(const char* sheet, double scale) {
+    static const QRegularExpression length("(\\d+)px");
+    QString out;
+    const QString in = QString::fromUtf8(sheet);
+    qsizetype at = 0;
+    for (auto it = length.globalMatch(in); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += in.mid(at, m.capturedStart() - at);
+        out += QString("%1px").arg(grown(m.captured(1).toInt(), scale));
+        at = m.capturedEnd();
+    }
+    return out + in.mid(at);
+}
+
 } // namespace
 
-WordsWindow::WordsWindow(fs::path playDir, QWidget* parent)
+double WordsWindow::scaleForDisplay(QSize display) {
+    return metrics::scaleForDisplay(display);
+}
+
+WordsWindow::WordsWindow(fs::path playDir, double scale, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), root_(std::move(playDir)),
-      lookup_(std::make_unique<DictionaryLookup>(root_)) {
+      lookup_(std::make_unique<DictionaryLookup>(root_)), scale_(scale > 0 ? scale : 1.0) {
     lookup_->setHelp({.suggestions = true, .accentFreeCzech = true});
     setObjectName("wordsWindow");
     setWindowTitle("Quillbrook words");
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(windowStyle);
+    {
+        // Text the style sheet gives no size of its own.
+        QFont f = font();
+        f.setPixelSize(scaled(12));
+        setFont(f);
+    }
+    setStyleSheet(scaledStyle(windowStyle, scale_));
     clock = [] { return static_cast<Seconds>(QDateTime::currentSecsSinceEpoch()); };
     list_.load(root_, clock());
 
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(8, 8, 8, 8);
+    outer->setContentsMargins(scaled(8), scaled(8), scaled(8), scaled(8));
     auto* top = new QHBoxLayout;
     search_ = new QLineEdit(this);
     search_->setObjectName("search");
@@ -153,7 +195,22 @@ WordsWindow::WordsWindow(fs::path playDir, QWidget* parent)
     takeNewWords();
     fillStart();
     setPage(Page::Start);
-    resize(lookupSize);
+    resize(pageSize(Page::Start));
+}
+
+int WordsWindow::scaled(int pixels) const {
+    return grown(pixels, scale_);
+}
+
+QSize WordsWindow::pageSize(Page p) const {
+    const QSize base = p == Page::List ? listSize : lookupSize;
+    QSize size(scaled(base.width()), scaled(base.height()));
+    // Never larger than the display leaves room for.
+    if (QScreen* s = screen()) {
+        const QSize room = s->availableGeometry().size() - QSize(2, 2) * scaled(screenMargin);
+        size = size.boundedTo(room);
+    }
+    return size;
 }
 
 WordsWindow::~WordsWindow() = default;
@@ -169,6 +226,7 @@ void WordsWindow::buildLookupPage() {
     lookupContent_->setObjectName("lookupContent");
     new QVBoxLayout(lookupContent_);
     lookupScroll_->setWidget(lookupContent_);
+    styleScrollBars(lookupScroll_, scrollBarWidth());
     pages_->addWidget(lookupScroll_);
 }
 
@@ -185,6 +243,9 @@ void WordsWindow::buildListPage() {
     myWords_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     myWords_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
     myWords_->verticalHeader()->hide();
+    // The style's row height, grown with the rows' text.
+    myWords_->verticalHeader()->setDefaultSectionSize(scaled(30));
+    styleScrollBars(myWords_, scrollBarWidth());
     myWords_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     myWords_->setSelectionBehavior(QAbstractItemView::SelectRows);
     auto* buttons = new QHBoxLayout;
@@ -275,13 +336,14 @@ void WordsWindow::buildStartPage() {
     startNewWords_->setObjectName("startNewWords");
     startNewWords_->setSelectionMode(QAbstractItemView::NoSelection);
     startNewWords_->setWordWrap(true);
+    styleScrollBars(startNewWords_, scrollBarWidth());
     auto* all = new QPushButton("All my words", page);
     all->setObjectName("allWordsButton");
     col->addWidget(startDue_);
     col->addWidget(startPractise_);
     col->addWidget(startNoteLabel_);
     col->addWidget(startNewest_);
-    col->addSpacing(8);
+    col->addSpacing(scaled(8));
     col->addWidget(startNew_);
     col->addWidget(startNewWords_, 1);
     col->addWidget(all);
@@ -304,7 +366,7 @@ void WordsWindow::setPage(Page p) {
         pages_->widget(i)->setSizePolicy(policy, policy);
     }
     listButton_->setText(p == Page::Start ? "My words" : "Back");
-    const QSize size = p == Page::List ? listSize : lookupSize;
+    const QSize size = pageSize(p);
     if (this->size() != size) {
         resize(size);
         if (isVisible()) placeAtTopRight();
@@ -403,7 +465,8 @@ void WordsWindow::placeAtTopRight() {
     if (!s) return;
     const QRect area = s->availableGeometry();
     const QRect frame = frameGeometry();
-    move(area.right() - frame.width() + 1 - screenMargin, area.top() + screenMargin);
+    move(area.right() - frame.width() + 1 - scaled(screenMargin),
+         area.top() + scaled(screenMargin));
 }
 
 void WordsWindow::bringToFront() {
@@ -438,7 +501,7 @@ void WordsWindow::showResults() {
     lookupContent_ = new QWidget;
     lookupContent_->setObjectName("lookupContent");
     auto* layout = new QVBoxLayout(lookupContent_);
-    layout->setContentsMargins(0, 0, 4, 0);
+    layout->setContentsMargins(0, 0, scaled(4), 0);
     std::error_code ec;
     const auto dictionary = resolvePath(root_, "Dictionary");
     if (!dictionary || !fs::is_directory(*dictionary, ec)) {
@@ -482,7 +545,7 @@ void WordsWindow::addCard(QVBoxLayout* layout, const DictEntry& e, bool czech) {
     auto* card = new QFrame(lookupContent_);
     card->setObjectName("card");
     auto* col = new QVBoxLayout(card);
-    col->setSpacing(3);
+    col->setSpacing(scaled(3));
     const EntryView view =
         czech ? viewCzechEntry(root_, e) : viewEnglishEntry(root_, e, Notation::Ipa);
 
@@ -502,7 +565,7 @@ void WordsWindow::addCard(QVBoxLayout* layout, const DictEntry& e, bool czech) {
         glyphs->setFixedSize(glyphs->rowSize());
         sound->addWidget(glyphs);
     }
-    QToolButton* speaker = makeLoudspeaker(czech, card);
+    QToolButton* speaker = makeLoudspeaker(czech, card, scaled(loudspeakerSide));
     connect(speaker, &QToolButton::clicked, this, [this, e, czech] { playEntry(e, czech); });
     sound->addWidget(speaker);
     sound->addStretch(1);

@@ -10,6 +10,8 @@
 // met in), the words looked up in the game's dictionary screen and the
 // words of the game's lesson file; each is practised on the same schedule.
 // The word list is the manager's own file; the lesson file is only read.
+#include "app/metrics.h"
+#include "app/scroll_bars.h"
 #include "dictionary/dictionary_lookup.h"
 #include "frontends/words/word_list.h"
 #include "frontends/words/word_lookup.h"
@@ -41,7 +43,10 @@ class WordsWindow : public QWidget {
   public:
     enum class Page { Lookup, List, Practice, Start };
 
-    explicit WordsWindow(std::filesystem::path playDir, QWidget* parent = nullptr);
+    // `scale` grows the window, its fonts and controls as the game's screens
+    // grow on a large display (scaleForDisplay); 1 is the size for 800 x 600.
+    explicit WordsWindow(std::filesystem::path playDir, double scale = 1.0,
+                         QWidget* parent = nullptr);
     ~WordsWindow() override;
 
     // A text handed over: "quillbrook" (or nothing) opens the start page,
@@ -75,6 +80,9 @@ class WordsWindow : public QWidget {
     QString shownText() const;
 
     Page page() const;
+    double scale() const { return scale_; }
+    // The scale for a display of the given size: the game's screens' scale.
+    static double scaleForDisplay(QSize display);
     const WordList& wordList() const { return list_; }
     const std::vector<WordResult>& results() const { return results_; }
     std::optional<std::size_t> currentCard() const { return card_; }
@@ -109,9 +117,15 @@ class WordsWindow : public QWidget {
     bool writeExport(const QString& file, const std::string& text);
     void setPage(Page page);
     void placeAtTopRight();
+    // Pixels at the base scale to pixels at the window's scale.
+    int scaled(int pixels) const;
+    int scrollBarWidth() const { return scaled(kScrollBarWidthTw / metrics::kTwipsPerPixel); }
+    // The window's size for a page, within the display.
+    QSize pageSize(Page page) const;
 
     std::filesystem::path root_;
     std::unique_ptr<DictionaryLookup> lookup_;
+    double scale_ = 1.0;
     WordList list_;
     std::vector<WordResult> results_;
     QString lookedUp_;

@@ -381,22 +381,22 @@ class Checker {
 
     void checkItemNouns() {
         for (const auto& [rec, line] : *items_) {
-            std::string low = lowerCase(rec);
-            for (std::size_t at = low.find("nou="); at != std::string::npos;
-                 at = low.find("nou=", at + 4)) {
-                if (at == 0 || (low[at - 1] != '/' && low[at - 1] != ':')) {
-                    warning(files::kItems, line,
-                            "\"nou=\" is found only straight after \"/\" or \":\"");
-                    continue;
-                }
-                std::size_t end = low.find_first_of(":/", at + 4);
-                std::string noun =
-                    low.substr(at + 4, end == std::string::npos ? std::string::npos : end - at - 4);
-                if (!nouns_.count(noun))
+            const ItemWords words = decodeItemWords(rec);
+            for (int n = 0; n < words.strayNounTags; ++n)
+                warning(files::kItems, line,
+                        "\"nou=\" is found only straight after \"/\" or \":\"");
+            for (const ItemWordTag& noun : words.nouns) {
+                // Found by the rule the parser finds items by: some canonical
+                // noun begins the tag's text.
+                const bool found =
+                    std::any_of(nouns_.begin(), nouns_.end(), [&](const std::string& canonical) {
+                        return noun.namesNoun(canonical);
+                    });
+                if (!found)
                     error(files::kItems, line,
-                          "the noun \"" + noun +
-                              "\" is not a plain line of the \"*n\" section of " + files::kWords +
-                              ", so nothing ever finds this item by it");
+                          "no plain line of the \"*n\" section of " + std::string(files::kWords) +
+                              " begins the noun \"" + noun.word +
+                              "\", so nothing ever finds this item by it");
             }
         }
     }
