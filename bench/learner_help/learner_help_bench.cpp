@@ -5,6 +5,7 @@
 // with no correction at all is the help's longest search.
 #include "common/files.h"
 #include "engine/game.h"
+#include "frontends/dictionary_knowledge.h"
 #include "frontends/text/text_session.h"
 
 #include <benchmark/benchmark.h>
@@ -31,9 +32,23 @@ const fs::path& demoWorld() {
     return root;
 }
 
+// The data set's words where QUILLBROOK_DICT_DIR names one (the help then
+// asks it whether a word is English), as the front-ends hand them over.
+std::shared_ptr<const qb::WordKnowledge> dataSetWords() {
+    static const std::shared_ptr<const qb::WordKnowledge> words =
+        []() -> std::shared_ptr<const qb::WordKnowledge> {
+        auto root = qb::dictionaryRoot(demoWorld());
+        if (!root) return nullptr;
+        return std::make_shared<qb::DictionaryKnowledge>(
+            std::make_shared<qb::DictionaryFiles>(*root));
+    }();
+    return words;
+}
+
 void runTurns(benchmark::State& state, const std::vector<std::string>& commands) {
     qb::text::Session session(demoWorld(), 7);
     session.setLearnerHelp(state.range(0) != 0);
+    session.setWordKnowledge(dataSetWords());
     session.newGame();
     for (int i = 0; i < 20; ++i)
         session.game().submitCommand("look");
@@ -55,6 +70,30 @@ void BM_OneLetterSlip(benchmark::State& state) {
     runTurns(state, {"exmaine the newspaper"});
 }
 BENCHMARK(BM_OneLetterSlip)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A slip of a Czech speaker, a word of three letters, and a topic spelt
+// before the rules read it.
+void BM_SoundSpelling(benchmark::State& state) {
+    runTurns(state, {"tejk the newspaper"});
+}
+BENCHMARK(BM_SoundSpelling)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_ThreeLetterSlip(benchmark::State& state) {
+    runTurns(state, {"opn the suitcase", "klouz the suitcase"});
+}
+BENCHMARK(BM_ThreeLetterSlip)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A real English word the world does not know: no correction, a reply.
+void BM_RealWordLeftAlone(benchmark::State& state) {
+    runTurns(state, {"search the room"});
+}
+BENCHMARK(BM_RealWordLeftAlone)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A command in Czech, read before the rules.
+void BM_CzechLine(benchmark::State& state) {
+    runTurns(state, {"vezmi noviny", "prozkoumej kufr"});
+}
+BENCHMARK(BM_CzechLine)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_NoCorrection(benchmark::State& state) {
     runTurns(state, {"frobnicate the zorkmid quickly"});

@@ -185,8 +185,11 @@ void Game::runTurn(std::string_view typedLine, bool logLine) {
             const std::string clause = afterConjunction ? takePendingClause() : takeSentence();
             const bool allExcept = learnerHelp_ && runAllExcept(clause);
             if (!allExcept) {
-                parseClause(clause, afterConjunction);
+                const EarlyReading early =
+                    learnerHelp_ ? readEarly(clause, firstClause) : EarlyReading{};
+                parseClause(early.clause.empty() ? clause : early.clause, afterConjunction);
                 executeCommand();
+                echoEarly(early);
             }
             // The conventions of parser games answer before the help.
             const bool answered = allExcept || answerConvention();

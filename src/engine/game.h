@@ -18,9 +18,11 @@
 #include "engine/clause_outcome.h"
 #include "engine/clause_record.h"
 #include "engine/game_host.h"
+#include "engine/learner_help.h"
 #include "engine/log_file.h"
 #include "engine/room_description.h"
 #include "engine/transcript.h"
+#include "engine/word_knowledge.h"
 #include "language/lexicon.h"
 #include "language/parser_state.h"
 #include "language/random_source.h"
@@ -227,6 +229,10 @@ class Game {
     // The help for near misses (learner_help.h): on unless switched off.
     void setLearnerHelp(bool on) { learnerHelp_ = on; }
     bool learnerHelp() const { return learnerHelp_; }
+    // What the front-end knows of English and Czech words (a real English
+    // word is never corrected into another one; Czech lines are read in
+    // English).  Without it the help knows the world's words alone.
+    void setWordKnowledge(std::shared_ptr<const WordKnowledge> knowledge);
 
     bool analysisMode() const { return turn_.analysisMode; }
     const std::string& returnCode() const { return turn_.returnCode; }
@@ -271,6 +277,11 @@ class Game {
     bool parseClause(const std::string& clause, bool afterConjunction);
     void helpNearMiss(const std::string& clause, bool afterConjunction, const ClauseRecord* asked);
     void teach();
+    const help::HelpVocabulary& helpVocabulary();
+    // The learner help's reading before the rules (learner_help.h), and its
+    // echo once the clause ran.
+    EarlyReading readEarly(const std::string& clause, bool firstClause);
+    void echoEarly(const EarlyReading& early);
 
     // Room panel and picture.
     void describeRoom();
@@ -324,6 +335,8 @@ class Game {
     bool learnerHelp_ = true;
     // The words the learner help knows, built when it first helps.
     std::unique_ptr<help::HelpVocabulary> helpVocabulary_;
+    std::shared_ptr<const WordKnowledge> wordKnowledge_;
+    std::string unknownCzech_;       // the clause's Czech word without English
     std::deque<UndoStep> undoSteps_; // newest last, at most kUndoTurns
 };
 

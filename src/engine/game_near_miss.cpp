@@ -6,9 +6,11 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "engine/builtin_verbs.h"
+#include "engine/czech_reading.h"
 #include "engine/game.h"
 #include "engine/learner_help.h"
 #include "engine/learner_help_vocabulary.h"
+#include "engine/learner_help_words.h"
 #include "engine/teaching_replies.h"
 
 namespace qb {
@@ -23,8 +25,10 @@ void Game::helpNearMiss(const std::string& clause, bool afterConjunction,
     const bool noScript =
         !turn_.clause.wordsNotUnderstood &&
         (first == ClauseOutcome::NoScript || first == ClauseOutcome::ThingNotHere);
+    // A Czech word without English: the learner is asked for English.
     if (parser_.commandCode == kSilentCommandCode ||
-        (!turn_.clause.wordsNotUnderstood && !noScript) || turn_.helpReadingsLeft <= 0) {
+        (!turn_.clause.wordsNotUnderstood && !noScript) || turn_.helpReadingsLeft <= 0 ||
+        !unknownCzech_.empty()) {
         teach();
         return;
     }
@@ -36,10 +40,8 @@ void Game::helpNearMiss(const std::string& clause, bool afterConjunction,
     const std::string& lastReply = world_.state.historyReplies[0];
     context.askedAQuestion = endsWithNoCase(trim(lastReply), "?\"") ||
                              endsWithNoCase(trim(lastReply), "?\"" + std::string(1, '\x94'));
-    if (!helpVocabulary_)
-        helpVocabulary_ = std::make_unique<help::HelpVocabulary>(world_, lexicon_);
     const std::vector<NearMiss> misses =
-        nearMisses(clause, context, world_, lexicon_, *helpVocabulary_);
+        nearMisses(clause, context, world_, lexicon_, helpVocabulary());
 
     // What the clause left behind; a reading that is not understood either
     // is undone.  Only a not-understood reply ran, so nothing outside the
@@ -116,9 +118,52 @@ void Game::helpNearMiss(const std::string& clause, bool afterConjunction,
 
 // The reply that says what the game did not understand, from the clause's
 // record (teaching_replies.h); the rules' reply stays where it gives a reason.
+// An unknown word gets the corrector's suggestion; a Czech word the game has
+// no English for asks for English.
 void Game::teach() {
-    if (auto reply = teachingReply(turn_.clause.record, world_, turn_.room.panelText))
+    ClauseRecord& record = turn_.clause.record;
+    if (record.outcome == ClauseOutcome::UnknownWord && !unknownCzech_.empty()) {
+        turn_.replyText = help::writeInEnglishReply(unknownCzech_);
+        return;
+    }
+    if (record.outcome == ClauseOutcome::UnknownWord && record.suggestion.empty() &&
+        record.word.find(' ') == std::string::npos) {
+        const std::string word = lowerCase(record.word);
+        const std::vector<std::string> words = help::splitClause(record.sentence);
+        const bool first = !words.empty() && words.front() == word;
+        if (auto correction = helpVocabulary().correct(word, first))
+            record.suggestion = correction->word;
+    }
+    if (auto reply = teachingReply(record, world_, turn_.room.panelText))
         turn_.replyText = std::move(*reply);
+}
+
+const help::HelpVocabulary& Game::helpVocabulary() {
+    static const NoWordKnowledge kNoKnowledge;
+    if (!helpVocabulary_)
+        helpVocabulary_ = std::make_unique<help::HelpVocabulary>(
+            world_, lexicon_, wordKnowledge_ ? *wordKnowledge_ : kNoKnowledge);
+    return *helpVocabulary_;
+}
+
+void Game::setWordKnowledge(std::shared_ptr<const WordKnowledge> knowledge) {
+    wordKnowledge_ = std::move(knowledge);
+    helpVocabulary_.reset();
+}
+
+EarlyReading Game::readEarly(const std::string& clause, bool firstClause) {
+    unknownCzech_.clear();
+    if (firstClause) helpVocabulary().forgetCorrections();
+    EarlyReading early = readBeforeRules(clause, firstClause, world_, lexicon_, helpVocabulary());
+    unknownCzech_ = early.unknownCzech;
+    return early;
+}
+
+// The typed words with the note on the reading the rules ran.
+void Game::echoEarly(const EarlyReading& early) {
+    if (early.clause.empty()) return;
+    parser_.sentenceText = early.echo;
+    turn_.clause.record.readAs = early.shown;
 }
 
 } // namespace qb

@@ -2,7 +2,10 @@
 #include "engine/learner_help.h"
 
 #include "common/text.h"
+#include "engine/czech_reading.h"
+#include "engine/learner_help_phrases.h"
 #include "engine/learner_help_readings.h"
+#include "engine/learner_help_vocabulary.h"
 #include "engine/learner_help_words.h"
 
 #include <set>
@@ -75,6 +78,82 @@ std::vector<NearMiss> nearMisses(std::string_view clause, const ClauseContext& c
         found.push_back(std::move(miss));
     }
     return found;
+}
+
+namespace {
+
+const std::set<std::string> kAskingVerbs = {"ask", "tell", "question"};
+const std::set<std::string> kSayingVerbs = {"say", "answer", "reply", "whisper", "shout"};
+
+// A word the rules would take as it stands, spelt as the vocabulary spells
+// it when the corrector is sure.
+bool respelt(std::string& word, const HelpVocabulary& vocabulary) {
+    if (word.size() < kShortestCorrectedWord) return false;
+    // Spoken words and topics name things: a verb is no correction of them
+    // ("say blue fox" is not "fix").
+    auto correction = vocabulary.correct(word);
+    if (!correction || !correction->sure || vocabulary.isVerb(correction->word)) return false;
+    word = correction->word;
+    return true;
+}
+
+// "ask joe abut sherif" -> "ask joe about sheriff"; "say red koyote" ->
+// "say red coyote".
+bool respeltFreeWords(std::vector<std::string>& words, const HelpVocabulary& vocabulary) {
+    bool changed = false;
+    if (words.size() >= 2 && kSayingVerbs.count(words[0])) {
+        for (std::size_t at = 1; at < words.size(); ++at)
+            changed = respelt(words[at], vocabulary) || changed;
+        return changed;
+    }
+    if (words.size() < 3 || !kAskingVerbs.count(words[0])) return false;
+    // "about" a few words in: its slips are real words too ("abut").
+    for (std::size_t at = 1; at + 1 < words.size() && at <= 4; ++at) {
+        std::string& word = words[at];
+        if (word != "about") {
+            if (vocabulary.knows(word) || word.size() < 3 ||
+                WordCorrector::distance(word, "about", 1.0) > 1.0)
+                continue;
+            word = "about";
+            changed = true;
+        }
+        for (std::size_t topic = at + 1; topic < words.size(); ++topic)
+            changed = respelt(words[topic], vocabulary) || changed;
+        return changed;
+    }
+    return false;
+}
+
+} // namespace
+
+EarlyReading readBeforeRules(std::string_view clause, bool firstClause, const World& world,
+                             const Lexicon& lexicon, const help::HelpVocabulary& vocabulary) {
+    EarlyReading early;
+    clause = withinRulesCaps(clause);
+    const std::string spaced = " " + std::string(clause);
+    for (std::string_view quote : {" \"", " '", " \xB4", " /", " >"})
+        if (spaced.find(quote) != std::string::npos) return early;
+    const std::vector<std::string> all = splitClause(clause);
+    if (all.empty()) return early;
+    if (firstClause) {
+        if (auto czech = readCzech(all, vocabulary, world, lexicon)) {
+            if (!czech->unknownWord.empty()) {
+                early.unknownCzech = czech->unknownWord;
+                return early;
+            }
+            early.clause = czech->english;
+            early.shown = czech->english;
+            early.echo = joinWords(all) + inEnglishNote(czech->english);
+            return early;
+        }
+    }
+    std::vector<std::string> words = clauseWords(clause, lexicon);
+    if (words.size() != all.size()) return early; // more clauses: each is read on its own
+    if (!respeltFreeWords(words, vocabulary)) return early;
+    early.clause = joinWords(words);
+    early.shown = early.clause;
+    early.echo = joinWords(all) + understoodNote(early.clause);
+    return early;
 }
 
 std::string understoodNote(std::string_view shown) {

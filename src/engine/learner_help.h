@@ -6,7 +6,7 @@
 // understand instead, echoed with " (I understood: ...)".  The readings are
 // named in one table, in the order they are tried (learner_help_readings.cpp):
 // an answer to the game's own question ("Which rope do you mean?" - "the
-// bell rope"), one wrong letter, a plural after "and", the person first in
+// bell rope"), a spelling slip, a plural after "and", the person first in
 // "give PERSON THING", taking from a place, an answer without a verb, a way
 // in more words, a person addressed by name, "her" / "him" for the one
 // person here, a polite frame, a place said twice, a tool named after the
@@ -57,6 +57,21 @@ struct ClauseContext {
 std::vector<NearMiss> nearMisses(std::string_view clause, const ClauseContext& context,
                                  const World& world, const Lexicon& lexicon,
                                  const help::HelpVocabulary& vocabulary);
+
+// A reading made before the rules read the clause, where the rules would
+// understand the typed words otherwise than meant: a line in Czech
+// (czech_reading.h; the rules would take "se" for southeast), and the
+// topic after "ask ... about" and the words after "say", which the rules
+// take as they stand ("say red koyote" is not the password).
+struct EarlyReading {
+    std::string clause;       // what the rules read instead; empty: the clause as typed
+    std::string echo;         // the typed words with the note on them
+    std::string shown;        // the reading as the echo shows it
+    std::string unknownCzech; // a Czech word the game has no English for
+};
+
+EarlyReading readBeforeRules(std::string_view clause, bool firstClause, const World& world,
+                             const Lexicon& lexicon, const help::HelpVocabulary& vocabulary);
 
 // What the echo of a clause read another way says: " (I understood: ...)".
 std::string understoodNote(std::string_view shown);

@@ -149,7 +149,7 @@ inline const std::set<std::string> kUncountableNouns = {
     "oil",     "treasure", "smoke",  "grass",  "furniture", "news",  "information",
 };
 
-// Unknown words shorter than this are not corrected ("opn" stays).
-constexpr std::size_t kShortestCorrectedWord = 4;
+// Unknown words shorter than this are not corrected ("by", "ti" stay).
+constexpr std::size_t kShortestCorrectedWord = 3;
 
 } // namespace qb::help

@@ -18,20 +18,20 @@ bool isDirection(const std::string& word) {
     return std::find(kDirections.begin(), kDirections.end(), word) != kDirections.end();
 }
 
-// One wrong letter in the unknown words.
+// The unknown words spelt as the vocabulary spells them; a word that is
+// real English, or that has no correction, stays as typed.  Only a sure
+// correction is made: a mere suggestion leaves the clause alone.
 std::optional<NearMiss> correctLetters(const std::vector<std::string>& words,
                                        const HelpVocabulary& vocabulary) {
     std::vector<std::string> corrected = words;
     bool changed = false;
-    for (std::string& word : corrected) {
-        if (word.size() < kShortestCorrectedWord || vocabulary.knows(word)) continue;
-        bool letters = true;
-        for (char c : word)
-            letters = letters && ((c >= 'a' && c <= 'z') || c == '\'');
-        if (!letters) continue;
-        auto correction = vocabulary.correct(word);
-        if (!correction) return std::nullopt; // no single correction: leave the clause alone
-        word = *correction;
+    for (std::size_t at = 0; at < corrected.size(); ++at) {
+        std::string& word = corrected[at];
+        if (word.size() < kShortestCorrectedWord) continue;
+        auto correction = vocabulary.correct(word, at == 0);
+        if (!correction) continue;
+        if (!correction->sure) return std::nullopt;
+        word = correction->word;
         changed = true;
     }
     if (!changed) return std::nullopt;
@@ -550,7 +550,7 @@ const std::vector<NamedReading> kReadings = {
          for (NearMiss& miss : answerToTheGame(in.words, in.context.asked, in.world, in.lexicon))
              out.push_back(std::move(miss));
      }},
-    {"one wrong letter",
+    {"a spelling slip",
      [](const ReadingInput& in, std::vector<NearMiss>& out) {
          add(out, correctLetters(in.words, in.vocabulary));
      }},

@@ -5,22 +5,32 @@
 #include "common/paths.h"
 #include "common/record.h"
 #include "common/text.h"
+#include "engine/czech_reading.h"
+#include "engine/learner_help_phrases.h"
+#include "engine/learner_help_words.h"
 #include "model/world_files.h"
 
 #include <algorithm>
 
 namespace qb::help {
 
-HelpVocabulary::HelpVocabulary(const World& world, const Lexicon& lexicon) {
+HelpVocabulary::HelpVocabulary(const World& world, const Lexicon& lexicon,
+                               const WordKnowledge& knowledge)
+    : knowledge_(knowledge) {
     // A word means its plain line: "+lamp" means "lantern".
     std::string head;
+    bool verbs = false;
     for (const std::string& raw : lexicon.wordLines()) {
         const std::string entry = lowerCase(trim(raw));
-        if (entry.empty() || entry[0] == '*') continue;
+        if (entry.empty()) continue;
+        if (entry[0] == '*') {
+            verbs = startsWithNoCase(entry, "*vb");
+            continue;
+        }
         const bool variant = entry[0] == '+';
         const std::string word = variant ? entry.substr(1) : entry;
         if (!variant) head = word;
-        add(word, head);
+        add(word, head, verbs);
     }
     for (const std::string& raw : world.verbTable) {
         const std::string entry = lowerCase(trim(raw));
@@ -30,7 +40,7 @@ HelpVocabulary::HelpVocabulary(const World& world, const Lexicon& lexicon) {
         if (!variant) head = phrase;
         const std::size_t space = phrase.find(' ');
         // Only one-word phrases: a particle belongs to the next word.
-        if (space == std::string::npos) add(phrase, head);
+        if (space == std::string::npos) add(phrase, head, true);
     }
     auto path = resolvePath(world.root, files::kOtherWords);
     auto bytes = path ? readFileBytes(*path) : std::nullopt;
@@ -38,53 +48,76 @@ HelpVocabulary::HelpVocabulary(const World& world, const Lexicon& lexicon) {
         FieldReader reader(std::move(*bytes), files::kOtherWords);
         while (!reader.atEnd()) {
             std::string field = lowerCase(trim(reader.readText()));
-            if (!field.empty()) add(field, field);
+            if (!field.empty()) add(field, field, false);
         }
     }
-}
-
-std::optional<std::string> HelpVocabulary::correct(const std::string& word) const {
-    if (word.size() > longest_ + 2) return std::nullopt;
-    return correctOneLetter(word);
-}
-
-std::optional<std::string> HelpVocabulary::correctOneLetter(const std::string& word) const {
-    std::set<std::string> found;
-    auto tryWord = [&](const std::string& candidate) {
-        if (meanings_.count(candidate)) found.insert(candidate);
+    // The help's own phrases are English it reads ("why is ...", "can I
+    // have ...") even without a dictionary.
+    auto addHelpWords = [this](const std::string& phrase) {
+        for (const std::string& word : splitClause(phrase))
+            helpWords_.insert(word);
     };
-    const std::string letters = "abcdefghijklmnopqrstuvwxyz'";
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        tryWord(word.substr(0, i) + word.substr(i + 1)); // extra letter
-        for (char c : letters)                           // changed letter
-            if (c != word[i]) tryWord(word.substr(0, i) + c + word.substr(i + 1));
-        if (i + 1 < word.size() && word[i] != word[i + 1]) { // swapped letters
-            std::string swapped = word;
-            std::swap(swapped[i], swapped[i + 1]);
-            tryWord(swapped);
-        }
+    for (const auto* set : {&kQuestionWords, &kPlaceWords, &kPointerWords, &kAskingAboutFrames,
+                            &kWaysIn, &kMovingVerbs, &kGivingVerbs})
+        for (const std::string& phrase : *set)
+            addHelpWords(phrase);
+    for (const PoliteFrame& frame : kPoliteFrames)
+        for (const std::string& word : frame.words)
+            addHelpWords(word);
+    for (const auto& [shortForm, written] : kShortForms) {
+        addHelpWords(shortForm);
+        addHelpWords(written);
     }
-    for (std::size_t i = 0; i <= word.size(); ++i) // missing letter
-        for (char c : letters)
-            tryWord(word.substr(0, i) + c + word.substr(i));
-    if (found.empty()) return std::nullopt;
-    std::set<std::string> shared = meanings_.at(*found.begin());
-    for (const std::string& candidate : found) {
-        std::set<std::string> both;
-        for (const std::string& meaning : meanings_.at(candidate))
-            if (shared.count(meaning)) both.insert(meaning);
-        shared = std::move(both);
-    }
-    if (shared.empty()) return std::nullopt;
-    std::string best;
-    for (const std::string& candidate : found)
-        if (best.empty() || candidate.size() < best.size()) best = candidate;
-    return best;
+    std::vector<WordCorrector::Candidate> candidates;
+    for (const auto& [word, meanings] : meanings_)
+        candidates.push_back({word, meanings, isVerb(word)});
+    std::sort(candidates.begin(), candidates.end(),
+              [](const auto& a, const auto& b) { return a.word < b.word; });
+    corrector_.emplace(std::move(candidates));
 }
 
-void HelpVocabulary::add(const std::string& word, const std::string& meaning) {
+std::optional<WordCorrector::Result> HelpVocabulary::correct(const std::string& word,
+                                                             bool clauseStart) const {
+    if (knows(word)) return std::nullopt;
+    for (char c : word) {
+        const char plain = plainLetter(static_cast<unsigned char>(c));
+        if ((plain < 'a' || plain > 'z') && c != '\'') return std::nullopt;
+    }
+    const std::string key = clauseStart ? word + " 1" : word;
+    if (auto known = corrections_.find(key); known != corrections_.end()) return known->second;
+    std::optional<WordCorrector::Result> result;
+    if (!isEnglish(word)) result = corrector_->correct(word, clauseStart);
+    corrections_.emplace(key, result);
+    return result;
+}
+
+bool HelpVocabulary::isVerbForm(const std::string& word) const {
+    if (kPastForms.count(word)) return true;
+    auto fromStem = [this](const std::string& stem) {
+        const std::size_t n = stem.size();
+        return n >= 2 && (isVerb(stem) || isVerb(stem + "e") ||
+                          (n >= 3 && stem[n - 1] == stem[n - 2] && isVerb(stem.substr(0, n - 1))));
+    };
+    if (word.size() > 4 && endsWithNoCase(word, "ing"))
+        return fromStem(word.substr(0, word.size() - 3));
+    if (word.size() > 3 && endsWithNoCase(word, "ied"))
+        return isVerb(word.substr(0, word.size() - 3) + "y");
+    if (word.size() > 3 && endsWithNoCase(word, "ed"))
+        return fromStem(word.substr(0, word.size() - 2));
+    return false;
+}
+
+bool HelpVocabulary::sameMeaning(const std::string& a, const std::string& b) const {
+    const auto first = meanings_.find(a), second = meanings_.find(b);
+    if (first == meanings_.end() || second == meanings_.end()) return false;
+    for (const std::string& meaning : first->second)
+        if (second->second.count(meaning)) return true;
+    return false;
+}
+
+void HelpVocabulary::add(const std::string& word, const std::string& meaning, bool verb) {
     meanings_[word].insert(meaning);
-    longest_ = std::max(longest_, word.size());
+    if (verb) verbs_.insert(word);
 }
 
 } // namespace qb::help

@@ -15,10 +15,14 @@
 #include "common/data_error.h"
 #include "common/text.h"
 #include "engine/typed_line.h"
+#include "frontends/dictionary_knowledge.h"
 #include "model/autosave.h"
 #include "model/world_loader.h"
 #include "screens/command_history.h"
+#include "screens/dictionary_screen.h"
 #include "screens/shell.h"
+
+#include <map>
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -38,6 +42,23 @@
 #include <filesystem>
 
 namespace qb {
+
+namespace {
+
+// The learner help's words from the data set of a play folder, one instance
+// per folder for every game started there (the dictionary screen shares its
+// files); none without a data set.
+std::shared_ptr<const WordKnowledge> sharedWordKnowledge(const std::filesystem::path& root) {
+    static std::map<std::filesystem::path, std::shared_ptr<const WordKnowledge>> known;
+    const auto dictionary = dictionaryRoot(root);
+    if (!dictionary) return nullptr;
+    auto& knowledge = known[*dictionary];
+    if (!knowledge)
+        knowledge = std::make_shared<DictionaryKnowledge>(sharedDictionaryFiles(*dictionary));
+    return knowledge;
+}
+
+} // namespace
 
 namespace {
 
@@ -159,6 +180,7 @@ FrmGameEnvironment::FrmGameEnvironment(Shell& shell)
                                        randomFactory() ? randomFactory()()
                                                        : std::unique_ptr<RandomSource>());
         game_->setLearnerHelp(learnerHelpWanted());
+        game_->setWordKnowledge(sharedWordKnowledge(std::filesystem::current_path()));
         shell_.scrollBack().addHistory(game_->state());
     } catch (const DataError& e) {
         stopped_ = true;

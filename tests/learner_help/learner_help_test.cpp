@@ -148,9 +148,21 @@ const Case kCases[] = {
     {"SwappedLetters", {}, "opne suitcase", "open suitcase", "open suitcase"},
     {"SlipInAVerbOfDirection", {"east"}, "sotuh", "south", "south"},
     {"SpellingsOfOneWordCountAsOne", {"open suitcase"}, "take glovs", "take glove", "take glove"},
+    // Words of three letters, and the spellings of Czech speakers.
+    {"ThreeLetterVerb", {}, "opn suitcase", "open suitcase", "open suitcase"},
+    {"CzechSoundSpelling", {}, "tejk newspaper", "take newspaper", "take newspaper"},
+    // Topics and spoken words, which the rules take as typed, are spelt
+    // before the rules read them.
+    {"TopicAfterAbout",
+     {"east", "north"},
+     "ask joe abut sherif",
+     "ask joe about sheriff",
+     "ask joe about sheriff"},
+    {"SpokenWords", kToTheGuard, "say red koyote", "say red coyote", "say red coyote"},
+    {"QuotedSpokenWords", kToTheGuard, "say \"red koyote\"", nullptr, nullptr},
     // Near misses the help leaves alone.
-    {"TwoCorrectionsAreLeftAlone", {}, "raed newspaper", nullptr, nullptr},
-    {"ShortWordsAreLeftAlone", {}, "opn suitcase", nullptr, nullptr},
+    {"TwoCorrectionsAreLeftAlone", {}, "wnat coffee", nullptr, nullptr},
+    {"TwoLetterWordsAreLeftAlone", {}, "op suitcase", nullptr, nullptr},
     {"NoCorrectionAtAll", {}, "examine xyzzyq", nullptr, nullptr},
     {"CorrectionTheRulesStillDoNotUnderstand", {}, "sutcase", nullptr, nullptr},
     {"QuotedWordsAreThePlayers", {}, "say \"suitcse\"", nullptr, nullptr},

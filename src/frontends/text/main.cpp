@@ -37,6 +37,7 @@
 #include "dictionary/terminal_lookup.h"
 #include "engine/autosave_keeper.h"
 #include "engine/typed_line.h"
+#include "frontends/dictionary_knowledge.h"
 #include "frontends/text/help_text.h"
 #include "frontends/text/line_editor.h"
 #include "frontends/text/map_text.h"
@@ -562,6 +563,11 @@ int main(int argc, char** argv) {
     Terminal terminal(isatty(STDOUT_FILENO) != 0);
     Session session(*options.world, options.seed);
     session.setLearnerHelp(!options.strict);
+    // The learner help knows real English and Czech words from the data set;
+    // without one it knows the world's words alone.
+    if (auto dictionary = qb::dictionaryRoot(*options.world))
+        session.setWordKnowledge(std::make_shared<qb::DictionaryKnowledge>(
+            std::make_shared<qb::DictionaryFiles>(*dictionary)));
     FrontEnd frontEnd(session, terminal, options.seed);
     termios terminalModes{};
     const bool haveTerminalModes =

@@ -158,6 +158,7 @@ TurnReport Session::newGame() {
     World world = loadWorld(root_, LoadMode::NewGame);
     game_ = std::make_unique<Game>(std::move(world), *host_, makeRandom());
     game_->setLearnerHelp(learnerHelp_);
+    game_->setWordKnowledge(wordKnowledge_);
     return observe([this] { return game_->start(); });
 }
 
@@ -169,6 +170,7 @@ TurnReport Session::loadGame(World newGame) {
     World world = withSavedGame(std::move(newGame));
     game_ = std::make_unique<Game>(std::move(world), *host_, makeRandom());
     game_->setLearnerHelp(learnerHelp_);
+    game_->setWordKnowledge(wordKnowledge_);
     return observe([this] {
         TurnResult result = game_->start();
         appendResult(result, game_->refreshAfterLoad());

@@ -91,6 +91,13 @@ class Session {
         if (game_) game_->setLearnerHelp(on);
     }
 
+    // What the learner help knows of English and Czech words, in this and
+    // every later game (none by default: the world's words alone).
+    void setWordKnowledge(std::shared_ptr<const WordKnowledge> knowledge) {
+        wordKnowledge_ = knowledge;
+        if (game_) game_->setWordKnowledge(std::move(knowledge));
+    }
+
     Game& game() { return *game_; }
     const Game& game() const { return *game_; }
     bool hasGame() const { return game_ != nullptr; }
@@ -113,6 +120,7 @@ class Session {
     std::unique_ptr<RecordingHost> host_;
     std::unique_ptr<Game> game_;
     bool learnerHelp_ = true;
+    std::shared_ptr<const WordKnowledge> wordKnowledge_;
 };
 
 } // namespace qb::text

@@ -1,0 +1,465 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/czech_reading.h"
+
+#include "common/text.h"
+#include "engine/learner_help_people.h"
+#include "engine/learner_help_vocabulary.h"
+#include "engine/learner_help_words.h"
+#include "language/parser_state.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+
+namespace qb::help {
+namespace {
+
+// Windows-1250 Czech letters with accents, lower and upper case.
+constexpr std::pair<unsigned char, char> kAccented[] = {
+    {0xe1, 'a'}, {0xc1, 'a'}, {0xe8, 'c'}, {0xc8, 'c'}, {0xef, 'd'}, {0xcf, 'd'},
+    {0xe9, 'e'}, {0xc9, 'e'}, {0xec, 'e'}, {0xcc, 'e'}, {0xed, 'i'}, {0xcd, 'i'},
+    {0xf2, 'n'}, {0xd2, 'n'}, {0xf3, 'o'}, {0xd3, 'o'}, {0xf8, 'r'}, {0xd8, 'r'},
+    {0x9a, 's'}, {0x8a, 's'}, {0x9d, 't'}, {0x8d, 't'}, {0xfa, 'u'}, {0xda, 'u'},
+    {0xf9, 'u'}, {0xd9, 'u'}, {0xfd, 'y'}, {0xdd, 'y'}, {0x9e, 'z'}, {0x8e, 'z'},
+};
+
+std::array<char, 256> makePlain() {
+    std::array<char, 256> t{};
+    for (int c = 0; c < 256; ++c)
+        t[static_cast<std::size_t>(c)] = static_cast<char>(c);
+    for (auto [c, plain] : kAccented)
+        t[c] = plain;
+    return t;
+}
+// Built on first use: the corrector's tables, built when the program
+// starts, read it from another file.
+const std::array<char, 256>& plainLetters() {
+    static const std::array<char, 256> plain = makePlain();
+    return plain;
+}
+
+// Whole lines, without accents.
+const std::unordered_map<std::string, std::string> kPhrases = {
+    {"kde jsem", "where am i"},     {"kde to jsem", "where am i"}, {"rozhledni se", "look"},
+    {"podivej se", "look"},         {"porozhledni se", "look"},    {"co mam", "inventory"},
+    {"co mam u sebe", "inventory"}, {"co nesu", "inventory"},      {"pomoc", "help"},
+    {"napoveda", "help"},           {"pomoz mi", "help"},          {"jdi zpet", "go back"},
+};
+
+// Verbs in the imperative and the infinitive, without accents.
+const std::unordered_map<std::string, std::string> kVerbs = {
+    {"vezmi", "take"},
+    {"vem", "take"},
+    {"vzit", "take"},
+    {"seber", "take"},
+    {"sebrat", "take"},
+    {"zvedni", "take"},
+    {"zvednout", "take"},
+    {"dej", "give"},
+    {"dat", "give"},
+    {"podej", "give"},
+    {"podat", "give"},
+    {"poloz", "drop"},
+    {"polozit", "drop"},
+    {"odloz", "drop"},
+    {"odlozit", "drop"},
+    {"zahod", "drop"},
+    {"otevri", "open"},
+    {"otevrit", "open"},
+    {"zavri", "close"},
+    {"zavrit", "close"},
+    {"jdi", "go"},
+    {"jit", "go"},
+    {"bez", "go"},
+    {"bezet", "go"},
+    {"pojd", "go"},
+    {"chod", "go"},
+    {"prozkoumej", "examine"},
+    {"prozkoumat", "examine"},
+    {"zkoumej", "examine"},
+    {"prohledni", "examine"},
+    {"prohlednout", "examine"},
+    {"prohledej", "search"},
+    {"prohledat", "search"},
+    {"hledej", "search"},
+    {"hledat", "search"},
+    {"podivej", "look"},
+    {"podivat", "look"},
+    {"divej", "look"},
+    {"koukni", "look"},
+    {"rozhledni", "look"},
+    {"cti", "read"},
+    {"cist", "read"},
+    {"precti", "read"},
+    {"precist", "read"},
+    {"mluv", "talk"},
+    {"mluvit", "talk"},
+    {"promluv", "talk"},
+    {"promluvit", "talk"},
+    {"rekni", "say"},
+    {"rict", "say"},
+    {"zeptej", "ask"},
+    {"zeptat", "ask"},
+    {"kup", "buy"},
+    {"koupit", "buy"},
+    {"zaplat", "pay"},
+    {"zaplatit", "pay"},
+    {"pouzij", "use"},
+    {"pouzit", "use"},
+    {"oblec", "wear"},
+    {"oblect", "wear"},
+    {"nasad", "wear"},
+    {"nasadit", "wear"},
+    {"sundej", "remove"},
+    {"sundat", "remove"},
+    {"pij", "drink"},
+    {"pit", "drink"},
+    {"napij", "drink"},
+    {"vypij", "drink"},
+    {"jez", "eat"},
+    {"jist", "eat"},
+    {"snez", "eat"},
+    {"snist", "eat"},
+    {"ukaz", "show"},
+    {"ukazat", "show"},
+    {"zazvon", "ring"},
+    {"zazvonit", "ring"},
+    {"hod", "throw"},
+    {"hodit", "throw"},
+    {"hraj", "play"},
+    {"hrat", "play"},
+    {"vylez", "climb"},
+    {"vylezt", "climb"},
+    {"lez", "climb"},
+    {"napln", "fill"},
+    {"naplnit", "fill"},
+    {"zapal", "light"},
+    {"zapalit", "light"},
+    {"otoc", "turn"},
+    {"otocit", "turn"},
+    {"zatahni", "pull"},
+    {"tahni", "pull"},
+    {"tlac", "push"},
+    {"zatlac", "push"},
+    {"kopej", "dig"},
+    {"kopat", "dig"},
+    {"vykopej", "dig"},
+    {"odemkni", "unlock"},
+    {"odemknout", "unlock"},
+    {"cekej", "wait"},
+    {"pockej", "wait"},
+    {"spi", "sleep"},
+    {"skoc", "jump"},
+    {"zpivej", "sing"},
+    {"nakrm", "feed"},
+    {"svaz", "tie"},
+    {"privaz", "tie"},
+    {"rozbij", "break"},
+    {"padluj", "paddle"},
+    {"vesluj", "row"},
+    {"sedni", "sit"},
+    {"uloz", "save"},
+    {"konec", "quit"},
+    {"mapa", "map"},
+    {"slovnik", "dictionary"},
+    {"inventar", "inventory"},
+    {"pomoc", "help"},
+    {"zaklepej", "knock"},
+    {"klepej", "knock"},
+    {"kopni", "kick"},
+    {"uder", "hit"},
+    {"pozdrav", "greet"},
+};
+
+// Directions; "na sever": the little word before them is left out.
+const std::unordered_map<std::string, std::string> kDirectionsCz = {
+    {"sever", "north"}, {"severu", "north"}, {"jih", "south"},   {"jihu", "south"},
+    {"vychod", "east"}, {"vychodu", "east"}, {"zapad", "west"},  {"zapadu", "west"},
+    {"nahoru", "up"},   {"nahor", "up"},     {"dolu", "down"},   {"ven", "out"},
+    {"dovnitr", "in"},  {"zpet", "back"},    {"zpatky", "back"},
+};
+
+// Little words; an empty English word is left out.
+const std::unordered_map<std::string, std::string> kLittleWords = {
+    {"na", "on"},       {"do", "in"},         {"s", "with"},     {"se", ""},
+    {"si", ""},         {"mi", ""},           {"mu", ""},        {"ji", ""},
+    {"jim", ""},        {"z", "from"},        {"ze", "from"},    {"v", "in"},
+    {"ve", "in"},       {"k", "to"},          {"ke", "to"},      {"a", "and"},
+    {"pak", "then"},    {"pod", "under"},     {"za", "behind"},  {"od", "from"},
+    {"u", "at"},        {"o", "about"},       {"ten", "the"},    {"ta", "the"},
+    {"to", "the"},      {"tu", "the"},        {"muj", "my"},     {"moje", "my"},
+    {"jsem", "am"},     {"je", "is"},         {"kde", "where"},  {"co", "what"},
+    {"kdo", "who"},     {"prosim", "please"}, {"ahoj", "hello"}, {"dekuji", "thanks"},
+    {"diky", "thanks"}, {"ano", "yes"},
+};
+
+// Case endings, the longest first, each with the shapes its word may have
+// in the dictionary: "" the stem ("kufru" kufr), "o>u" the stem with its
+// last o long ("stolem" stůl, "nože" nůž), or an ending put on the stem
+// ("lavičkou" lavička, "lanem" lano).
+struct CaseEnding {
+    std::string_view ending;
+    std::vector<std::string_view> shapes;
+};
+const CaseEnding kCaseEndings[] = {
+    {"ovi", {""}},
+    {"ami", {"a", "", "o"}},
+    {"emi", {"", "o"}},
+    {"ech", {"", "o", "a"}},
+    {"ach", {"a", "o", ""}},
+    {"em", {"", "o>u", "o", "e"}},
+    {"ou", {"a", "e"}},
+    {"um", {"", "o", "a"}},
+    {"u", {"", "o>u", "a", "o"}},
+    {"a", {"", "o>u", "o"}},
+    {"e", {"", "o>u", "a", "e"}},
+    {"i", {"", "a", "e"}},
+    {"y", {"a", ""}},
+    {"o", {"", "a"}},
+};
+
+bool isVowel(char c) {
+    return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y';
+}
+
+bool isMovingVerb(const std::string& english) {
+    return english == "go";
+}
+
+// English words of a translation that the world knows: "look at" needs
+// both.
+bool known(const HelpVocabulary& vocabulary, const std::string& english) {
+    for (const std::string& word : splitClause(english))
+        if (!vocabulary.knows(word)) return false;
+    return !english.empty();
+}
+
+// The first translation of the dictionary the world knows, a verb first
+// where a verb is wanted.
+std::optional<std::string> translated(const HelpVocabulary& vocabulary, std::string_view czech,
+                                      bool verb) {
+    const std::vector<std::string> english = vocabulary.knowledge().czechToEnglish(czech);
+    // The world's own word first ("suitcase" before its variant "case"),
+    // of the class wanted first.
+    std::optional<std::string> best;
+    int bestRank = 4;
+    for (const std::string& raw : english) {
+        const std::string word = lowerCase(trim(raw));
+        if (!known(vocabulary, word)) continue;
+        const std::string head = splitClause(word).front();
+        const int rank =
+            (vocabulary.isVerb(head) == verb ? 0 : 2) + (vocabulary.isHeadWord(head) ? 0 : 1);
+        if (rank < bestRank) {
+            best = word;
+            bestRank = rank;
+        }
+    }
+    return best;
+}
+
+// Infinitives an imperative may come from: "prozkoumej" -> "prozkoumat",
+// "kupuj" -> "kupovat", "zapal" -> "zapalit", "nos" -> "nosit".
+std::vector<std::string> infinitives(const std::string& plain) {
+    std::vector<std::string> out;
+    auto endsWith = [&](std::string_view e) {
+        return plain.size() > e.size() && plain.compare(plain.size() - e.size(), e.size(), e) == 0;
+    };
+    auto stem = [&](std::size_t cut) { return plain.substr(0, plain.size() - cut); };
+    if (endsWith("uj")) out.push_back(stem(2) + "ovat");
+    if (endsWith("ej")) {
+        out.push_back(stem(2) + "at");
+        out.push_back(stem(2) + "et");
+    }
+    if (endsWith("i")) {
+        out.push_back(stem(1) + "it");
+        out.push_back(stem(1) + "et");
+        out.push_back(stem(1) + "out");
+    }
+    if (!plain.empty() && !isVowel(plain.back())) {
+        out.push_back(plain + "it");
+        out.push_back(plain + "at");
+        out.push_back(plain + "ovat");
+    }
+    return out;
+}
+
+// The nominatives a word in a case may come from, with the ending taken
+// off, in the order they are tried.
+std::vector<std::pair<std::string, std::string_view>> nominatives(const std::string& plain,
+                                                                  std::size_t shortestStem) {
+    std::vector<std::pair<std::string, std::string_view>> out;
+    for (const CaseEnding& c : kCaseEndings) {
+        const std::string_view ending = c.ending;
+        if (plain.size() < ending.size() + shortestStem ||
+            plain.compare(plain.size() - ending.size(), ending.size(), ending) != 0)
+            continue;
+        const std::string stem = plain.substr(0, plain.size() - ending.size());
+        for (std::string_view shape : c.shapes) {
+            std::string nominative = stem;
+            if (shape == "o>u") {
+                const std::size_t o = stem.rfind('o');
+                if (o == std::string::npos || o + 3 < stem.size()) continue;
+                nominative[o] = 'u';
+            } else {
+                nominative += shape;
+            }
+            if (nominative.size() >= 2) out.emplace_back(nominative, ending);
+        }
+    }
+    return out;
+}
+
+struct Meant {
+    std::string english;
+    bool translated = false; // from the dictionary, not the world's own word
+    bool dative = false;     // "Joeovi": to Joe
+};
+
+// A Czech word of another part of the line.  `verb`: the word may be the
+// line's verb.  Nothing when the game has no English for it.
+std::optional<Meant> wordInEnglish(const std::string& word, const HelpVocabulary& vocabulary,
+                                   bool verb) {
+    const std::string plain = withoutAccents(word);
+    if (verb) {
+        if (auto at = kVerbs.find(plain); at != kVerbs.end()) return Meant{at->second};
+        // Without accents a short Czech noun is too often an English slip
+        // ("lok" is a gulp in Czech): the dictionary is asked only for a
+        // word written with its accents, or for the infinitives of an
+        // imperative.
+        if (hasCzechLetters(word))
+            if (auto english = translated(vocabulary, word, true)) return Meant{*english, true};
+        for (const std::string& infinitive : infinitives(plain))
+            if (auto english = translated(vocabulary, infinitive, true))
+                return Meant{*english, true};
+        return std::nullopt;
+    }
+    if (auto at = kDirectionsCz.find(plain); at != kDirectionsCz.end()) return Meant{at->second};
+    if (auto english = translated(vocabulary, word, false)) return Meant{*english, true};
+    // A name in a case: "Joea", "Joem", "Joeovi"; then a word in a case:
+    // "klíčem", "kufru", "lana"; "nože" from "nůž".
+    const auto forms = nominatives(plain, 2);
+    for (const auto& [nominative, ending] : forms)
+        if (vocabulary.knows(nominative)) return Meant{nominative, false, ending == "ovi"};
+    for (const auto& [nominative, ending] : forms)
+        if (auto english = translated(vocabulary, nominative, false))
+            return Meant{*english, true, ending == "ovi"};
+    // A name or a loan word that is the world's word but for a letter
+    // ("salonu" saloon).
+    for (const auto& [nominative, ending] : nominatives(plain, 4))
+        if (auto near = vocabulary.nearestWord(nominative);
+            near && near->sure && !vocabulary.isVerb(near->word))
+            return Meant{near->word, true, ending == "ovi"};
+    return std::nullopt;
+}
+
+} // namespace
+
+char plainLetter(unsigned char c) {
+    return plainLetters()[c];
+}
+
+std::string withoutAccents(std::string_view word) {
+    std::string out(word);
+    for (char& c : out)
+        c = plainLetter(static_cast<unsigned char>(c));
+    return out;
+}
+
+bool hasCzechLetters(std::string_view text) {
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80 &&
+            plainLetter(static_cast<unsigned char>(c)) != c)
+            return true;
+    return false;
+}
+
+std::optional<CzechReading> readCzech(const std::vector<std::string>& words,
+                                      const HelpVocabulary& vocabulary, const World& world,
+                                      const Lexicon& lexicon) {
+    if (words.empty()) return std::nullopt;
+    const std::string line = joinWords(words);
+    if (auto at = kPhrases.find(withoutAccents(line)); at != kPhrases.end())
+        return CzechReading{at->second, {}};
+    // An English first word makes an English line ("take klobouk" is left
+    // to the rules and the corrector).
+    const std::string& first = words.front();
+    // A word of the Czech tables is Czech even where English has it too
+    // ("sever"), unless the world knows it.
+    const std::string firstPlain = withoutAccents(first);
+    const bool tabled = kVerbs.count(firstPlain) || kDirectionsCz.count(firstPlain);
+    if (vocabulary.knows(first) ||
+        (!tabled && !hasCzechLetters(first) && vocabulary.isEnglish(first)))
+        return std::nullopt;
+    // "lok at the map": the rest is English, the first word a slip.
+    const bool restEnglish =
+        words.size() > 1 && std::all_of(words.begin() + 1, words.end(),
+                                        [&](const auto& word) { return vocabulary.knows(word); });
+    if (restEnglish && !hasCzechLetters(line)) return std::nullopt;
+    std::optional<std::string> verb;
+    if (auto meant = wordInEnglish(first, vocabulary, true)) verb = meant->english;
+    if (!verb) {
+        // A line that begins with a direction: "sever", "na sever".
+        const std::string plain = withoutAccents(first);
+        if (auto at = kDirectionsCz.find(plain); at != kDirectionsCz.end())
+            verb = "go " + at->second;
+        else if (!hasCzechLetters(line))
+            return std::nullopt; // a slip of an English word: the corrector's
+    }
+    if (!verb) return CzechReading{{}, first};
+
+    std::vector<std::string> english = splitClause(*verb);
+    bool nounPhraseOpen = false; // "the" was put in front of the phrase already
+    for (std::size_t at = 1; at < words.size(); ++at) {
+        const std::string& word = words[at];
+        const std::string plain = withoutAccents(word);
+        if (auto little = kLittleWords.find(plain); little != kLittleWords.end()) {
+            std::string meant = little->second;
+            // "jdi na východ", "jdi do salonu": the way needs no word before it
+            // or takes "to"; "zeptej se ho na šerifa": about.
+            const bool next = at + 1 < words.size();
+            const std::string nextPlain = next ? withoutAccents(words[at + 1]) : "";
+            if ((plain == "na" || plain == "do" || plain == "k" || plain == "ke") &&
+                isMovingVerb(english.front()))
+                meant = next && kDirectionsCz.count(nextPlain) ? "" : "to";
+            if ((plain == "na" || plain == "o") && english.front() == "ask") meant = "about";
+            if (plain == "na" && english.front() == "look") meant = "at";
+            if ((plain == "s" || plain == "se") && next &&
+                (english.front() == "talk" || english.front() == "speak"))
+                meant = "to";
+            if (plain == "do" && english.front() != "go") meant = "into";
+            nounPhraseOpen = meant == "the" || meant == "my";
+            if (!meant.empty()) english.push_back(meant);
+            continue;
+        }
+        std::optional<Meant> meant;
+        if (vocabulary.knows(word))
+            meant = Meant{word}; // a name or an English word
+        else
+            meant = wordInEnglish(word, vocabulary, false);
+        if (!meant) return CzechReading{{}, word};
+        if (meant->dative && english.back() != "to") english.push_back("to");
+        // English names a thing with its article: "TAKE THE SUITCASE".
+        const std::string wordClass = lexicon.exactClass(meant->english);
+        const bool thing =
+            equalsNoCase(wordClass, kClassNoun) || equalsNoCase(wordClass, kClassAdjective);
+        if (thing && meant->translated && !nounPhraseOpen &&
+            personNamed(world, lexicon, meant->english) == 0 &&
+            !isDeterminer(lexicon, english.back()))
+            english.push_back("the");
+        nounPhraseOpen = thing;
+        english.push_back(meant->english);
+    }
+    // "hledej pod stolem": English looks under a thing.
+    if (english.size() > 1 && english[0] == "search" && english[1] == "under") english[0] = "look";
+    return CzechReading{joinWords(english), {}};
+}
+
+std::string inEnglishNote(std::string_view english) {
+    return " (In English: " + upperCase(english) + ")";
+}
+
+std::string writeInEnglishReply(std::string_view word) {
+    return "Please write in English. I don't know \"" + std::string(word) + "\".";
+}
+
+} // namespace qb::help

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Commands typed in Czech, on the demo world: each line is played with the
+// help and a small Czech-English word list, and its English typed in strict
+// play must answer the same; the echo teaches the English.  Then the data
+// set's own answers to "is this English" and "what is this Czech word".
+#include "common/text.h"
+#include "engine/czech_reading.h"
+#include "frontends/dictionary_knowledge.h"
+#include "frontends/text/text_session.h"
+#include "support/scratch_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using qb::text::Session;
+
+// A few Czech words, as the dictionary would give them, and one English word.
+class FewCzechWords final : public qb::WordKnowledge {
+  public:
+    bool isEnglishWord(std::string_view word) const override { return word == "room"; }
+    std::vector<std::string> czechToEnglish(std::string_view word) const override {
+        static const std::map<std::string, std::vector<std::string>> kWords = {
+            {"kufr", {"case", "suitcase", "trunk"}},
+            {"noviny", {"newspaper", "gazette"}},
+            {"klobouk", {"hat"}},
+            {"klic", {"key", "spanner"}},
+            {"serif", {"sheriff"}},
+            {"stul", {"table"}},
+        };
+        auto at = kWords.find(qb::help::withoutAccents(qb::lowerCase(word)));
+        return at == kWords.end() ? std::vector<std::string>{} : at->second;
+    }
+};
+
+std::unique_ptr<Session> play(bool help, const std::string& copy,
+                              const std::vector<const char*>& before) {
+    const fs::path root = qb::testing::freshScratchDir("czech-" + copy);
+    fs::copy(fs::path(QUILLBROOK_SOURCE_DIR) / "world", root, fs::copy_options::recursive);
+    auto session = std::make_unique<Session>(root, 1);
+    session->setLearnerHelp(help);
+    if (help) session->setWordKnowledge(std::make_shared<FewCzechWords>());
+    session->newGame();
+    for (const char* command : before)
+        session->submit(command);
+    return session;
+}
+
+std::vector<std::string> lines(const qb::text::TurnReport& report, bool echoes) {
+    std::vector<std::string> out;
+    for (const auto& line : report.transcript)
+        if ((line.rfind("> ", 0) == 0) == echoes) out.push_back(line);
+    return out;
+}
+
+struct CzechLine {
+    std::vector<const char*> before;
+    const char* typed;   // UTF-8
+    const char* english; // what it reads as; nullptr: a word without English
+    const char* unknown; // that word
+};
+
+TEST(CzechReading, LinesInCzechRunTheirEnglish) {
+    const std::vector<const char*> inTheSaloon = {"east", "north"};
+    const CzechLine kLines[] = {
+        {{}, "vezmi noviny", "take the newspaper", nullptr},
+        {{}, "otevři kufr", "open the suitcase", nullptr},
+        {{}, "otevri kufr", "open the suitcase", nullptr},
+        {{"open suitcase"}, "seber klobouk", "take the hat", nullptr},
+        {{}, "jdi na východ", "go east", nullptr},
+        {{}, "jdi na vychod", "go east", nullptr},
+        {{}, "východ", "go east", nullptr},
+        {{}, "kde jsem", "where am i", nullptr},
+        {{}, "rozhlédni se", "look", nullptr},
+        {{}, "pomoc", "help", nullptr},
+        {{}, "prozkoumej lavičku", nullptr, "lavičku"},
+        // names and words in Czech cases
+        {inTheSaloon, "zeptej se Joea na šerifa", "ask joe about sheriff", nullptr},
+        {{"open suitcase"}, "vezmi klobouk a noviny", "take the hat and the newspaper", nullptr},
+        {inTheSaloon, "mluv s Joem", "talk to joe", nullptr},
+        {inTheSaloon, "ukaž mapu Joeovi", "show map to joe", nullptr},
+        {inTheSaloon, "hledej pod stolem", "look under the table", nullptr},
+        {{"east"}, "jdi do salonu", "go to the saloon", nullptr},
+        // a word the world has no English for ("key" is not one of its words)
+        {{}, "vezmi klíč", nullptr, "klíč"},
+        {{}, "vezmi xyzzy", nullptr, "xyzzy"},
+    };
+    int k = 0;
+    for (const CzechLine& line : kLines) {
+        SCOPED_TRACE(line.typed);
+        const std::string name = std::to_string(k++);
+        auto helped = play(true, "help-" + name, line.before);
+        const auto report = helped->submit(qb::fromUtf8(line.typed));
+        const std::string echo = qb::toUtf8(lines(report, true).front());
+        if (!line.english) {
+            EXPECT_EQ(lines(report, false), std::vector<std::string>{qb::fromUtf8(
+                                                "Please write in English. I don't know \"" +
+                                                std::string(line.unknown) + "\".")});
+            EXPECT_EQ(echo.find("(In English"), std::string::npos) << echo;
+            continue;
+        }
+        auto strict = play(false, "strict-" + name, line.before);
+        const auto expected = strict->submit(line.english);
+        EXPECT_EQ(lines(report, false), lines(expected, false)) << echo;
+        EXPECT_EQ(echo, "> " + qb::toUtf8(qb::lowerCase(qb::fromUtf8(line.typed))) +
+                            " (In English: " + qb::toUtf8(qb::upperCase(line.english)) + ")");
+        EXPECT_EQ(helped->stateLines(), strict->stateLines());
+    }
+}
+
+// Strict play reads no Czech: "jdi na vychod" is not understood there.
+TEST(CzechReading, StrictPlayReadsNoCzech) {
+    auto strict = play(false, "strict-only", {});
+    const auto report = strict->submit("jdi na vychod");
+    ASSERT_FALSE(report.clauses.empty());
+    EXPECT_EQ(report.clauses.front().outcome, qb::ClauseOutcome::UnknownWord);
+    EXPECT_EQ(lines(report, true).front(), "> jdi na vychod");
+}
+
+// The data set's answers, where the build has generated it.
+TEST(DictionaryWords, EnglishFormsAndCzechWithoutAccents) {
+    const char* env = std::getenv("QUILLBROOK_DICT_DIR");
+    if (!env || !fs::is_directory(env)) GTEST_SKIP() << "QUILLBROOK_DICT_DIR names no data set";
+    const qb::DictionaryKnowledge words(
+        std::make_shared<qb::DictionaryFiles>(fs::path(env).parent_path()));
+    for (const char* word :
+         {"room", "gloves", "boxes", "taking", "stopped", "went", "happier", "Abut"})
+        EXPECT_TRUE(words.isEnglishWord(word)) << word;
+    for (const char* word : {"glovs", "glowes", "tejk", "koyote", "sherif", ""})
+        EXPECT_FALSE(words.isEnglishWord(word)) << word;
+    const auto key = words.czechToEnglish("klic");
+    ASSERT_FALSE(key.empty());
+    EXPECT_EQ(key.front(), "key");
+    EXPECT_EQ(words.czechToEnglish(qb::fromUtf8("klíč")), key);
+    EXPECT_TRUE(words.czechToEnglish("xyzzyq").empty());
+}
+
+} // namespace
