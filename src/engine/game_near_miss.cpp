@@ -131,8 +131,17 @@ void Game::teach() {
         const std::string word = lowerCase(record.word);
         const std::vector<std::string> words = help::splitClause(record.sentence);
         const bool first = !words.empty() && words.front() == word;
-        if (auto correction = helpVocabulary().correct(word, first))
+        const help::HelpVocabulary& vocabulary = helpVocabulary();
+        if (auto correction = vocabulary.correct(word, first)) {
             record.suggestion = correction->word;
+        } else if (first && vocabulary.isEnglish(word)) {
+            // A real word is never changed, but one that begins the clause
+            // and is clearly a slip of one of the game's verbs is offered
+            // ("trow dice": Did you mean THROW?).
+            const auto nearest = vocabulary.nearestWord(word, true);
+            if (nearest && nearest->sure && vocabulary.isVerb(nearest->word))
+                record.suggestion = nearest->word;
+        }
     }
     if (auto reply = teachingReply(record, world_, turn_.room.panelText))
         turn_.replyText = std::move(*reply);

@@ -273,6 +273,7 @@ std::vector<NearMiss> answerToTheGame(const std::vector<std::string>& words,
     for (const std::string& word : words) {
         const std::string wordClass = lexicon.exactClass(word);
         if (equalsNoCase(wordClass, kClassVerb)) return out;
+        if (word == "one" || word == "ones" || word == "of") continue; // "the bell one"
         if (wordClass.empty() && !lexicon.canonicalForm(word, kClassNoun) &&
             !lexicon.canonicalForm(word, kClassAdjective))
             return out;

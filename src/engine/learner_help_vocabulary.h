@@ -51,8 +51,9 @@ class HelpVocabulary {
 
     // The nearest word of the vocabulary even to a real English word
     // ("salon" saloon, for a Czech word the help reads).
-    std::optional<WordCorrector::Result> nearestWord(const std::string& word) const {
-        return corrector_->correct(word);
+    std::optional<WordCorrector::Result> nearestWord(const std::string& word,
+                                                     bool clauseStart = false) const {
+        return corrector_->correct(word, clauseStart);
     }
 
   private:

@@ -25,7 +25,9 @@ using qb::text::Session;
 // A few Czech words, as the dictionary would give them, and one English word.
 class FewCzechWords final : public qb::WordKnowledge {
   public:
-    bool isEnglishWord(std::string_view word) const override { return word == "room"; }
+    bool isEnglishWord(std::string_view word) const override {
+        return word == "room" || word == "trow";
+    }
     std::vector<std::string> czechToEnglish(std::string_view word) const override {
         static const std::map<std::string, std::vector<std::string>> kWords = {
             {"kufr", {"case", "suitcase", "trunk"}},
@@ -58,6 +60,17 @@ std::vector<std::string> lines(const qb::text::TurnReport& report, bool echoes) 
     for (const auto& line : report.transcript)
         if ((line.rfind("> ", 0) == 0) == echoes) out.push_back(line);
     return out;
+}
+
+// A real English word is never changed into a word of the game; where it
+// begins the clause and is plainly a slip of one of the game's verbs, the
+// reply offers that verb.
+TEST(RealWords, AreLeftAloneAndAVerbTheyLookLikeIsOffered) {
+    auto session = play(true, "real-words", {});
+    EXPECT_EQ(lines(session->submit("trow newspaper"), false),
+              std::vector<std::string>{"I don't know the word \"trow\". Did you mean THROW?"});
+    EXPECT_EQ(lines(session->submit("search room"), false),
+              std::vector<std::string>{"I don't know the word \"room\"."});
 }
 
 struct CzechLine {
