@@ -12,6 +12,7 @@
 #include "support/screen_harness.h"
 
 #include <QLabel>
+#include <QPointer>
 
 namespace qb {
 
@@ -182,8 +183,32 @@ class ContinueGameTests : public QObject, public ScreenHarness {
         for (int i = 0; i < 13; ++i)
             shown += plain(game->rtbTx(i)) + "\n";
         QVERIFY2(shown.contains("(Undone: east)"), qPrintable(shown));
-        // The autosave follows the game back.
-        QVERIFY(readFileBytes(autosavePath()).value_or("").starts_with("Main Street\r\n"));
+        // The autosave follows the game back (written behind the turn).
+        QTRY_VERIFY(readFileBytes(autosavePath()).value_or("").starts_with("Main Street\r\n"));
+    }
+
+    // "restart" and yes: the kept game goes at once, the new one is kept
+    // from its first turn and has nothing to undo.
+    void restartRemovesTheKeptGame() {
+        FrmGameEnvironment* game = gameShown();
+        QVERIFY(game);
+        QPointer<FrmGameEnvironment> oldGame = game;
+        type(game, "east");
+        QTRY_VERIFY(readFileBytes(autosavePath()).value_or("").starts_with("Store\r\n"));
+        type(game, "restart");
+        type(game, "yes");
+        QVERIFY(!fs::exists(autosavePath()));
+        QTRY_VERIFY(oldGame.isNull());
+        FrmGameEnvironment* fresh = shell_->game();
+        QVERIFY(fresh);
+        type(fresh, "undo");
+        QCOMPARE(fresh->game()->state().historyReplies[0], std::string(" Nothing to undo."));
+        type(fresh, "north");
+        // Closing the window keeps the new game, nothing of the old one.
+        shell_->frame()->close();
+        const std::string kept = readFileBytes(autosavePath()).value_or("");
+        QVERIFY2(kept.starts_with("Saloon\r\n"), kept.c_str());
+        QVERIFY(kept.find("east") == std::string::npos);
     }
 };
 
