@@ -28,10 +28,14 @@ AutosaveWriter& AutosaveWriter::shared() {
     std::call_once(made, [] {
         writer = AutosaveWriterAccess::make();
         // A forked child has no writer thread and may have been forked
-        // while the lock was held: it starts with a writer of its own.
-        ::pthread_atfork(nullptr, nullptr, [] { writer = AutosaveWriterAccess::make(); });
-        std::atexit([] { writer->settle(); });
+        // while the lock was held: it makes a writer of its own when it
+        // needs one (nothing but an assignment in the child's handler).
+        ::pthread_atfork(nullptr, nullptr, [] { writer = nullptr; });
+        std::atexit([] {
+            if (writer) writer->settle();
+        });
     });
+    if (!writer) writer = AutosaveWriterAccess::make();
     return *writer;
 }
 

@@ -97,7 +97,13 @@ class ContinueGameTests : public QObject, public ScreenHarness {
         QCOMPARE(state.score, played.score);
         QCOMPARE(state.itemLocation, played.itemLocation);
         QCOMPARE(state.turnCount, played.turnCount);
+        QCOMPARE(state.historyCommands, played.historyCommands);
+        QCOMPARE(state.historyReplies, played.historyReplies);
         QVERIFY(plain(continued->txtRoomDesc()).contains("saloon"));
+        QString shown;
+        for (int i = 0; i < 13; ++i)
+            shown += plain(continued->rtbTx(i)) + "\n";
+        QCOMPARE(shown.count("give letter to bartender"), 1);
         QTest::qWait(400); // the tips timer has had its turn
         QVERIFY(!shell_->tips());
 
@@ -146,6 +152,34 @@ class ContinueGameTests : public QObject, public ScreenHarness {
         QVERIFY(fresh);
         QCOMPARE(fresh->game()->state().currentRoom, 1);
         QCOMPARE(fresh->game()->state().turnCount, 0);
+    }
+
+    // Left through the quit question and continued without leaving the
+    // program: the transcript is the saved one, each exchange once.
+    void quitAndContinueInOneRunShowsTheTranscriptOnce() {
+        FrmGameEnvironment* game = gameShown();
+        QVERIFY(game);
+        type(game, "east");
+        type(game, "take everything");
+        QTest::keyClick(game->txtEnterCommand(), Qt::Key_Escape);
+        QVERIFY(shell_->quit());
+        QTest::mouseClick(shell_->quit()->yesButton(), Qt::LeftButton);
+        QTRY_VERIFY(shell_->title() && !shell_->game());
+        FrmIntroScreen* title = shell_->title();
+        QVERIFY(QTest::qWaitFor([title] { return !title->tmrLoadMenu.isActive(); }, 3000));
+        QTest::mouseClick(title->lblButton(0), Qt::LeftButton);
+        FrmContinue* asked = question();
+        QVERIFY(asked);
+        QTest::keyClick(asked, Qt::Key_Return); // YES
+        FrmGameEnvironment* continued = shell_->game();
+        QVERIFY(continued);
+        QTRY_COMPARE(frmControl().lblLoaded, std::string("no"));
+        QTest::qWait(400);
+        QString shown;
+        for (int i = 0; i < 13; ++i)
+            shown += plain(continued->rtbTx(i)) + "\n";
+        QCOMPARE(shown.count("take everything"), 1);
+        QCOMPARE(shown.count("Okay, I go to the east."), 1);
     }
 
     void damagedAutosaveIsRefusedAndPutAside() {
