@@ -62,7 +62,9 @@ std::string joinLines(const std::vector<std::string>& lines) {
 
 void writeFileAtomic(const std::filesystem::path& path, std::string_view content,
                      bool flushToDisk) {
-    static std::mt19937 rng{std::random_device{}()};
+    // One per thread: the autosave's writer thread writes while the screens
+    // write their own files.
+    thread_local std::mt19937 rng{std::random_device{}()};
     std::filesystem::path temp = path;
     temp += ".tmp" + std::to_string(rng() % 1000000);
     const std::string name = path.string();

@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/autosave_keeper.h"
 
+#include "common/paths.h"
+#include "common/record.h"
 #include "model/autosave.h"
+#include "model/autosave_writer.h"
+#include "model/world_files.h"
 
 namespace qb {
+
+AutosaveKeeper::AutosaveKeeper() : ticket_(AutosaveWriter::shared().claim()) {}
 
 std::optional<std::string> AutosaveKeeper::afterCall(const Game& game, bool stateChanged) {
     if (game.stopped() || won_) return std::nullopt;
@@ -12,27 +18,50 @@ std::optional<std::string> AutosaveKeeper::afterCall(const Game& game, bool stat
         removeAutosave(game.world().root);
         return std::nullopt;
     }
-    if (!stateChanged) return std::nullopt;
-    return write(game, false);
+    AutosaveWriter& writer = AutosaveWriter::shared();
+    std::optional<std::string> failure;
+    if (auto error = writer.takeFailure()) failure = failed(*error);
+    if (!stateChanged) return failure;
+    try {
+        const World& world = game.world();
+        const std::string& room = world.roomRecord(world.state.currentRoom);
+        writer.write(ticket_, file(game), world.state, fieldText(room, "nme:"));
+    } catch (const std::exception& error) {
+        // No room record: the game stops with its own message at its next call.
+        if (!failure) failure = failed(error.what());
+    }
+    return failure;
 }
 
 std::optional<std::string> AutosaveKeeper::keep(const Game& game) {
     if (game.stopped() || won_ || game.victoryPending()) return std::nullopt;
-    return write(game, true);
+    try {
+        const World& world = game.world();
+        const std::string& room = world.roomRecord(world.state.currentRoom);
+        auto error = AutosaveWriter::shared().writeNow(ticket_, file(game), world.state,
+                                                       fieldText(room, "nme:"));
+        return error ? failed(*error) : std::nullopt;
+    } catch (const std::exception& error) {
+        return failed(error.what());
+    }
 }
 
-std::optional<std::string> AutosaveKeeper::write(const Game& game, bool flushToDisk) {
-    try {
-        writeAutosave(game.world(), flushToDisk);
-        failing_ = false;
-        return std::nullopt;
-    } catch (const std::exception& error) {
-        // DataError (the disk) or CriticalError (no room record: the game
-        // stops with its own message at its next call).
-        if (failing_) return std::nullopt;
-        failing_ = true;
-        return std::string("The game could not be kept on disk: ") + error.what();
+void AutosaveKeeper::startOver(const std::filesystem::path& root) {
+    removeAutosave(root);
+    ticket_ = AutosaveWriter::shared().claim();
+    won_ = false;
+}
+
+const std::filesystem::path& AutosaveKeeper::file(const Game& game) {
+    if (file_.empty() || root_ != game.world().root) {
+        root_ = game.world().root;
+        file_ = systemPath(root_, files::kAutosave);
     }
+    return file_;
+}
+
+std::optional<std::string> AutosaveKeeper::failed(const std::string& error) {
+    return "The game could not be kept on disk: " + error;
 }
 
 } // namespace qb

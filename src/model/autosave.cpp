@@ -4,6 +4,7 @@
 #include "common/data_error.h"
 #include "common/files.h"
 #include "common/paths.h"
+#include "model/autosave_writer.h"
 #include "model/save_slots.h"
 #include "model/state_file.h"
 #include "model/world_files.h"
@@ -25,6 +26,7 @@ std::string asideName(int number) {
 } // namespace
 
 void writeAutosave(const World& world, bool flushToDisk) {
+    AutosaveWriter::shared().settle();
     const std::string text = composeStateFile(world); // CriticalError before anything is written
     const fs::path path = systemPath(world.root, files::kAutosave);
     std::error_code ec;
@@ -33,30 +35,32 @@ void writeAutosave(const World& world, bool flushToDisk) {
 }
 
 bool autosaveExists(const fs::path& root) {
+    AutosaveWriter::shared().settle();
     auto path = resolvePath(root, files::kAutosave);
     std::error_code ec;
     return path && fs::is_regular_file(*path, ec);
 }
 
 void removeAutosave(const fs::path& root) {
-    if (auto path = resolvePath(root, files::kAutosave)) {
-        std::error_code ec;
-        fs::remove(*path, ec);
-    }
+    // Through the writer: no game asked for before lands after this.
+    AutosaveWriter::shared().remove(resolvePath(root, files::kAutosave).value_or(fs::path()));
 }
 
 AutosavedGame checkAutosave(const fs::path& root, const World& world) {
+    AutosaveWriter::shared().settle();
     StateLayout layout = readLoadableGame(root, files::kAutosave, world);
     return {layout.roomName, layout.state.score};
 }
 
 AutosavedGame loadAutosaveIntoStateFile(const fs::path& root, const World& world) {
+    AutosaveWriter::shared().settle();
     StateLayout layout = readLoadableGame(root, files::kAutosave, world);
     writeFileAtomic(systemPath(root, files::kStateFile), joinLines(layout.lines));
     return {layout.roomName, layout.state.score};
 }
 
 std::string setAutosaveAside(const fs::path& root) {
+    AutosaveWriter::shared().settle();
     const fs::path from = systemPath(root, files::kAutosave);
     for (int number = 1;; ++number) {
         const std::string name = asideName(number);

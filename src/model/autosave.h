@@ -20,13 +20,19 @@
 
 namespace qb {
 
-// Writes the game.  `flushToDisk`: also safe against a machine losing power
+// Every function below first waits for the program's autosave writer
+// (model/autosave_writer.h) to finish what it was asked for; a running game
+// is kept through AutosaveKeeper (engine/autosave_keeper.h).
+
+// Writes the game on the calling thread.  `flushToDisk`: also safe against a machine losing power
 // (milliseconds instead of microseconds; for leaving the game).  Throws
 // DataError naming the file when it cannot be written, CriticalError when
 // the current room has no record.
 void writeAutosave(const World& world, bool flushToDisk);
 
 bool autosaveExists(const std::filesystem::path& root);
+// Removes it; no write asked for before can land after it, and no game
+// kept before (an AutosaveKeeper made before) is written again.
 void removeAutosave(const std::filesystem::path& root);
 
 // The room name and the score of a loadable autosave.

@@ -11,10 +11,19 @@ void ScrollBack::changedFrom(std::size_t index) {
 }
 
 void ScrollBack::addHistory(const GameState& state) {
-    changedFrom(exchanges_.size());
+    std::vector<Exchange> history; // oldest first
     for (int entry = kHistorySize - 1; entry >= 0; --entry)
         if (!state.historyCommands[entry].empty())
-            exchanges_.push_back({state.historyCommands[entry], state.historyReplies[entry]});
+            history.push_back({state.historyCommands[entry], state.historyReplies[entry]});
+    // The game just left and now continued (or saved and loaded again)
+    // brings back exchanges shown already: those stay once.
+    std::size_t shown = std::min(history.size(), exchanges_.size());
+    while (shown > 0 && !std::equal(history.begin(), history.begin() + shown,
+                                    exchanges_.end() - static_cast<std::ptrdiff_t>(shown)))
+        --shown;
+    changedFrom(exchanges_.size());
+    exchanges_.insert(exchanges_.end(), history.begin() + static_cast<std::ptrdiff_t>(shown),
+                      history.end());
 }
 
 void ScrollBack::add(const TurnResult& result) {

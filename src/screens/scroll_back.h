@@ -13,7 +13,9 @@ namespace qb {
 class ScrollBack {
   public:
     // The history a game screen starts with (a loaded game's, or whatever
-    // the starting state holds), oldest first after what is already kept.
+    // the starting state holds), oldest first after what is already kept;
+    // its oldest exchanges that are the newest ones kept already (the same
+    // game continued) are not kept twice.
     void addHistory(const GameState& state);
     // What one call into the game recorded: text added to the newest
     // exchange, then the new exchanges.

@@ -12,6 +12,7 @@
 #include "support/screen_harness.h"
 
 #include <QLabel>
+#include <QPointer>
 
 namespace qb {
 
@@ -96,7 +97,13 @@ class ContinueGameTests : public QObject, public ScreenHarness {
         QCOMPARE(state.score, played.score);
         QCOMPARE(state.itemLocation, played.itemLocation);
         QCOMPARE(state.turnCount, played.turnCount);
+        QCOMPARE(state.historyCommands, played.historyCommands);
+        QCOMPARE(state.historyReplies, played.historyReplies);
         QVERIFY(plain(continued->txtRoomDesc()).contains("saloon"));
+        QString shown;
+        for (int i = 0; i < 13; ++i)
+            shown += plain(continued->rtbTx(i)) + "\n";
+        QCOMPARE(shown.count("give letter to bartender"), 1);
         QTest::qWait(400); // the tips timer has had its turn
         QVERIFY(!shell_->tips());
 
@@ -147,6 +154,34 @@ class ContinueGameTests : public QObject, public ScreenHarness {
         QCOMPARE(fresh->game()->state().turnCount, 0);
     }
 
+    // Left through the quit question and continued without leaving the
+    // program: the transcript is the saved one, each exchange once.
+    void quitAndContinueInOneRunShowsTheTranscriptOnce() {
+        FrmGameEnvironment* game = gameShown();
+        QVERIFY(game);
+        type(game, "east");
+        type(game, "take everything");
+        QTest::keyClick(game->txtEnterCommand(), Qt::Key_Escape);
+        QVERIFY(shell_->quit());
+        QTest::mouseClick(shell_->quit()->yesButton(), Qt::LeftButton);
+        QTRY_VERIFY(shell_->title() && !shell_->game());
+        FrmIntroScreen* title = shell_->title();
+        QVERIFY(QTest::qWaitFor([title] { return !title->tmrLoadMenu.isActive(); }, 3000));
+        QTest::mouseClick(title->lblButton(0), Qt::LeftButton);
+        FrmContinue* asked = question();
+        QVERIFY(asked);
+        QTest::keyClick(asked, Qt::Key_Return); // YES
+        FrmGameEnvironment* continued = shell_->game();
+        QVERIFY(continued);
+        QTRY_COMPARE(frmControl().lblLoaded, std::string("no"));
+        QTest::qWait(400);
+        QString shown;
+        for (int i = 0; i < 13; ++i)
+            shown += plain(continued->rtbTx(i)) + "\n";
+        QCOMPARE(shown.count("take everything"), 1);
+        QCOMPARE(shown.count("Okay, I go to the east."), 1);
+    }
+
     void damagedAutosaveIsRefusedAndPutAside() {
         fs::create_directories(autosavePath().parent_path());
         writeFileAtomic(autosavePath(), "Saloon\r\n 20\r\n");
@@ -182,8 +217,32 @@ class ContinueGameTests : public QObject, public ScreenHarness {
         for (int i = 0; i < 13; ++i)
             shown += plain(game->rtbTx(i)) + "\n";
         QVERIFY2(shown.contains("(Undone: east)"), qPrintable(shown));
-        // The autosave follows the game back.
-        QVERIFY(readFileBytes(autosavePath()).value_or("").starts_with("Main Street\r\n"));
+        // The autosave follows the game back (written behind the turn).
+        QTRY_VERIFY(readFileBytes(autosavePath()).value_or("").starts_with("Main Street\r\n"));
+    }
+
+    // "restart" and yes: the kept game goes at once, the new one is kept
+    // from its first turn and has nothing to undo.
+    void restartRemovesTheKeptGame() {
+        FrmGameEnvironment* game = gameShown();
+        QVERIFY(game);
+        QPointer<FrmGameEnvironment> oldGame = game;
+        type(game, "east");
+        QTRY_VERIFY(readFileBytes(autosavePath()).value_or("").starts_with("Store\r\n"));
+        type(game, "restart");
+        type(game, "yes");
+        QVERIFY(!fs::exists(autosavePath()));
+        QTRY_VERIFY(oldGame.isNull());
+        FrmGameEnvironment* fresh = shell_->game();
+        QVERIFY(fresh);
+        type(fresh, "undo");
+        QCOMPARE(fresh->game()->state().historyReplies[0], std::string(" Nothing to undo."));
+        type(fresh, "north");
+        // Closing the window keeps the new game, nothing of the old one.
+        shell_->frame()->close();
+        const std::string kept = readFileBytes(autosavePath()).value_or("");
+        QVERIFY2(kept.starts_with("Saloon\r\n"), kept.c_str());
+        QVERIFY(kept.find("east") == std::string::npos);
     }
 };
 

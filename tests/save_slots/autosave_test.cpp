@@ -8,6 +8,7 @@
 #include "engine/game.h"
 #include "engine/quiet_host.h"
 #include "model/autosave.h"
+#include "model/autosave_writer.h"
 #include "model/state_file.h"
 #include "model/world_files.h"
 #include "model/world_loader.h"
@@ -34,7 +35,9 @@ class Autosave : public ::testing::Test {
     void play(const char* line) {
         keeper_.afterCall(*game_, game_->submitCommand(line).stateChanged);
     }
+    // What is on disk once the writer has done what it was asked.
     std::string autosaveText() const {
+        AutosaveWriter::shared().settle();
         return readFileBytes(systemPath(root_, files::kAutosave)).value_or("(missing)");
     }
 
@@ -65,6 +68,69 @@ TEST_F(Autosave, AWonGameIsNotKept) {
     EXPECT_FALSE(autosaveExists(root_));
     keeper_.keep(*game_); // leaving the won game
     EXPECT_FALSE(autosaveExists(root_));
+}
+
+// Only the newest owner's game is written: a game screen going away (an old
+// keeper) cannot write its game over the one that took its place, nor bring
+// back an autosave removed by a new game on purpose.
+TEST_F(Autosave, AnOldGameNeverLandsAfterANewerOneOrAfterARemoval) {
+    play("east");
+    play("take hat");
+    const std::string oldGame = autosaveText();
+
+    Game newer(loadWorld(root_), host_, std::make_unique<SeededRandom>(1));
+    newer.start();
+    AutosaveKeeper newerKeeper;
+    newerKeeper.afterCall(newer, newer.submitCommand("north").stateChanged);
+    play("drop hat"); // the old screen, after the new one took over
+    EXPECT_EQ(keeper_.keep(*game_), std::nullopt);
+    EXPECT_EQ(autosaveText(), composeStateFile(newer.world()));
+    EXPECT_NE(autosaveText(), oldGame);
+
+    newerKeeper.startOver(root_); // restart: a new game in place of this one
+    EXPECT_FALSE(autosaveExists(root_));
+    play("east");
+    keeper_.keep(*game_);
+    EXPECT_FALSE(autosaveExists(root_)) << "an old game came back after the removal";
+    Game restarted(loadWorld(root_), host_, std::make_unique<SeededRandom>(1));
+    restarted.start();
+    newerKeeper.afterCall(restarted, restarted.submitCommand("east").stateChanged);
+    EXPECT_EQ(autosaveText(), composeStateFile(restarted.world())); // the keeper goes on
+
+    removeAutosave(root_); // as the continue question's NO does it
+    newerKeeper.afterCall(restarted, restarted.submitCommand("west").stateChanged);
+    EXPECT_FALSE(autosaveExists(root_));
+}
+
+// A write that fails (here: "saved" is a file, not a folder) is told once,
+// at the next call, and again only after writes worked in between.
+TEST_F(Autosave, AFailedWriteIsToldOnceUntilOneWorksAgain) {
+    const fs::path saved = systemPath(root_, files::kAutosave).parent_path();
+    fs::remove_all(saved);
+    writeFileAtomic(saved, "in the way");
+    auto call = [this](const char* line) {
+        auto told = keeper_.afterCall(*game_, game_->submitCommand(line).stateChanged);
+        AutosaveWriter::shared().settle();
+        return told;
+    };
+    EXPECT_EQ(call("east"), std::nullopt); // written behind the turn: told at the next call
+    const auto told = call("west");
+    ASSERT_TRUE(told);
+    EXPECT_NE(told->find("The game could not be kept on disk: "), std::string::npos) << *told;
+    EXPECT_NE(told->find("autosave.sav"), std::string::npos) << *told;
+    EXPECT_EQ(call("east"), std::nullopt);
+    EXPECT_EQ(call("west"), std::nullopt);
+
+    fs::remove(saved);
+    fs::create_directories(saved);
+    EXPECT_EQ(call("east"), std::nullopt);
+    EXPECT_EQ(call("west"), std::nullopt);
+    EXPECT_EQ(autosaveText(), composeStateFile(game_->world()));
+
+    fs::remove_all(saved);
+    writeFileAtomic(saved, "in the way");
+    EXPECT_EQ(call("east"), std::nullopt);
+    EXPECT_TRUE(keeper_.keep(*game_)) << "leaving tells it at once";
 }
 
 TEST_F(Autosave, ADamagedOneIsRefusedNamingTheFileAndPutAside) {

@@ -462,6 +462,34 @@ TEST_F(TerminalFrontEnd, UndoTenTimes) {
     EXPECT_EQ(last.find("hat"), std::string::npos) << last;
 }
 
+// RESTART starts a game that is the one kept from then on, with nothing to
+// undo; a won game leaves nothing to continue.
+TEST_F(TerminalFrontEnd, RestartKeepsTheNewGameAndAWinRemovesTheKeptOne) {
+    const fs::path autosave = world_ / "Quillbrook/saved/autosave.sav";
+    const PipedRun restarted = runPiped(world_, "east\ntake hat\nrestart\nyes\nundo\n");
+    ASSERT_EQ(restarted.status, 0) << restarted.output;
+    const std::size_t begins = restarted.output.find("A new game begins.");
+    ASSERT_NE(begins, std::string::npos) << restarted.output;
+    EXPECT_NE(restarted.output.find("Nothing to undo.", begins), std::string::npos)
+        << restarted.output;
+    const std::string kept = fileText(autosave);
+    EXPECT_EQ(kept.rfind("Main Street\r\n", 0), 0u) << kept;
+    EXPECT_EQ(kept.find("take hat"), std::string::npos) << kept;
+    const PipedRun next = runPiped(world_, "inventory\n");
+    EXPECT_NE(next.output.find("Continuing your game in Main Street."), std::string::npos)
+        << next.output;
+    EXPECT_EQ(next.output.find("a hat"), std::string::npos) << next.output;
+
+    const PipedRun won =
+        runPiped(world_, "east\ntake brass lamp\nwest\nnorth\ngive letter to bartender\n"
+                         "down\ntype 1234\ntake coins\n");
+    ASSERT_EQ(won.status, 0) << won.output;
+    ASSERT_NE(won.output.find("I can't believe my eyes"), std::string::npos) << won.output;
+    EXPECT_FALSE(fs::exists(autosave));
+    const PipedRun afterTheWin = runPiped(world_, "look\n");
+    EXPECT_EQ(afterTheWin.output.find("Continuing"), std::string::npos) << afterTheWin.output;
+}
+
 // A damaged autosave is refused with a message that names it; it is kept
 // under another name and a new game starts.
 TEST_F(TerminalFrontEnd, ADamagedAutosaveIsPutAsideAndANewGameStarts) {

@@ -199,8 +199,9 @@ std::string typedForTheGame(const std::string& line) {
 
 class FrontEnd {
   public:
-    FrontEnd(Session& session, Terminal& terminal, std::optional<std::uint32_t> seed)
-        : session_(session), terminal_(terminal), seed_(seed) {}
+    FrontEnd(Session& session, Terminal& terminal, qb::AutosaveKeeper& keeper,
+             std::optional<std::uint32_t> seed)
+        : session_(session), terminal_(terminal), keeper_(keeper), seed_(seed) {}
 
     // Reads the replies and rooms aloud from now on.
     void setSpeaker(qb::text::Speaker* speaker) { speaker_ = speaker; }
@@ -365,7 +366,7 @@ class FrontEnd {
     // "restart" answered with yes: a new game in place of this one.
     Outcome newGame() {
         std::cout << "\n" << terminal_.fitted("A new game begins.") << std::endl;
-        qb::removeAutosave(session_.root()); // a new game on purpose
+        keeper_.startOver(session_.root()); // a new game on purpose
         TurnReport opening = session_.newGame();
         if (session_.game().stopped()) return handle("critical error");
         if (!opening.roomChanged) printRoomPanel();
@@ -474,6 +475,7 @@ class FrontEnd {
 
     Session& session_;
     Terminal& terminal_;
+    qb::AutosaveKeeper& keeper_;
     bool tipShown_ = false;
     bool stateChanged_ = false;
     std::optional<std::uint32_t> seed_;
@@ -568,7 +570,8 @@ int main(int argc, char** argv) {
     if (auto dictionary = qb::dictionaryRoot(*options.world))
         session.setWordKnowledge(std::make_shared<qb::DictionaryKnowledge>(
             std::make_shared<qb::DictionaryFiles>(*dictionary)));
-    FrontEnd frontEnd(session, terminal, options.seed);
+    qb::AutosaveKeeper keeper;
+    FrontEnd frontEnd(session, terminal, keeper, options.seed);
     termios terminalModes{};
     const bool haveTerminalModes =
         isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &terminalModes) == 0;
@@ -597,7 +600,6 @@ int main(int argc, char** argv) {
     static std::mutex& gameMutex = *new std::mutex;
     auto& gameLock = *new std::unique_lock<std::mutex>(gameMutex);
     terminal.setGameLock(&gameLock);
-    qb::AutosaveKeeper keeper;
     auto report = [](const std::optional<std::string>& failure) {
         if (failure) std::cout << qb::toUtf8(*failure) << std::endl;
     };
@@ -622,7 +624,7 @@ int main(int argc, char** argv) {
         std::string continuedRoom;
         std::optional<TurnReport> continued;
         if (options.newGame)
-            qb::removeAutosave(session.root()); // a new game on purpose
+            keeper.startOver(session.root()); // a new game on purpose
         else
             continued = continueAutosave(session, continuedRoom);
         TurnReport opening = continued ? std::move(*continued) : session.newGame();
