@@ -40,10 +40,24 @@ const std::array<char, 256>& plainLetters() {
 
 // Whole lines, without accents.
 const std::unordered_map<std::string, std::string> kPhrases = {
-    {"kde jsem", "where am i"},     {"kde to jsem", "where am i"}, {"rozhledni se", "look"},
-    {"podivej se", "look"},         {"porozhledni se", "look"},    {"co mam", "inventory"},
-    {"co mam u sebe", "inventory"}, {"co nesu", "inventory"},      {"pomoc", "help"},
-    {"napoveda", "help"},           {"pomoz mi", "help"},          {"jdi zpet", "go back"},
+    {"kde jsem", "where am i"},
+    {"kde to jsem", "where am i"},
+    {"rozhledni se", "look"},
+    {"podivej se", "look"},
+    {"porozhledni se", "look"},
+    {"co mam", "inventory"},
+    {"co mam u sebe", "inventory"},
+    {"co nesu", "inventory"},
+    {"pomoc", "help"},
+    {"napoveda", "help"},
+    {"pomoz mi", "help"},
+    {"jdi zpet", "go back"},
+    {"co mam delat", "hint"},
+    {"co ted", "hint"},
+    {"co mam ted delat", "hint"},
+    {"kam mam jit", "where can i go"},
+    {"kam muzu jit", "where can i go"},
+    {"kudy ven", "where can i go"},
 };
 
 // Verbs in the imperative and the infinitive, without accents.

@@ -241,7 +241,12 @@ bool Game::runAllExcept(const std::string& clause) {
         if (i < w.size() && !isConjunction(w[i])) continue;
         const std::string part = joined(w, start, i);
         if (!part.empty()) {
-            if (!kept.empty() && probeClause(part).verbNumber != kVerbFragment) {
+            // A part is a command of its own when it has a verb and names no
+            // one thing after the first verb ("and map": the map, kept).
+            const ParserState asThing = probeClause(verb + " " + part);
+            const bool namesAThing = asThing.objectCount == 1 && !asThing.objectAmbiguous[1] &&
+                                     asThing.objectItems[1] > 0;
+            if (!kept.empty() && !namesAThing && probeClause(part).verbNumber != kVerbFragment) {
                 rest = joined(w, start);
                 echoEnd = start - 1; // before the conjunction
                 break;

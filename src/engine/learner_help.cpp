@@ -50,10 +50,12 @@ std::vector<NearMiss> nearMisses(std::string_view clause, const ClauseContext& c
     std::vector<std::vector<std::string>> variants;
     // With short forms the words as typed are no reading of their own: "u"
     // in "i will help u" is "you", not the way up.
-    if (auto written = shortFormsWritten(words))
-        variants.push_back(*written);
-    else
-        variants.push_back(words);
+    // Without the talk around it ("ok open the suitcase lol") likewise: "lol"
+    // is no slip of "look".
+    std::vector<std::string> base = words;
+    if (auto written = shortFormsWritten(words)) base = *written;
+    if (auto bare = withoutChat(base)) base = *bare;
+    variants.push_back(base);
     for (std::size_t k = 0, count = variants.size(); k < count; ++k)
         if (variants[k].size() > 1 && variants[k][0] == "i")
             variants.emplace_back(variants[k].begin() + 1, variants[k].end());

@@ -81,10 +81,14 @@ inline const std::set<std::string> kAskingAboutFrames = {
 
 // Whole sentences learners ask that mean a command of their own.
 inline const std::unordered_map<std::string, std::string> kSentencesMeaning = {
-    {"what is this place", "look"}, {"what place is this", "look"},   {"where is this", "look"},
-    {"what is this town", "look"},  {"where are we", "look"},         {"what is around me", "look"},
-    {"what should i do", "hint"},   {"what should i do now", "hint"}, {"what do i do now", "hint"},
-    {"what can i do now", "hint"},
+    {"what is this place", "look"}, {"what place is this", "look"},
+    {"where is this", "look"},      {"what is this town", "look"},
+    {"where are we", "look"},       {"what is around me", "look"},
+    {"what should i do", "hint"},   {"what should i do now", "hint"},
+    {"what do i do now", "hint"},   {"what can i do now", "hint"},
+    {"what i must do", "hint"},     {"what must i do", "hint"},
+    {"what i should do", "hint"},   {"what i have", "inventory"},
+    {"what have i", "inventory"},   {"what i have got", "inventory"},
 };
 
 // Words a question to a person begins with ("joe, do you have a lamp?").
@@ -95,7 +99,7 @@ inline const std::set<std::string> kQuestionStarts = {"do",   "have", "can", "co
 // Question words in front of a yes/no question ("why is the tree dead?").
 inline const std::set<std::string> kQuestionWords = {"why", "how", "when", "who"};
 // Words of a question that point into a thing ("is there anything in the chest?").
-inline const std::set<std::string> kPlaceWords = {"in", "inside", "into", "under"};
+inline const std::set<std::string> kPlaceWords = {"in", "inside", "into", "under", "behind"};
 // Words of a question that point at something unnamed ("is somebody here?").
 inline const std::set<std::string> kPointerWords = {
     "there",  "this",     "that",      "it",     "somebody", "someone", "anybody",
@@ -108,24 +112,43 @@ inline const std::unordered_map<std::string, std::string> kShortForms = {
     {"thats", "that is"},  {"there's", "there is"}, {"theres", "there is"},  {"i'm", "i am"},
     {"im", "i am"},        {"let's", "let us"},     {"what're", "what are"}, {"pls", "please"},
     {"plz", "please"},     {"thx", "thanks"},       {"thanx", "thanks"},     {"u", "you"},
+    {"dont", "do not"},    {"don't", "do not"},     {"cant", "can not"},     {"ur", "your"},
+    {"wanna", "want to"},  {"gonna", "going to"},   {"gimme", "give me"},    {"ya", "you"},
 };
 
 // Past forms of the verbs learners tell their moves in ("I took the
 // eagle" -> "take the eagle"); the regular ones ("opened", "dropped") are
 // read by rule (learner_help_words.h).
 inline const std::unordered_map<std::string, std::string> kPastForms = {
-    {"took", "take"},     {"went", "go"},      {"gave", "give"},     {"got", "get"},
-    {"saw", "see"},       {"ate", "eat"},      {"drank", "drink"},   {"ran", "run"},
-    {"came", "come"},     {"found", "find"},   {"brought", "bring"}, {"threw", "throw"},
-    {"wore", "wear"},     {"told", "tell"},    {"said", "say"},      {"spoke", "speak"},
-    {"made", "make"},     {"left", "leave"},   {"sat", "sit"},       {"stood", "stand"},
-    {"held", "hold"},     {"bought", "buy"},   {"paid", "pay"},      {"rode", "ride"},
-    {"swam", "swim"},     {"dug", "dig"},      {"lit", "light"},     {"hid", "hide"},
-    {"shot", "shoot"},    {"caught", "catch"}, {"fell", "fall"},     {"woke", "wake"},
-    {"broke", "break"},   {"wrote", "write"},  {"rang", "ring"},     {"sang", "sing"},
-    {"slept", "sleep"},   {"kept", "keep"},    {"showed", "show"},   {"drew", "draw"},
-    {"blew", "blow"},     {"began", "begin"},  {"flew", "fly"},      {"knew", "know"},
-    {"thought", "think"}, {"sent", "send"},    {"spent", "spend"},   {"won", "win"},
+    {"took", "take"},     {"went", "go"},       {"gave", "give"},     {"got", "get"},
+    {"saw", "see"},       {"ate", "eat"},       {"drank", "drink"},   {"ran", "run"},
+    {"came", "come"},     {"found", "find"},    {"brought", "bring"}, {"threw", "throw"},
+    {"wore", "wear"},     {"told", "tell"},     {"said", "say"},      {"spoke", "speak"},
+    {"made", "make"},     {"left", "leave"},    {"sat", "sit"},       {"stood", "stand"},
+    {"held", "hold"},     {"bought", "buy"},    {"paid", "pay"},      {"rode", "ride"},
+    {"swam", "swim"},     {"dug", "dig"},       {"lit", "light"},     {"hid", "hide"},
+    {"shot", "shoot"},    {"caught", "catch"},  {"fell", "fall"},     {"woke", "wake"},
+    {"broke", "break"},   {"wrote", "write"},   {"rang", "ring"},     {"sang", "sing"},
+    {"slept", "sleep"},   {"kept", "keep"},     {"showed", "show"},   {"drew", "draw"},
+    {"blew", "blow"},     {"began", "begin"},   {"flew", "fly"},      {"knew", "know"},
+    {"thought", "think"}, {"sent", "send"},     {"spent", "spend"},   {"won", "win"},
+    {"taken", "take"},    {"given", "give"},    {"eaten", "eat"},     {"seen", "see"},
+    {"gone", "go"},       {"shown", "show"},    {"thrown", "throw"},  {"worn", "wear"},
+    {"drunk", "drink"},   {"hidden", "hide"},   {"spoken", "speak"},  {"broken", "break"},
+    {"ridden", "ride"},   {"written", "write"}, {"swum", "swim"},
+};
+// Forms of "have" before a verb's past form ("I have found a note").
+inline const std::set<std::string> kHaveForms = {"have", "has", "had", "'ve"};
+// Words of talk around a command that mean nothing for it ("ok lets go
+// east lol", "hey whats this place"): left out at the start and the end of a
+// sentence.
+inline const std::set<std::string> kChatWords = {
+    "hey", "ok",  "okay", "oh", "wow",  "lol",  "omg",  "yay",    "sure", "so",
+    "um",  "hmm", "cool", "ah", "haha", "hehe", "yeah", "excuse", "sorry"};
+// Real words learners type for a verb that sounds or looks like them, read
+// only where the sentence has no verb ("red map", "by rope").
+inline const std::unordered_map<std::string, std::string> kVerbsSpeltAsWords = {
+    {"red", "read"}, {"reed", "read"}, {"by", "buy"}, {"bay", "buy"}, {"rid", "ride"},
 };
 // Forms of "be" in front of a verb's -ing form ("I am going out").
 inline const std::set<std::string> kBeForms = {"am", "is", "are", "was", "were"};
@@ -133,9 +156,10 @@ inline const std::set<std::string> kBeForms = {"am", "is", "are", "was", "were"}
 // Ways of going in or out said in more words than the rules take ("go
 // inside to the saloon" -> "go in the saloon").
 inline const std::unordered_map<std::string, std::string> kWaysInMoreWords = {
-    {"inside to", "in"}, {"in to", "in"},     {"inside", "in"},      {"into", "in"},
-    {"inside of", "in"}, {"outside", "out"},  {"out to", "out"},     {"outside of", "out"},
-    {"back in", "in"},   {"back out", "out"}, {"back inside", "in"}, {"back outside", "out"},
+    {"inside to", "in"}, {"to inside", "in"},   {"to in", "in"},         {"to outside", "out"},
+    {"in to", "in"},     {"inside", "in"},      {"into", "in"},          {"inside of", "in"},
+    {"outside", "out"},  {"out to", "out"},     {"outside of", "out"},   {"back in", "in"},
+    {"back out", "out"}, {"back inside", "in"}, {"back outside", "out"},
 };
 
 // Places where a thing put down lies ("put the suitcase on the floor" ->

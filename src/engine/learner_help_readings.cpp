@@ -380,10 +380,23 @@ void everydayShapes(const std::vector<std::string>& words, const World& world,
             out.push_back(giveTo("give", thing, {noun}, world, lexicon));
         }
     }
-    // "1886" at a lock -> "type 1886".
-    if (n == 1 &&
-        std::all_of(words[0].begin(), words[0].end(), [](char c) { return c >= '0' && c <= '9'; }))
-        reading("type " + words[0]);
+    // "1886" at a lock, "set the wheels to 1886" -> "type 1886".
+    auto isNumber = [](const std::string& word) {
+        return !word.empty() &&
+               std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (n == 1 && isNumber(words[0])) reading("type " + words[0]);
+    if (n > 1 && !isNumber(words[0]))
+        for (const std::string& word : words)
+            if (word.size() >= 2 && isNumber(word)) {
+                reading("type " + word);
+                break;
+            }
+    // "red map", "by rope" -> "read map", "buy rope": a real word for the
+    // verb it sounds like, where the sentence has no verb.
+    if (n >= 2 && !hasVerb(words, lexicon))
+        if (const auto verb = kVerbsSpeltAsWords.find(words[0]); verb != kVerbsSpeltAsWords.end())
+            reading(verb->second + " " + joinWords(words, 1));
     // "bench", "the old lantern" -> "examine bench": a thing named alone.
     const bool named = n <= 3 && std::all_of(words.begin(), words.end(), [&](const auto& word) {
                            const std::string wordClass = lexicon.exactClass(word);
@@ -394,7 +407,8 @@ void everydayShapes(const std::vector<std::string>& words, const World& world,
     if (named && equalsNoCase(lexicon.exactClass(words.back()), kClassNoun))
         reading("examine " + joinWords(words));
     // "look on the map" -> "look at the map".
-    if (n >= 3 && words[0] == "look" && words[1] == "on") reading("look at " + joinWords(words, 2));
+    if (n >= 3 && words[0] == "look" && (words[1] == "on" || words[1] == "to"))
+        reading("look at " + joinWords(words, 2));
     // "go out from the mine" -> "go out".
     if (n >= 3 && kMovingVerbs.count(words[0]) && (words[1] == "out" || words[1] == "in") &&
         (words[2] == "from" || words[2] == "of"))

@@ -110,11 +110,33 @@ withoutFrameBeforeVerb(const std::vector<std::string>& words) {
     return std::nullopt;
 }
 
+std::optional<std::vector<std::string>> withoutChat(const std::vector<std::string>& words) {
+    std::size_t from = 0, to = words.size();
+    while (from < to) {
+        if (from + 1 < to && words[from] == "excuse" && words[from + 1] == "me")
+            from += 2;
+        else if (kChatWords.count(words[from]))
+            ++from;
+        else
+            break;
+    }
+    while (to > from && kChatWords.count(words[to - 1]))
+        --to;
+    if (from == 0 && to == words.size()) return std::nullopt;
+    if (from == to) return std::nullopt; // talk alone: no command in it
+    return std::vector<std::string>(words.begin() + static_cast<long>(from),
+                                    words.begin() + static_cast<long>(to));
+}
+
 std::optional<std::vector<std::string>> presentTense(const std::vector<std::string>& words,
                                                      const Lexicon& lexicon) {
     std::vector<std::string> changed = words;
     // "am going out": the form of "be" goes with the -ing form.
     if (changed.size() > 1 && kBeForms.count(changed[0]) && endsWithNoCase(changed[1], "ing"))
+        changed.erase(changed.begin());
+    // "have found a note": the form of "have" goes with the past form.
+    else if (changed.size() > 1 && kHaveForms.count(changed[0]) && !isVerb(lexicon, changed[1]) &&
+             !baseForms(changed[1]).empty())
         changed.erase(changed.begin());
     if (changed.empty() || isVerb(lexicon, changed[0])) return std::nullopt;
     for (const std::string& base : baseForms(changed[0])) {

@@ -30,6 +30,10 @@ std::optional<std::vector<std::string>> shortFormsWritten(const std::vector<std:
 // nothing when there is none.
 std::optional<std::vector<std::string>>
 withoutFrameBeforeVerb(const std::vector<std::string>& words);
+// The words without the talk around the command ("hey", "ok", "lol",
+// "excuse me" at the start or the end); nothing when there is none, or when
+// nothing else is left.
+std::optional<std::vector<std::string>> withoutChat(const std::vector<std::string>& words);
 // The command told in the past or with "am ...ing" ("took the eagle", "am
 // going out"), in the present the rules read ("take the eagle", "go out"):
 // the first word, when the verb table does not know it, read as the verb it

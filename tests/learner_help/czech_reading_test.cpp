@@ -84,6 +84,7 @@ TEST(CzechReading, LinesInCzechRunTheirEnglish) {
     const std::vector<const char*> inTheSaloon = {"east", "north"};
     const CzechLine kLines[] = {
         {{}, "vezmi noviny", "take the newspaper", nullptr},
+        {{}, "co mám dělat", "hint", nullptr},
         {{}, "otevři kufr", "open the suitcase", nullptr},
         {{}, "otevri kufr", "open the suitcase", nullptr},
         {{"open suitcase"}, "seber klobouk", "take the hat", nullptr},
