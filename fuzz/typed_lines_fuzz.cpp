@@ -21,6 +21,7 @@
 #include "common/files.h"
 #include "common/paths.h"
 #include "engine/game.h"
+#include "engine/learner_help_vocabulary.h"
 #include "fuzz/fuzz_support.h"
 #include "language/random_source.h"
 #include "model/state_file.h"
@@ -110,8 +111,10 @@ std::vector<std::string> walkthroughCommands() {
 struct StartingPoints {
     fs::path root = fuzz::privateCopy("world");
     std::vector<World> saved;
-    // The word and verb tables are the same at every point: indexed once.
+    // The word and verb tables are the same at every point: indexed once,
+    // and the learner help's tables built once.
     std::shared_ptr<const Lexicon> lexicon;
+    std::shared_ptr<help::HelpWordsShelf> helpWords = std::make_shared<help::HelpWordsShelf>();
     StartingPoints() {
         saved.push_back(loadWorld(root, LoadMode::NewGame));
         lexicon = std::make_shared<const Lexicon>(saved.front());
@@ -142,7 +145,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
     QuietHost host;
     Game game(points.saved[point], host,
-              std::make_unique<SeededRandom>(static_cast<std::uint32_t>(size)), points.lexicon);
+              std::make_unique<SeededRandom>(static_cast<std::uint32_t>(size)), points.lexicon,
+              points.helpWords);
     if (point == 0)
         game.start();
     else

@@ -92,12 +92,15 @@ class TurnRunner : public VerbHooks {
 };
 
 Game::Game(World world, GameHost& host, std::unique_ptr<RandomSource> random,
-           std::shared_ptr<const Lexicon> lexicon)
+           std::shared_ptr<const Lexicon> lexicon, std::shared_ptr<help::HelpWordsShelf> helpWords)
     : world_(std::move(world)), log_(world_.root, kLogName), host_(host),
       random_(std::move(random)),
-      sharedLexicon_(lexicon ? std::move(lexicon) : std::make_shared<const Lexicon>(world_)),
-      lexicon_(*sharedLexicon_) {
+      sharedLexicon_(lexicon ? lexicon : std::make_shared<const Lexicon>(world_)),
+      lexicon_(*sharedLexicon_), helpWords_(std::move(helpWords)) {
     if (!random_) random_ = std::make_unique<TimeOfDayRandom>();
+    // Tables on a shelf belong to a lexicon shared between games; a game's
+    // own lexicon is not, and its tables would only pile up there.
+    if (!lexicon) helpWords_.reset();
     // Worlds put together by hand (tests, tools) arrive undecoded, and
     // without the other words of their folder.
     if (!recordsDecoded(world_)) {

@@ -38,7 +38,8 @@ namespace qb {
 
 namespace help {
 class HelpVocabulary;
-}
+class HelpWordsShelf;
+} // namespace help
 
 // The return codes of "ret:" the turn acts on; other codes have no effect.
 namespace returns {
@@ -176,9 +177,13 @@ class Game {
     // seeded from the time of day.
     // `lexicon`: the word and verb tables of this very world, indexed once and
     // shared by games of one world (a program that starts many games of one
-    // world); without one the game indexes them itself.
+    // world); without one the game indexes them itself.  `helpWords`: the
+    // learner help's tables of the world, built by the first game of it that
+    // needs them and shared with the others (learner_help_vocabulary.h);
+    // without one the game builds its own.
     Game(World world, GameHost& host, std::unique_ptr<RandomSource> random = nullptr,
-         std::shared_ptr<const Lexicon> lexicon = nullptr);
+         std::shared_ptr<const Lexicon> lexicon = nullptr,
+         std::shared_ptr<help::HelpWordsShelf> helpWords = nullptr);
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -333,8 +338,10 @@ class Game {
     bool stopped_ = false;
     bool transcriptStale_ = false; // laid out at the end of the current call
     bool learnerHelp_ = true;
-    // The words the learner help knows, built when it first helps.
+    // The words the learner help knows, built (or taken from the shelf)
+    // when it first helps.
     std::unique_ptr<help::HelpVocabulary> helpVocabulary_;
+    std::shared_ptr<help::HelpWordsShelf> helpWords_;
     std::shared_ptr<const WordKnowledge> wordKnowledge_;
     std::string unknownCzech_;       // the clause's Czech word without English
     std::deque<UndoStep> undoSteps_; // newest last, at most kUndoTurns

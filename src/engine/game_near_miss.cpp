@@ -149,10 +149,13 @@ void Game::teach() {
 }
 
 const help::HelpVocabulary& Game::helpVocabulary() {
-    static const NoWordKnowledge kNoKnowledge;
-    if (!helpVocabulary_)
+    if (helpVocabulary_) return *helpVocabulary_;
+    if (helpWords_)
         helpVocabulary_ = std::make_unique<help::HelpVocabulary>(
-            world_, lexicon_, wordKnowledge_ ? *wordKnowledge_ : kNoKnowledge);
+            helpWords_->words(world_, sharedLexicon_, wordKnowledge_));
+    else
+        helpVocabulary_ = std::make_unique<help::HelpVocabulary>(
+            world_, lexicon_, wordKnowledge_ ? *wordKnowledge_ : help::noWordKnowledge());
     return *helpVocabulary_;
 }
 

@@ -1,36 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/learner_help_vocabulary.h"
 
-#include "common/files.h"
-#include "common/paths.h"
-#include "common/record.h"
 #include "common/text.h"
 #include "engine/czech_reading.h"
 #include "engine/learner_help_phrases.h"
 #include "engine/learner_help_words.h"
-#include "model/world_files.h"
 
 #include <algorithm>
 
 namespace qb::help {
 
-HelpVocabulary::HelpVocabulary(const World& world, const Lexicon& lexicon,
-                               const WordKnowledge& knowledge)
-    : knowledge_(knowledge) {
+namespace {
+
+void add(HelpWords& words, const std::string& word, const std::string& meaning, bool verb) {
+    words.meanings[word].insert(meaning);
+    if (verb) words.verbs.insert(word);
+}
+
+} // namespace
+
+HelpWords::HelpWords(const World& world, const Lexicon& lexicon, const WordKnowledge& knowledge)
+    : knowledge(knowledge) {
     // A word means its plain line: "+lamp" means "lantern".
     std::string head;
-    bool verbs = false;
+    bool verbSection = false;
     for (const std::string& raw : lexicon.wordLines()) {
         const std::string entry = lowerCase(trim(raw));
         if (entry.empty()) continue;
         if (entry[0] == '*') {
-            verbs = startsWithNoCase(entry, "*vb");
+            verbSection = startsWithNoCase(entry, "*vb");
             continue;
         }
         const bool variant = entry[0] == '+';
         const std::string word = variant ? entry.substr(1) : entry;
         if (!variant) head = word;
-        add(word, head, verbs);
+        add(*this, word, head, verbSection);
     }
     for (const std::string& raw : world.verbTable) {
         const std::string entry = lowerCase(trim(raw));
@@ -40,22 +44,17 @@ HelpVocabulary::HelpVocabulary(const World& world, const Lexicon& lexicon,
         if (!variant) head = phrase;
         const std::size_t space = phrase.find(' ');
         // Only one-word phrases: a particle belongs to the next word.
-        if (space == std::string::npos) add(phrase, head, true);
+        if (space == std::string::npos) add(*this, phrase, head, true);
     }
-    auto path = resolvePath(world.root, files::kOtherWords);
-    auto bytes = path ? readFileBytes(*path) : std::nullopt;
-    if (bytes) {
-        FieldReader reader(std::move(*bytes), files::kOtherWords);
-        while (!reader.atEnd()) {
-            std::string field = lowerCase(trim(reader.readText()));
-            if (!field.empty()) add(field, field, false);
-        }
+    for (const std::string& raw : world.otherWords) {
+        const std::string field = lowerCase(trim(raw));
+        if (!field.empty()) add(*this, field, field, false);
     }
     // The help's own phrases are English it reads ("why is ...", "can I
     // have ...") even without a dictionary.
     auto addHelpWords = [this](const std::string& phrase) {
         for (const std::string& word : splitClause(phrase))
-            helpWords_.insert(word);
+            helpWords.insert(word);
     };
     for (const auto* set : {&kQuestionWords, &kPlaceWords, &kPointerWords, &kAskingAboutFrames,
                             &kWaysIn, &kMovingVerbs, &kGivingVerbs})
@@ -69,12 +68,18 @@ HelpVocabulary::HelpVocabulary(const World& world, const Lexicon& lexicon,
         addHelpWords(written);
     }
     std::vector<WordCorrector::Candidate> candidates;
-    for (const auto& [word, meanings] : meanings_)
-        candidates.push_back({word, meanings, isVerb(word)});
+    for (const auto& [word, meaning] : meanings)
+        candidates.push_back({word, meaning, verbs.count(word) > 0});
     std::sort(candidates.begin(), candidates.end(),
               [](const auto& a, const auto& b) { return a.word < b.word; });
-    corrector_.emplace(std::move(candidates));
+    corrector.emplace(std::move(candidates));
 }
+
+HelpVocabulary::HelpVocabulary(const World& world, const Lexicon& lexicon,
+                               const WordKnowledge& knowledge)
+    : words_(std::make_shared<const HelpWords>(world, lexicon, knowledge)) {}
+
+HelpVocabulary::HelpVocabulary(std::shared_ptr<const HelpWords> words) : words_(std::move(words)) {}
 
 std::optional<WordCorrector::Result> HelpVocabulary::correct(const std::string& word,
                                                              bool clauseStart) const {
@@ -86,7 +91,7 @@ std::optional<WordCorrector::Result> HelpVocabulary::correct(const std::string& 
     const std::string key = clauseStart ? word + " 1" : word;
     if (auto known = corrections_.find(key); known != corrections_.end()) return known->second;
     std::optional<WordCorrector::Result> result;
-    if (!isEnglish(word)) result = corrector_->correct(word, clauseStart);
+    if (!isEnglish(word)) result = words_->corrector->correct(word, clauseStart);
     corrections_.emplace(key, result);
     return result;
 }
@@ -108,16 +113,31 @@ bool HelpVocabulary::isVerbForm(const std::string& word) const {
 }
 
 bool HelpVocabulary::sameMeaning(const std::string& a, const std::string& b) const {
-    const auto first = meanings_.find(a), second = meanings_.find(b);
-    if (first == meanings_.end() || second == meanings_.end()) return false;
+    const auto& meanings = words_->meanings;
+    const auto first = meanings.find(a), second = meanings.find(b);
+    if (first == meanings.end() || second == meanings.end()) return false;
     for (const std::string& meaning : first->second)
         if (second->second.count(meaning)) return true;
     return false;
 }
 
-void HelpVocabulary::add(const std::string& word, const std::string& meaning, bool verb) {
-    meanings_[word].insert(meaning);
-    if (verb) verbs_.insert(word);
+std::shared_ptr<const HelpWords>
+HelpWordsShelf::words(const World& world, const std::shared_ptr<const Lexicon>& lexicon,
+                      const std::shared_ptr<const WordKnowledge>& knowledge) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    for (const Shelved& shelved : shelved_)
+        if (shelved.lexicon == lexicon && shelved.knowledge == knowledge &&
+            shelved.verbTable == world.verbTable && shelved.otherWords == world.otherWords)
+            return shelved.words;
+    auto words = std::make_shared<const HelpWords>(world, *lexicon,
+                                                   knowledge ? *knowledge : noWordKnowledge());
+    shelved_.push_back({lexicon, knowledge, world.verbTable, world.otherWords, words});
+    return words;
+}
+
+const WordKnowledge& noWordKnowledge() {
+    static const NoWordKnowledge none;
+    return none;
 }
 
 } // namespace qb::help

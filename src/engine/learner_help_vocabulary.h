@@ -4,41 +4,61 @@
 // and its other words (scenery), each with what it means (spellings of one
 // line share their meaning), the corrector built on them, and what the
 // front-end knows of English and Czech words (word_knowledge.h).  Built
-// once per game; the world's tables do not change while it runs.
+// once per world and word knowledge; the world's tables do not change while
+// it runs.
 #include "engine/word_corrector.h"
 #include "engine/word_knowledge.h"
 #include "language/lexicon.h"
 #include "model/world.h"
 
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace qb::help {
 
+// The tables of the vocabulary: built once from a world's word, verb and
+// other-words tables and a word knowledge, never changed after.
+struct HelpWords {
+    HelpWords(const World& world, const Lexicon& lexicon, const WordKnowledge& knowledge);
+
+    const WordKnowledge& knowledge;
+    std::unordered_map<std::string, std::set<std::string>> meanings;
+    std::unordered_set<std::string> verbs;
+    std::unordered_set<std::string> helpWords; // the words of the help's own phrases
+    std::optional<WordCorrector> corrector;
+};
+
 class HelpVocabulary {
   public:
+    // Builds its own tables; `knowledge` must outlive the vocabulary.
     HelpVocabulary(const World& world, const Lexicon& lexicon, const WordKnowledge& knowledge);
+    // Reads tables built once for the world (HelpWordsShelf).
+    explicit HelpVocabulary(std::shared_ptr<const HelpWords> words);
 
-    bool knows(const std::string& word) const { return meanings_.count(word) > 0; }
-    bool isVerb(const std::string& word) const { return verbs_.count(word) > 0; }
+    bool knows(const std::string& word) const { return words_->meanings.count(word) > 0; }
+    bool isVerb(const std::string& word) const { return words_->verbs.count(word) > 0; }
     // A word of a plain line ("suitcase"), not a variant of one ("+case").
     bool isHeadWord(const std::string& word) const {
-        auto at = meanings_.find(word);
-        return at != meanings_.end() && at->second.count(word) > 0;
+        auto at = words_->meanings.find(word);
+        return at != words_->meanings.end() && at->second.count(word) > 0;
     }
     // Two spellings of one word ("glove", "gloves"; "lamp", "lantern").
     bool sameMeaning(const std::string& a, const std::string& b) const;
     // A real English word the world does not know ("room"): never turned
     // into a different word of the world.
     bool isEnglish(const std::string& word) const {
-        return helpWords_.count(word) > 0 || isVerbForm(word) || knowledge_.isEnglishWord(word);
+        return words_->helpWords.count(word) > 0 || isVerbForm(word) ||
+               knowledge().isEnglishWord(word);
     }
     // A past or -ing form of a verb of the world ("opened", "took", "going").
     bool isVerbForm(const std::string& word) const;
-    const WordKnowledge& knowledge() const { return knowledge_; }
+    const WordKnowledge& knowledge() const { return words_->knowledge; }
 
     // The nearest word of the vocabulary to an unknown word, sure or only a
     // suggestion (word_corrector.h); nothing for a word the vocabulary knows,
@@ -53,17 +73,40 @@ class HelpVocabulary {
     // ("salon" saloon, for a Czech word the help reads).
     std::optional<WordCorrector::Result> nearestWord(const std::string& word,
                                                      bool clauseStart = false) const {
-        return corrector_->correct(word, clauseStart);
+        return words_->corrector->correct(word, clauseStart);
     }
 
   private:
-    void add(const std::string& word, const std::string& meaning, bool verb);
-    const WordKnowledge& knowledge_;
-    std::unordered_map<std::string, std::set<std::string>> meanings_;
-    std::unordered_set<std::string> verbs_;
-    std::unordered_set<std::string> helpWords_; // the words of the help's own phrases
-    std::optional<WordCorrector> corrector_;
+    std::shared_ptr<const HelpWords> words_;
+    // This game's own: games that share the tables keep their corrections apart.
     mutable std::unordered_map<std::string, std::optional<WordCorrector::Result>> corrections_;
 };
+
+// The help's tables of one world built once and handed to every game of it
+// (a program that starts many games of one world), as the games share the
+// world's Lexicon.  Tables are handed out only for the same Lexicon object,
+// the same verb table and other words, and the same word knowledge object;
+// anything else gets tables of its own, kept for the next game that asks.
+class HelpWordsShelf {
+  public:
+    // `knowledge` may be null: the help then knows the world's words alone.
+    std::shared_ptr<const HelpWords> words(const World& world,
+                                           const std::shared_ptr<const Lexicon>& lexicon,
+                                           const std::shared_ptr<const WordKnowledge>& knowledge);
+
+  private:
+    struct Shelved {
+        std::shared_ptr<const Lexicon> lexicon;
+        std::shared_ptr<const WordKnowledge> knowledge;
+        std::vector<std::string> verbTable;
+        std::vector<std::string> otherWords;
+        std::shared_ptr<const HelpWords> words;
+    };
+    std::mutex mutex_;
+    std::vector<Shelved> shelved_;
+};
+
+// The knowledge of a game that was given none.
+const WordKnowledge& noWordKnowledge();
 
 } // namespace qb::help

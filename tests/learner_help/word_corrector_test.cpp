@@ -5,17 +5,22 @@
 // on, one kept apart), with the data set's English words when the build has
 // generated them.
 #include "common/text.h"
+#include "engine/game.h"
 #include "engine/learner_help_vocabulary.h"
+#include "engine/quiet_host.h"
 #include "engine/word_corrector.h"
 #include "frontends/dictionary_knowledge.h"
 #include "language/lexicon.h"
+#include "language/random_source.h"
 #include "model/world_loader.h"
+#include "support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -206,6 +211,88 @@ TEST(WordCorrector, PrecisionOnLearnersMisspellings) {
         EXPECT_GE(f.right, (tuned ? 0.90 : 0.88) * f.total()) << list;
         EXPECT_LE(f.wrong, (tuned ? 0.02 : 0.025) * f.total()) << list << ":" << f.wrongOnes;
     }
+}
+
+// The scenery words come from the world model as it was loaded; the
+// vocabulary opens no file of its own.
+TEST(HelpVocabulary, TakesTheOtherWordsFromTheWorld) {
+    const qb::NoWordKnowledge none;
+    qb::World world = demo().world;
+    world.otherWords.clear();
+    const qb::help::HelpVocabulary without(world, demo().lexicon, none);
+    std::string scenery;
+    for (const std::string& word : demo().world.otherWords)
+        if (!without.knows(qb::lowerCase(qb::trim(word)))) scenery = qb::lowerCase(qb::trim(word));
+    ASSERT_FALSE(scenery.empty()) << "every other word is in the word or verb table too";
+    const qb::help::HelpVocabulary with(demo().world, demo().lexicon, none);
+    EXPECT_TRUE(with.knows(scenery));
+    world.otherWords = {"  " + qb::upperCase(scenery) + " "};
+    world.root = "/nonexistent";
+    EXPECT_TRUE(qb::help::HelpVocabulary(world, demo().lexicon, none).knows(scenery));
+}
+
+// Tables are shared only for the same lexicon, the same world tables and the
+// same word knowledge.
+TEST(HelpWordsShelf, SharesTablesOnlyWhereEverythingTheyReadIsTheSame) {
+    qb::help::HelpWordsShelf shelf;
+    const auto lexicon = std::make_shared<const qb::Lexicon>(demo().world);
+    const auto english = std::make_shared<const FewEnglishWords>();
+    const qb::World& world = demo().world;
+    const auto plain = shelf.words(world, lexicon, nullptr);
+    EXPECT_EQ(shelf.words(world, lexicon, nullptr), plain);
+    EXPECT_FALSE(plain->knowledge.isEnglishWord("room"));
+
+    const auto knowing = shelf.words(world, lexicon, english);
+    EXPECT_NE(knowing, plain);
+    EXPECT_TRUE(knowing->knowledge.isEnglishWord("room"));
+    EXPECT_EQ(shelf.words(world, lexicon, english), knowing);
+
+    // A lexicon of the same tables but made apart is not taken on trust.
+    EXPECT_NE(shelf.words(world, std::make_shared<const qb::Lexicon>(world), nullptr), plain);
+    qb::World otherScenery = world;
+    otherScenery.otherWords.push_back("zeppelin");
+    const auto scenery = shelf.words(otherScenery, lexicon, nullptr);
+    EXPECT_NE(scenery, plain);
+    EXPECT_EQ(scenery->meanings.count("zeppelin"), 1u);
+    qb::World otherVerbs = world;
+    otherVerbs.verbTable.insert(otherVerbs.verbTable.begin(), "yodel");
+    EXPECT_NE(shelf.words(otherVerbs, lexicon, nullptr), plain);
+}
+
+// Games that share the tables answer near misses as a game with its own,
+// each keeping its corrections apart.
+TEST(HelpWordsShelf, GamesSharingTablesAnswerAsAGameOfItsOwn) {
+    const std::filesystem::path root = qb::testing::scratchCopyOfWorld("world", "qb-help-shelf");
+    const qb::World world = qb::loadWorld(root, qb::LoadMode::NewGame);
+    const auto lexicon = std::make_shared<const qb::Lexicon>(world);
+    const auto shelf = std::make_shared<qb::help::HelpWordsShelf>();
+    const char* const kLines[] = {"tske newspaper", "opn the dor", "exmine hta", "tske newspaper"};
+    struct Played {
+        qb::QuietHost host;
+        std::unique_ptr<qb::Game> game;
+        std::vector<qb::Exchange> exchanges;
+    };
+    auto play = [&](Played& p, std::shared_ptr<const qb::Lexicon> shared,
+                    std::shared_ptr<qb::help::HelpWordsShelf> words) {
+        p.game = std::make_unique<qb::Game>(world, p.host, std::make_unique<qb::SeededRandom>(1),
+                                            std::move(shared), std::move(words));
+        p.game->start();
+        for (const char* line : kLines)
+            for (const qb::Exchange& e : p.game->submitCommand(line).exchanges)
+                p.exchanges.push_back(e);
+    };
+    Played alone, first, second;
+    play(alone, nullptr, nullptr);
+    ASSERT_EQ(alone.exchanges.size(), std::size(kLines));
+    EXPECT_NE(alone.exchanges[0].reply.find("take the newspaper"), std::string::npos)
+        << alone.exchanges[0].reply;
+    const auto tables = shelf->words(world, lexicon, nullptr);
+    play(first, lexicon, shelf);
+    play(second, lexicon, shelf);
+    EXPECT_EQ(first.exchanges, alone.exchanges);
+    EXPECT_EQ(second.exchanges, alone.exchanges);
+    // Both games read the shelf's tables: the shelf, this test and the two.
+    EXPECT_EQ(tables.use_count(), 4);
 }
 
 } // namespace
