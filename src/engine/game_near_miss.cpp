@@ -9,6 +9,7 @@
 #include "engine/czech_reading.h"
 #include "engine/game.h"
 #include "engine/learner_help.h"
+#include "engine/learner_help_phrases.h"
 #include "engine/learner_help_vocabulary.h"
 #include "engine/learner_help_words.h"
 #include "engine/teaching_replies.h"
@@ -135,7 +136,7 @@ void Game::teach() {
         const help::HelpVocabulary& vocabulary = helpVocabulary();
         if (auto correction = vocabulary.correct(word, first)) {
             record.suggestion = correction->word;
-        } else if (first && vocabulary.isEnglish(word)) {
+        } else if (first && vocabulary.isEnglish(word) && !help::kChatWords.count(word)) {
             // A real word is never changed, but one that begins the clause
             // and is clearly a slip of one of the game's verbs is offered
             // ("trow dice": Did you mean THROW?).

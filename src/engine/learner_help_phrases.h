@@ -151,8 +151,7 @@ inline const std::set<std::string> kChatWords = {
 // Real words learners type for a verb that sounds or looks like them, read
 // only where the sentence has no verb ("red map", "by rope").
 inline const std::unordered_map<std::string, std::string> kVerbsSpeltAsWords = {
-    {"red", "read"}, {"reed", "read"}, {"by", "buy"},
-    {"bay", "buy"},  {"rid", "ride"},  {"were", "where"},
+    {"red", "read"}, {"reed", "read"}, {"by", "buy"}, {"bay", "buy"}, {"were", "where"},
 };
 // Forms of "be" in front of a verb's -ing form ("I am going out").
 inline const std::set<std::string> kBeForms = {"am", "is", "are", "was", "were"};
