@@ -82,14 +82,28 @@ inline const std::set<std::string> kAskingAboutFrames = {
 
 // Whole sentences learners ask that mean a command of their own.
 inline const std::unordered_map<std::string, std::string> kSentencesMeaning = {
-    {"what is this place", "look"}, {"what place is this", "look"},
-    {"where is this", "look"},      {"what is this town", "look"},
-    {"where are we", "look"},       {"what is around me", "look"},
-    {"what should i do", "hint"},   {"what should i do now", "hint"},
-    {"what do i do now", "hint"},   {"what can i do now", "hint"},
-    {"what i must do", "hint"},     {"what must i do", "hint"},
-    {"what i should do", "hint"},   {"what i have", "inventory"},
-    {"what have i", "inventory"},   {"what i have got", "inventory"},
+    {"what is this place", "look"},
+    {"what place is this", "look"},
+    {"where is this", "look"},
+    {"what is this town", "look"},
+    {"where are we", "look"},
+    {"what is around me", "look"},
+    {"what should i do", "hint"},
+    {"what should i do now", "hint"},
+    {"what do i do now", "hint"},
+    {"what can i do now", "hint"},
+    {"what i must do", "hint"},
+    {"what must i do", "hint"},
+    {"what i should do", "hint"},
+    {"what i have", "inventory"},
+    {"what have i", "inventory"},
+    {"what i have got", "inventory"},
+    {"x room", "look"},
+    {"examine room", "look"},
+    {"look at room", "look"},
+    {"examine the room", "look"},
+    {"search room", "look"},
+    {"search the room", "look"},
 };
 
 // Words a question to a person begins with ("joe, do you have a lamp?").

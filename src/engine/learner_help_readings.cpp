@@ -501,10 +501,6 @@ void everydayShapes(const std::vector<std::string>& words, const World& world,
         reading(joinWords(words, 0, at));
         break;
     }
-    // "what is this place" -> "look".
-    if (const auto meant = kSentencesMeaning.find(joinWords(words));
-        meant != kSentencesMeaning.end())
-        reading(meant->second);
     // "put the hat on my head" -> "wear the hat".
     if (n >= 4 && words[0] == "put" &&
         (words[n - 1] == "head" || words[n - 1] == "hands" || words[n - 1] == "feet")) {
@@ -533,6 +529,19 @@ void everydayShapes(const std::vector<std::string>& words, const World& world,
     // "..., to the chief" after "go to the village": the way without its
     // second "to".
     if (n >= 2 && words[0] == "to") reading(joinWords(words, 1));
+    // Czech prepositions: "sit to the bench" -> "sit on the bench", "play on
+    // the piano" -> "play the piano".
+    if (n >= 3 && words[0] == "sit" && (words[1] == "to" || words[1] == "in"))
+        reading("sit on " + joinWords(words, 2));
+    if (n >= 3 && words[0] == "play" && words[1] == "on") reading("play " + joinWords(words, 2));
+    // "what is in the chest inside" -> "look in the chest".
+    if (n >= 5 && words[0] == "what" && words[1] == "is" && words[2] == "in" &&
+        words[n - 1] == "inside")
+        reading("look in " + joinWords(words, 3, n - 1));
+    // "tie rope tree" -> "tie rope to tree".
+    if (n >= 3 && words[0] == "tie" && std::find(words.begin(), words.end(), "to") == words.end() &&
+        std::find(words.begin(), words.end(), "on") == words.end())
+        reading("tie " + joinWords(words, 1, n - 1) + " to " + words[n - 1]);
     // "coffee please" -> "want coffee".
     if (n >= 2 && words.back() == "please" && !hasVerb(words, lexicon))
         reading("want " + joinWords(words, 0, n - 1));
@@ -617,6 +626,14 @@ const std::vector<NamedReading> kReadings = {
      [](const ReadingInput& in, std::vector<NearMiss>& out) {
          for (NearMiss& miss : answerToTheGame(in.words, in.context.asked, in.world, in.lexicon))
              out.push_back(std::move(miss));
+     }},
+    {"a whole sentence with a meaning of its own",
+     [](const ReadingInput& in, std::vector<NearMiss>& out) {
+         // "what is this place" -> "look": before spelling, which would
+         // take "room" of "search the room" for a slip.
+         if (const auto meant = kSentencesMeaning.find(joinWords(in.words));
+             meant != kSentencesMeaning.end())
+             out.push_back({meant->second, meant->second, {}});
      }},
     {"a spelling slip",
      [](const ReadingInput& in, std::vector<NearMiss>& out) {

@@ -29,7 +29,7 @@ using qb::text::Session;
 class FewCzechWords final : public qb::WordKnowledge {
   public:
     bool isEnglishWord(std::string_view word) const override {
-        return word == "room" || word == "trow";
+        return word == "room" || word == "trow" || word == "safe";
     }
     std::vector<std::string> czechToEnglish(std::string_view word) const override {
         static const std::map<std::string, std::vector<std::string>> kWords = {
@@ -73,8 +73,8 @@ TEST(RealWords, AreLeftAloneAndAVerbTheyLookLikeIsOffered) {
     auto session = play(true, "real-words", {});
     EXPECT_EQ(lines(session->submit("trow newspaper"), false),
               std::vector<std::string>{"I don't know the word \"trow\". Did you mean THROW?"});
-    EXPECT_EQ(lines(session->submit("search room"), false),
-              std::vector<std::string>{"I don't know the word \"room\"."});
+    EXPECT_EQ(lines(session->submit("open safe"), false),
+              std::vector<std::string>{"I don't know the word \"safe\"."});
 }
 
 struct CzechLine {

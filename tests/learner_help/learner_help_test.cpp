@@ -267,6 +267,15 @@ const Case kCases[] = {
      "now I am taking the newspaper",
      "take the newspaper",
      "take the newspaper"},
+    // Round-four shapes.
+    {"SitTo", {}, "sit to the bench", "sit on the bench", "sit on the bench"},
+    {"WhatIsInsideAThing",
+     {},
+     "what is in the suitcase inside",
+     "look in the suitcase",
+     "look in the suitcase"},
+    {"TieWithoutTo", {}, "tie newspaper bench", "tie newspaper to bench", "tie newspaper to bench"},
+    {"TheRoom", {}, "search the room", "look", "look"},
     // An answer without a verb is said.
     {"PasswordIs", kToTheGuard, "The password is red coyote", "say red coyote", "say red coyote"},
     {"ItIs", kToTheGuard, "it is red coyote", "say red coyote", "say red coyote"},
