@@ -318,6 +318,10 @@ std::vector<std::pair<std::string, std::string_view>> nominatives(const std::str
                 nominative += shape;
             }
             if (nominative.size() >= 2) out.emplace_back(nominative, ending);
+            // The e that the other cases leave out: "orla" orel, "psa" pes.
+            const std::size_t n = stem.size();
+            if (shape.empty() && n >= 2 && !isVowel(stem[n - 1]) && !isVowel(stem[n - 2]))
+                out.emplace_back(stem.substr(0, n - 1) + "e" + stem.substr(n - 1), ending);
         }
     }
     return out;
@@ -410,7 +414,17 @@ std::optional<CzechReading> readCzech(const std::vector<std::string>& words,
                                         [&](const auto& word) { return vocabulary.knows(word); });
     if (restEnglish && !hasCzechLetters(line)) return std::nullopt;
     std::optional<std::string> verb;
-    if (auto meant = wordInEnglish(first, vocabulary, true)) verb = meant->english;
+    std::size_t rest = 1;
+    // "kde je šerif": where is the sheriff.
+    if (firstPlain == "kde" && words.size() > 2) {
+        const std::string second = withoutAccents(words[1]);
+        if (second == "je" || second == "jsou" || second == "najdu" || second == "bydli") {
+            verb = "where is";
+            rest = 2;
+        }
+    }
+    if (!verb)
+        if (auto meant = wordInEnglish(first, vocabulary, true)) verb = meant->english;
     if (!verb) {
         // A line that begins with a direction: "sever", "na sever".
         const std::string plain = withoutAccents(first);
@@ -423,7 +437,7 @@ std::optional<CzechReading> readCzech(const std::vector<std::string>& words,
 
     std::vector<std::string> english = splitClause(*verb);
     bool nounPhraseOpen = false; // "the" was put in front of the phrase already
-    for (std::size_t at = 1; at < words.size(); ++at) {
+    for (std::size_t at = rest; at < words.size(); ++at) {
         const std::string& word = words[at];
         const std::string plain = withoutAccents(word);
         if (auto little = kLittleWords.find(plain); little != kLittleWords.end()) {

@@ -25,6 +25,7 @@
 #include "engine/game.h"
 #include "engine/learner_help.h"
 #include "engine/learner_help_phrases.h"
+#include "engine/learner_help_vocabulary.h"
 #include "engine/script_conditions.h"
 #include "language/parser.h"
 
@@ -346,6 +347,19 @@ bool Game::answerConvention() {
             parser_.sentenceText = echo + understoodNote(meant->second);
             turn_.clause.record.readAs = meant->second;
             return answered();
+        }
+        // "where is sherif": the world looks around and passes over a word it
+        // does not know; the help reads the clause instead (not a clause the
+        // help read already, as a Czech one).
+        for (const std::string& word : w) {
+            if (!turn_.clause.record.readAs.empty()) break;
+            if (word.size() < 3 || !lexicon_.exactClass(word).empty() ||
+                helpVocabulary().knows(word))
+                continue;
+            turn_.clause.wordsNotUnderstood = true;
+            turn_.clause.record.outcome = ClauseOutcome::UnknownWord;
+            turn_.clause.record.word = word;
+            return false;
         }
     }
     if (!learnerHelp_ || turn_.lineMatched || turn_.effects.roomIsDark) return false;

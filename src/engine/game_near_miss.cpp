@@ -9,6 +9,7 @@
 #include "engine/czech_reading.h"
 #include "engine/game.h"
 #include "engine/learner_help.h"
+#include "engine/learner_help_phrases.h"
 #include "engine/learner_help_vocabulary.h"
 #include "engine/learner_help_words.h"
 #include "engine/teaching_replies.h"
@@ -35,6 +36,7 @@ void Game::helpNearMiss(const std::string& clause, bool afterConjunction,
     ClauseContext context;
     context.afterConjunction = afterConjunction;
     context.bySentence = turn_.helpSentencesLeft > 0;
+    context.previousVerb = lowerCase(parser_.previousVerbPhrase);
     if (asked && !asked->clause.empty()) context.asked = asked;
     // A question a person asked ends the reply: '... What is the password?"'.
     const std::string& lastReply = world_.state.historyReplies[0];
@@ -134,7 +136,7 @@ void Game::teach() {
         const help::HelpVocabulary& vocabulary = helpVocabulary();
         if (auto correction = vocabulary.correct(word, first)) {
             record.suggestion = correction->word;
-        } else if (first && vocabulary.isEnglish(word)) {
+        } else if (first && vocabulary.isEnglish(word) && !help::kChatWords.count(word)) {
             // A real word is never changed, but one that begins the clause
             // and is clearly a slip of one of the game's verbs is offered
             // ("trow dice": Did you mean THROW?).

@@ -51,6 +51,7 @@ struct ClauseContext {
                                          // asked for a thing ("Which rope do you mean?")
     bool askedAQuestion = false;         // the last reply ends with a question somebody asked
     bool bySentence = true;              // a clause of several sentences may be read one at a time
+    std::string previousVerb;            // the verb phrase of the clause before, lower case
 };
 
 // The other readings of `clause`, in the order they are tried.

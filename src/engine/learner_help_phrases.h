@@ -53,6 +53,7 @@ inline const std::vector<PoliteFrame> kPoliteFrames = {
     {{"i", "will"}, false},
     {{"i'll"}, false},
     {{"let", "me"}, false},
+    {{"let", "us"}, false},
     {{"can", "i"}, false},
     {{"could", "i"}, false},
     {{"may", "i"}, false},
@@ -114,6 +115,8 @@ inline const std::unordered_map<std::string, std::string> kShortForms = {
     {"plz", "please"},     {"thx", "thanks"},       {"thanx", "thanks"},     {"u", "you"},
     {"dont", "do not"},    {"don't", "do not"},     {"cant", "can not"},     {"ur", "your"},
     {"wanna", "want to"},  {"gonna", "going to"},   {"gimme", "give me"},    {"ya", "you"},
+    {"lets", "let us"},    {"ye", "yes"},           {"yep", "yes"},          {"yup", "yes"},
+    {"nope", "no"},        {"ty", "thank you"},
 };
 
 // Past forms of the verbs learners tell their moves in ("I took the
@@ -143,12 +146,12 @@ inline const std::set<std::string> kHaveForms = {"have", "has", "had", "'ve"};
 // east lol", "hey whats this place"): left out at the start and the end of a
 // sentence.
 inline const std::set<std::string> kChatWords = {
-    "hey", "ok",  "okay", "oh", "wow",  "lol",  "omg",  "yay",    "sure", "so",
-    "um",  "hmm", "cool", "ah", "haha", "hehe", "yeah", "excuse", "sorry"};
+    "hey",  "ok", "okay", "oh",   "wow",  "lol",    "omg",   "yay", "sure",   "so",    "um", "hmm",
+    "cool", "ah", "haha", "hehe", "yeah", "excuse", "sorry", "now", "mister", "madam", "sir"};
 // Real words learners type for a verb that sounds or looks like them, read
 // only where the sentence has no verb ("red map", "by rope").
 inline const std::unordered_map<std::string, std::string> kVerbsSpeltAsWords = {
-    {"red", "read"}, {"reed", "read"}, {"by", "buy"}, {"bay", "buy"}, {"rid", "ride"},
+    {"red", "read"}, {"reed", "read"}, {"by", "buy"}, {"bay", "buy"}, {"were", "where"},
 };
 // Forms of "be" in front of a verb's -ing form ("I am going out").
 inline const std::set<std::string> kBeForms = {"am", "is", "are", "was", "were"};

@@ -201,6 +201,19 @@ std::optional<NearMiss> questionToAPerson(const std::vector<std::string>& words,
     return std::nullopt;
 }
 
+// "the gloves too", "also the gloves" after "wear the hat" -> "wear the
+// gloves": the verb of the clause before with another thing.
+std::optional<NearMiss> sameVerbAgain(const std::vector<std::string>& words,
+                                      const std::string& previousVerb, const Lexicon& lexicon) {
+    if (previousVerb.empty() || words.size() < 2 || hasVerb(words, lexicon)) return std::nullopt;
+    std::size_t from = 0, to = words.size();
+    if (words[from] == "also" || words[from] == "and") ++from;
+    if (words[to - 1] == "too" || words[to - 1] == "also") --to;
+    if ((from == 0 && to == words.size()) || from >= to) return std::nullopt;
+    const std::string clause = previousVerb + " " + joinWords(words, from, to);
+    return NearMiss{clause, clause, {}};
+}
+
 // "her" / "him" for the one woman / man here: the rules read a pronoun
 // as a thing of the command before.  The words with the person's noun.
 std::optional<std::vector<std::string>> personForPronoun(const std::vector<std::string>& words,
@@ -394,8 +407,20 @@ void everydayShapes(const std::vector<std::string>& words, const World& world,
             }
     // "red map", "by rope" -> "read map", "buy rope": a real word for the
     // verb it sounds like, where the sentence has no verb.
+    // Not where the word is the thing's own ("red coyote" names a thing).
+    auto namesAThing = [&](const std::string& adjective, const std::string& word) {
+        const auto noun = lexicon.canonicalForm(word, kClassNoun);
+        if (!noun) return false;
+        const auto adj = lexicon.canonicalForm(adjective, kClassAdjective);
+        for (int item = 1; item <= world.state.itemCount; ++item) {
+            const ItemWords& its = world.itemWordsOf(item);
+            if (its.answersToNoun(*noun) && adj && its.hasAdjective(*adj)) return true;
+        }
+        return false;
+    };
     if (n >= 2 && !hasVerb(words, lexicon))
-        if (const auto verb = kVerbsSpeltAsWords.find(words[0]); verb != kVerbsSpeltAsWords.end())
+        if (const auto verb = kVerbsSpeltAsWords.find(words[0]);
+            verb != kVerbsSpeltAsWords.end() && !namesAThing(words[0], words.back()))
             reading(verb->second + " " + joinWords(words, 1));
     // "bench", "the old lantern" -> "examine bench": a thing named alone.
     const bool named = n <= 3 && std::all_of(words.begin(), words.end(), [&](const auto& word) {
@@ -480,6 +505,34 @@ void everydayShapes(const std::vector<std::string>& words, const World& world,
     if (const auto meant = kSentencesMeaning.find(joinWords(words));
         meant != kSentencesMeaning.end())
         reading(meant->second);
+    // "put the hat on my head" -> "wear the hat".
+    if (n >= 4 && words[0] == "put" &&
+        (words[n - 1] == "head" || words[n - 1] == "hands" || words[n - 1] == "feet")) {
+        std::size_t on = n - 1;
+        while (on > 1 && words[on] != "on")
+            --on;
+        if (on > 1) reading("wear " + joinWords(words, 1, on));
+    }
+    // "throw the newspaper away", "throw away the newspaper", "get rid of
+    // the newspaper" -> "drop the newspaper".
+    if (n >= 3 && words[0] == "throw" && words[1] == "away") reading("drop " + joinWords(words, 2));
+    if (n >= 3 && words[0] == "throw" && words[n - 1] == "away")
+        reading("drop " + joinWords(words, 1, n - 1));
+    if (n >= 4 && words[0] == "get" && words[1] == "rid" && words[2] == "of")
+        reading("drop " + joinWords(words, 3));
+    // "want that crowbar" that nothing answers -> "take that crowbar".
+    if (n >= 2 && words[0] == "want") reading("take " + joinWords(words, 1));
+    // "say to the guard red coyote" -> "say red coyote".
+    if (n >= 4 && (words[0] == "say" || words[0] == "tell") && words[1] == "to") {
+        std::size_t at = 2;
+        while (at < n && isDeterminer(lexicon, words[at]))
+            ++at;
+        if (at + 1 < n && personNamed(world, lexicon, words[at]) != 0)
+            reading("say " + joinWords(words, at + 1));
+    }
+    // "..., to the chief" after "go to the village": the way without its
+    // second "to".
+    if (n >= 2 && words[0] == "to") reading(joinWords(words, 1));
     // "coffee please" -> "want coffee".
     if (n >= 2 && words.back() == "please" && !hasVerb(words, lexicon))
         reading("want " + joinWords(words, 0, n - 1));
@@ -597,6 +650,10 @@ const std::vector<NamedReading> kReadings = {
     {"a question to a person named first",
      [](const ReadingInput& in, std::vector<NearMiss>& out) {
          add(out, questionToAPerson(in.words, in.world, in.lexicon));
+     }},
+    {"the thing before said again with \"too\"",
+     [](const ReadingInput& in, std::vector<NearMiss>& out) {
+         add(out, sameVerbAgain(in.words, in.context.previousVerb, in.lexicon));
      }},
     {"her or him for the one person here", personForPronounReadings},
     {"a polite frame", [](const ReadingInput& in,

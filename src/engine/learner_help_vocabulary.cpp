@@ -57,7 +57,7 @@ HelpWords::HelpWords(const World& world, const Lexicon& lexicon, const WordKnowl
             helpWords.insert(word);
     };
     for (const auto* set : {&kQuestionWords, &kPlaceWords, &kPointerWords, &kAskingAboutFrames,
-                            &kWaysIn, &kMovingVerbs, &kGivingVerbs})
+                            &kWaysIn, &kMovingVerbs, &kGivingVerbs, &kChatWords})
         for (const std::string& phrase : *set)
             addHelpWords(phrase);
     for (const PoliteFrame& frame : kPoliteFrames)

@@ -14,7 +14,7 @@ std::vector<std::string> splitClause(std::string_view clause) {
     std::vector<std::string> words;
     std::string word;
     for (char c : clause) {
-        if (c == ' ' || c == '\t') {
+        if (c == ' ' || c == '\t' || c == ':' || c == ';') {
             if (!word.empty()) words.push_back(lowerCase(word));
             word.clear();
             if (words.size() == static_cast<std::size_t>(kMaxWords)) break;

@@ -85,8 +85,10 @@ bool worldWantsAThing(const World& world, const std::string& code) {
         const CommandLine& line = world.commands[static_cast<std::size_t>(index)];
         for (const CommandPattern& pattern : line.patterns) {
             if (pattern.verbNumber != verb || pattern.text.size() < 3) continue;
-            if (pattern.text.size() == 3 && line.actions.text) {
-                // the question itself: a line for the verb alone with a text
+            if (pattern.text.size() == 3 && line.actions.text &&
+                trim(*line.actions.text).find('?') != std::string_view::npos) {
+                // the question itself: a line for the verb alone that asks
+                // ("What do you want to open?")
                 continue;
             }
             if (pattern.text.size() == 3) return false;

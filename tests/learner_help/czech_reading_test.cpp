@@ -5,8 +5,11 @@
 // set's own answers to "is this English" and "what is this Czech word".
 #include "common/text.h"
 #include "engine/czech_reading.h"
+#include "engine/learner_help_vocabulary.h"
 #include "frontends/dictionary_knowledge.h"
 #include "frontends/text/text_session.h"
+#include "language/lexicon.h"
+#include "model/world_loader.h"
 #include "support/scratch_dir.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +39,7 @@ class FewCzechWords final : public qb::WordKnowledge {
             {"klic", {"key", "spanner"}},
             {"serif", {"sheriff"}},
             {"stul", {"table"}},
+            {"orel", {"eagle"}},
         };
         auto at = kWords.find(qb::help::withoutAccents(qb::lowerCase(word)));
         return at == kWords.end() ? std::vector<std::string>{} : at->second;
@@ -85,6 +89,7 @@ TEST(CzechReading, LinesInCzechRunTheirEnglish) {
     const CzechLine kLines[] = {
         {{}, "vezmi noviny", "take the newspaper", nullptr},
         {{}, "co mám dělat", "hint", nullptr},
+        {{"take newspaper", "east", "east", "south"}, "kde je šerif", "where is sheriff", nullptr},
         {{}, "otevři kufr", "open the suitcase", nullptr},
         {{}, "otevri kufr", "open the suitcase", nullptr},
         {{"open suitcase"}, "seber klobouk", "take the hat", nullptr},
@@ -130,6 +135,19 @@ TEST(CzechReading, LinesInCzechRunTheirEnglish) {
 }
 
 // Strict play reads no Czech: "jdi na vychod" is not understood there.
+// A noun whose other cases leave out an e ("orla" of orel) is found in the
+// dictionary all the same.
+TEST(CzechReading, ANounWithoutTheEOfItsOtherCases) {
+    const fs::path root = fs::path(QUILLBROOK_SOURCE_DIR) / "world";
+    const qb::World world = qb::loadWorld(root, qb::LoadMode::NewGame);
+    const qb::Lexicon lexicon(world);
+    const FewCzechWords czech;
+    const qb::help::HelpVocabulary vocabulary(world, lexicon, czech);
+    const auto reading = qb::help::readCzech({"vezmi", "orla"}, vocabulary, world, lexicon);
+    ASSERT_TRUE(reading);
+    EXPECT_EQ(reading->english, "take eagle");
+}
+
 TEST(CzechReading, StrictPlayReadsNoCzech) {
     auto strict = play(false, "strict-only", {});
     const auto report = strict->submit("jdi na vychod");
