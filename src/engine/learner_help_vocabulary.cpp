@@ -91,7 +91,12 @@ std::optional<WordCorrector::Result> HelpVocabulary::correct(const std::string& 
     const std::string key = clauseStart ? word + " 1" : word;
     if (auto known = corrections_.find(key); known != corrections_.end()) return known->second;
     std::optional<WordCorrector::Result> result;
-    if (!isEnglish(word)) result = words_->corrector->correct(word, clauseStart);
+    if (auto shared = words_->remembered(key)) {
+        result = std::move(*shared);
+    } else {
+        if (!isEnglish(word)) result = words_->corrector->correct(word, clauseStart);
+        words_->remember(key, result);
+    }
     corrections_.emplace(key, result);
     return result;
 }
@@ -119,6 +124,21 @@ bool HelpVocabulary::sameMeaning(const std::string& a, const std::string& b) con
     for (const std::string& meaning : first->second)
         if (second->second.count(meaning)) return true;
     return false;
+}
+
+std::optional<std::optional<WordCorrector::Result>>
+HelpWords::remembered(const std::string& key) const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    auto at = corrections_.find(key);
+    if (at == corrections_.end()) return std::nullopt;
+    return at->second;
+}
+
+void HelpWords::remember(const std::string& key,
+                         const std::optional<WordCorrector::Result>& result) const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (corrections_.size() >= kRemembered) corrections_.clear();
+    corrections_.emplace(key, result);
 }
 
 std::shared_ptr<const HelpWords>

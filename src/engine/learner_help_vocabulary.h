@@ -32,6 +32,17 @@ struct HelpWords {
     std::unordered_set<std::string> verbs;
     std::unordered_set<std::string> helpWords; // the words of the help's own phrases
     std::optional<WordCorrector> corrector;
+
+    // The corrections worked out so far for the games that read these
+    // tables (a correction depends on nothing else); forgotten all at once
+    // when kRemembered words are reached.
+    std::optional<std::optional<WordCorrector::Result>> remembered(const std::string& key) const;
+    void remember(const std::string& key, const std::optional<WordCorrector::Result>& result) const;
+    static constexpr std::size_t kRemembered = 4096;
+
+  private:
+    mutable std::mutex mutex_;
+    mutable std::unordered_map<std::string, std::optional<WordCorrector::Result>> corrections_;
 };
 
 class HelpVocabulary {

@@ -295,4 +295,30 @@ TEST(HelpWordsShelf, GamesSharingTablesAnswerAsAGameOfItsOwn) {
     EXPECT_EQ(tables.use_count(), 4);
 }
 
+// Corrections worked out by one game serve the others that share the
+// tables, the place in the clause kept apart.
+TEST(HelpWordsShelf, ACorrectionRememberedForOneGameIsTheSameForTheNext) {
+    const FewEnglishWords english;
+    const qb::help::HelpVocabulary own(demo().world, demo().lexicon, english);
+    const auto words =
+        std::make_shared<const qb::help::HelpWords>(demo().world, demo().lexicon, english);
+    const qb::help::HelpVocabulary first(words), second(words);
+    const char* const kWords[] = {"raed", "hta", "tske", "room", "zzzzq", "opn"};
+    auto same = [](const auto& a, const auto& b) {
+        return a.has_value() == b.has_value() && (!a || (a->word == b->word && a->sure == b->sure));
+    };
+    // The place matters for one of them at least.
+    bool placeMatters = false;
+    for (const char* word : kWords)
+        placeMatters |= !same(own.correct(word, true), own.correct(word, false));
+    EXPECT_TRUE(placeMatters);
+    for (bool start : {true, false})
+        for (const char* word : kWords)
+            first.correct(word, start);
+    for (bool start : {false, true})
+        for (const char* word : kWords)
+            EXPECT_TRUE(same(second.correct(word, start), own.correct(word, start)))
+                << word << (start ? " at the start" : "");
+}
+
 } // namespace
