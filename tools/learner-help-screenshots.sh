@@ -27,7 +27,7 @@ for size in 800x600 1920x1080; do
     xdotool mousemove $(point "$w" "$h" 9570 5085) click 1
     sleep 2.0; xdotool key Return; sleep 1.5
     xdotool key Escape; sleep 0.4 # the tip of the day
-    for line in "opn suitcase" "vezmi noviny" "search room"; do
+    for line in "opn suitcase" "vezmi noviny" "I took the newspaper" "joe where is the sheriff"; do
         xdotool type --delay 40 "$line"; xdotool key Return; sleep 0.6
     done
     shoot "$size-learner-help"
