@@ -104,6 +104,10 @@ inline const std::unordered_map<std::string, std::string> kSentencesMeaning = {
     {"examine the room", "look"},
     {"search room", "look"},
     {"search the room", "look"},
+    {"what do i do with this", "hint"},
+    {"what do i do with it", "hint"},
+    {"hi there", "hello"},
+    {"hello there", "hello"},
 };
 
 // Words a question to a person begins with ("joe, do you have a lamp?").

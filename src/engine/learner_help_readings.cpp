@@ -201,6 +201,24 @@ std::optional<NearMiss> questionToAPerson(const std::vector<std::string>& words,
     return std::nullopt;
 }
 
+// A question to the one person here, without the name ("what happened to
+// the eagle" to Joe) -> "ask joe about eagle".
+std::optional<NearMiss> questionToThePersonHere(const std::vector<std::string>& words,
+                                                const World& world, const Lexicon& lexicon) {
+    if (words.size() < 3 || !kQuestionStarts.count(words[0])) return std::nullopt;
+    const std::vector<int> people = peopleHere(world);
+    if (people.size() != 1) return std::nullopt;
+    const std::string person = firstNoun(world, people.front());
+    if (person.empty()) return std::nullopt;
+    for (std::size_t topic = words.size(); topic-- > 1;) {
+        if (!lexicon.canonicalForm(words[topic], kClassNoun)) continue;
+        if (personNamed(world, lexicon, words[topic]) == people.front()) return std::nullopt;
+        const std::string clause = "ask " + person + " about " + words[topic];
+        return NearMiss{clause, clause, {}};
+    }
+    return std::nullopt;
+}
+
 // "the gloves too", "also the gloves" after "wear the hat" -> "wear the
 // gloves": the verb of the clause before with another thing.
 std::optional<NearMiss> sameVerbAgain(const std::vector<std::string>& words,
@@ -486,6 +504,8 @@ void everydayShapes(const std::vector<std::string>& words, const World& world,
             if (way == kWaysInMoreWords.end()) continue;
             std::size_t rest = 1 + length;
             if (rest < n && (words[rest] == "of" || words[rest] == "from")) rest = n;
+            // "go out to the street": out is the way, the street where it leads.
+            if (way->second == "out") rest = n;
             reading(words[0] + " " + way->second + (rest < n ? " " + joinWords(words, rest) : ""));
             break;
         }
@@ -501,6 +521,10 @@ void everydayShapes(const std::vector<std::string>& words, const World& world,
         reading(joinWords(words, 0, at));
         break;
     }
+    // "throw the dice one more time", "throw the dice again" -> the command.
+    if (n >= 3 && words[n - 1] == "again") reading(joinWords(words, 0, n - 1));
+    if (n >= 5 && words[n - 3] == "one" && words[n - 2] == "more" && words[n - 1] == "time")
+        reading(joinWords(words, 0, n - 3));
     // "put the hat on my head" -> "wear the hat".
     if (n >= 4 && words[0] == "put" &&
         (words[n - 1] == "head" || words[n - 1] == "hands" || words[n - 1] == "feet")) {
@@ -686,6 +710,10 @@ const std::vector<NamedReading> kReadings = {
     {"everyday shapes",
      [](const ReadingInput& in, std::vector<NearMiss>& out) {
          everydayShapes(in.words, in.world, in.lexicon, out);
+     }},
+    {"a question to the one person here",
+     [](const ReadingInput& in, std::vector<NearMiss>& out) {
+         add(out, questionToThePersonHere(in.words, in.world, in.lexicon));
      }},
     {"a question about a thing",
      [](const ReadingInput& in, std::vector<NearMiss>& out) {
