@@ -1,26 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Help for learners' near misses.  When the rules end a clause without
-// understanding its words (the clause's record, clause_record.h), the turn
+// understanding its words, or understand it but cannot carry it out (no
+// script, a thing not here; the clause's record, clause_record.h), the turn
 // asks for other readings of the clause and runs the first one the rules
-// understand instead, echoed with " (I understood: ...)".  The readings are
+// carry out instead, echoed with " (I understood: ...)".  The readings are
 // named in one table, in the order they are tried (learner_help_readings.cpp):
 // an answer to the game's own question ("Which rope do you mean?" - "the
-// bell rope"), a spelling slip, a plural after "and", the person first in
-// "give PERSON THING", taking from a place, an answer without a verb, a way
-// in more words, a person addressed by name, "her" / "him" for the one
-// person here, a polite frame, a place said twice, a tool named after the
-// command, an answer to a person's question, everyday shapes ("go PLACE",
-// "THING please", a thing or a number named alone, ...), and a yes/no
-// question about a thing.  Their phrase lists are data
-// (learner_help_phrases.h); the words the help knows are built once per
-// game (learner_help_vocabulary.h).
+// bell rope"), a whole sentence with a meaning of its own ("what is this
+// place"), a spelling slip, a plural after "and", the person first in "give
+// PERSON THING", taking from a place, an answer without a verb, a way in
+// more words, a person addressed by name, a question to a person named
+// first, the verb before with "too", "her" / "him" for the one person here,
+// a polite frame, a place said twice, a tool named after the command, an
+// answer to a person's question, everyday shapes ("go PLACE", "THING
+// please", a thing or a number named alone, "leave X here", "look to X",
+// ...), a question to the one person here, and a yes/no question about a
+// thing.  Each is tried on the words as typed and on the same words with
+// their short forms written out, without the talk around them, without a
+// polite frame and in the present tense ("I took the eagle").  Their phrase
+// lists are data (learner_help_phrases.h); the words the help knows are
+// built once per world (learner_help_vocabulary.h).
 // A line of several sentences ("Thank you, Pete. Where is the gold?") is
 // read a sentence at a time, and "I" in front of a command ("I take the
 // rope") is left out; the readings are tried on what remains too.  The help
 // reads no more of a line than the rules do (29 words).
 // When no reading helps, the reply says what the game did not understand
-// (teaching_replies.h).  Everything the rules understand stays as it is.
+// (teaching_replies.h).  Everything the rules carry out stays as it is.
 // The text is Windows-1250.
 #include "engine/clause_outcome.h"
 #include "language/lexicon.h"

@@ -643,8 +643,9 @@ void personForPronounReadings(const ReadingInput& in, std::vector<NearMiss>& out
 }
 
 // The order the readings are tried in: an answer to the game's own
-// question first, spelling next, then the shapes of sentences, the most
-// particular first; a question about a thing last.
+// question first, then a whole sentence with a meaning of its own, spelling
+// next, then the shapes of sentences, the most particular first; a question
+// to the one person here and a question about a thing last.
 const std::vector<NamedReading> kReadings = {
     {"an answer to the game's question",
      [](const ReadingInput& in, std::vector<NearMiss>& out) {
