@@ -119,13 +119,9 @@ class ContinueGameTests : public QObject, public ScreenHarness {
         type(game, "east");
         const int score = game->game()->state().score;
         // Quitting keeps the game.
-        QTest::keyClick(game->txtEnterCommand(), Qt::Key_Escape);
-        QVERIFY(shell_->quit());
-        QTest::mouseClick(shell_->quit()->yesButton(), Qt::LeftButton);
-        QTRY_VERIFY(shell_->title() && !shell_->game());
+        FrmIntroScreen* title = quitToTitle(game);
+        QVERIFY(title);
         QVERIFY(fs::exists(autosavePath()));
-        FrmIntroScreen* title = shell_->title();
-        QVERIFY(QTest::qWaitFor([title] { return !title->tmrLoadMenu.isActive(); }, 3000));
 
         // Escape closes the question and keeps everything as it was.
         QTest::mouseClick(title->lblButton(0), Qt::LeftButton);
@@ -161,12 +157,8 @@ class ContinueGameTests : public QObject, public ScreenHarness {
         QVERIFY(game);
         type(game, "east");
         type(game, "take everything");
-        QTest::keyClick(game->txtEnterCommand(), Qt::Key_Escape);
-        QVERIFY(shell_->quit());
-        QTest::mouseClick(shell_->quit()->yesButton(), Qt::LeftButton);
-        QTRY_VERIFY(shell_->title() && !shell_->game());
-        FrmIntroScreen* title = shell_->title();
-        QVERIFY(QTest::qWaitFor([title] { return !title->tmrLoadMenu.isActive(); }, 3000));
+        FrmIntroScreen* title = quitToTitle(game);
+        QVERIFY(title);
         QTest::mouseClick(title->lblButton(0), Qt::LeftButton);
         FrmContinue* asked = question();
         QVERIFY(asked);

@@ -97,12 +97,8 @@ class SaveLoadTests : public QObject, public ScreenHarness {
         QVERIFY(game->isEnabled());
 
         // Escape, "YES": back at the title; the game is gone.
-        QTest::keyClick(game->txtEnterCommand(), Qt::Key_Escape);
-        QVERIFY(shell_->quit());
-        QTest::mouseClick(shell_->quit()->yesButton(), Qt::LeftButton);
-        QTRY_VERIFY(shell_->title() && !shell_->game());
-        FrmIntroScreen* title = shell_->title();
-        QVERIFY(QTest::qWaitFor([title] { return !title->tmrLoadMenu.isActive(); }, 3000));
+        FrmIntroScreen* title = quitToTitle(game);
+        QVERIFY(title);
 
         QTest::mouseClick(title->lblButton(1), Qt::LeftButton);
         QTRY_VERIFY(shell_->loadSave());

@@ -17,6 +17,7 @@
 #include "app/registry.h"
 #include "app/resources.h"
 #include "common/files.h"
+#include "screens/dialogs.h"
 #include "screens/game_screen.h"
 #include "screens/shell.h"
 #include "screens/story_screens.h"
@@ -176,6 +177,20 @@ class ScreenHarness {
         if (!QTest::qWaitFor([this] { return shell_->story()->isVisible(); }, 3000)) return nullptr;
         QTest::keyClick(shell_->story(), Qt::Key_Return);
         return shell_->game();
+    }
+
+    // Escape, then YES in the quit question: the title again with its menu
+    // unrolled, the game screen gone.  Nothing when that does not happen.
+    FrmIntroScreen* quitToTitle(FrmGameEnvironment* game) {
+        QTest::keyClick(game->txtEnterCommand(), Qt::Key_Escape);
+        if (!shell_->quit()) return nullptr;
+        QTest::mouseClick(shell_->quit()->yesButton(), Qt::LeftButton);
+        if (!QTest::qWaitFor([this] { return shell_->title() && !shell_->game(); }, 3000))
+            return nullptr;
+        FrmIntroScreen* title = shell_->title();
+        if (!QTest::qWaitFor([title] { return !title->tmrLoadMenu.isActive(); }, 3000))
+            return nullptr;
+        return title;
     }
 
     // Types a command into the game screen's input box and presses Enter.
