@@ -37,6 +37,7 @@ void Game::helpNearMiss(const std::string& clause, bool afterConjunction,
     context.afterConjunction = afterConjunction;
     context.bySentence = turn_.helpSentencesLeft > 0;
     context.previousVerb = lowerCase(parser_.previousVerbPhrase);
+    context.personSpokenTo = personSpokenTo_;
     if (asked && !asked->clause.empty()) context.asked = asked;
     // A question a person asked ends the reply: '... What is the password?"'.
     const std::string& lastReply = world_.state.historyReplies[0];
@@ -128,6 +129,13 @@ void Game::teach() {
         turn_.replyText = help::writeInEnglishReply(unknownCzech_);
         return;
     }
+    // "ugh so hot", "nice": a remark, no command.
+    if (englishNotUnderstood(record.outcome)) {
+        if (auto remark = remarkReply(record.clause)) {
+            turn_.replyText = std::move(*remark);
+            return;
+        }
+    }
     if (record.outcome == ClauseOutcome::UnknownWord && record.suggestion.empty() &&
         record.word.find(' ') == std::string::npos) {
         const std::string word = lowerCase(record.word);
@@ -147,6 +155,18 @@ void Game::teach() {
     }
     if (auto reply = teachingReply(record, world_, turn_.room.panelText))
         turn_.replyText = std::move(*reply);
+}
+
+void Game::notePersonSpokenTo() {
+    if (turn_.clause.record.outcome != ClauseOutcome::Ran) return;
+    for (int k = 1; k <= std::min(parser_.objectCount, kMaxObjects); ++k) {
+        const int item = parser_.objectItems[k];
+        if (item > 0 && item < static_cast<int>(world_.itemWords.size()) &&
+            world_.itemWordsOf(item).isPerson()) {
+            personSpokenTo_ = item;
+            return;
+        }
+    }
 }
 
 const help::HelpVocabulary& Game::helpVocabulary() {

@@ -18,7 +18,8 @@
 // ...), a question to the one person here, and a yes/no question about a
 // thing.  Each is tried on the words as typed and on the same words with
 // their short forms written out, without the talk around them, without a
-// polite frame and in the present tense ("I took the eagle").  Their phrase
+// polite frame, in the present tense ("I took the eagle") and without a
+// reason said after the command ("because of the sun").  Their phrase
 // lists are data (learner_help_phrases.h); the words the help knows are
 // built once per world (learner_help_vocabulary.h).
 // A line of several sentences ("Thank you, Pete. Where is the gold?") is
@@ -58,6 +59,7 @@ struct ClauseContext {
     bool askedAQuestion = false;         // the last reply ends with a question somebody asked
     bool bySentence = true;              // a clause of several sentences may be read one at a time
     std::string previousVerb;            // the verb phrase of the clause before, lower case
+    int personSpokenTo = 0;              // the person here the player last spoke to, or 0
 };
 
 // The other readings of `clause`, in the order they are tried.

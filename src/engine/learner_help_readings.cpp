@@ -138,6 +138,12 @@ std::optional<NearMiss> directionAlone(const std::vector<std::string>& words,
         return NearMiss{clause, clause, {}};
     };
     if (words.size() == 1 && words[0] == "out") return go("out");
+    // "... and to the north to the lake": a way without its verb.
+    if (words.size() >= 2 && words[0] == "to") {
+        std::size_t at = 1;
+        if (words[at] == "the") ++at;
+        if (at < words.size() && isDirection(words[at])) return go(words[at]);
+    }
     // The words that may name the way: a lone word ("up", "est"), or the
     // words after a verb of moving.
     std::size_t from = 0;
@@ -201,18 +207,55 @@ std::optional<NearMiss> questionToAPerson(const std::vector<std::string>& words,
     return std::nullopt;
 }
 
+// A greeting with a person's name before or after it ("hey joe whats
+// up", "how are you sheriff", "hello sheriff can i help you") -> "talk to
+// joe".
+std::optional<NearMiss> greetingToAPerson(const std::vector<std::string>& words, const World& world,
+                                          const Lexicon& lexicon) {
+    if (words.size() < 2) return std::nullopt;
+    auto greets = [](const std::vector<std::string>& rest) {
+        if (rest.empty()) return true;
+        const auto meant = kSentencesMeaning.find(joinWords(rest));
+        return meant != kSentencesMeaning.end() && meant->second == kGreeting;
+    };
+    auto talkTo = [&](std::size_t at) {
+        const std::vector<std::string> person(words.begin() + static_cast<long>(at),
+                                              words.begin() + static_cast<long>(at) + 1);
+        NearMiss miss;
+        miss.clause = "talk to " + joinWords(person);
+        miss.shown = "talk to " + readBack(world, lexicon, person);
+        return miss;
+    };
+    std::size_t at = 0;
+    if (kGreetingWords.count(words[0])) ++at;
+    if (at < words.size() && personNamed(world, lexicon, words[at]) != 0 &&
+        (at > 0 || words.size() > 1) &&
+        greets(std::vector<std::string>(words.begin() + static_cast<long>(at) + 1, words.end())))
+        return talkTo(at);
+    if (personNamed(world, lexicon, words.back()) != 0 &&
+        greets(std::vector<std::string>(words.begin(), words.end() - 1)))
+        return talkTo(words.size() - 1);
+    return std::nullopt;
+}
+
 // A question to the one person here, without the name ("what happened to
 // the eagle" to Joe) -> "ask joe about eagle".
+// Of several people here, the one the player spoke to last ("Hello Joe,
+// can you tell me where the sheriff is?").
 std::optional<NearMiss> questionToThePersonHere(const std::vector<std::string>& words,
-                                                const World& world, const Lexicon& lexicon) {
+                                                const World& world, const Lexicon& lexicon,
+                                                int spokenTo) {
     if (words.size() < 3 || !kQuestionStarts.count(words[0])) return std::nullopt;
     const std::vector<int> people = peopleHere(world);
-    if (people.size() != 1) return std::nullopt;
-    const std::string person = firstNoun(world, people.front());
+    int asked = people.size() == 1 ? people.front() : 0;
+    if (people.size() > 1 && std::find(people.begin(), people.end(), spokenTo) != people.end())
+        asked = spokenTo;
+    if (asked == 0) return std::nullopt;
+    const std::string person = firstNoun(world, asked);
     if (person.empty()) return std::nullopt;
     for (std::size_t topic = words.size(); topic-- > 1;) {
         if (!lexicon.canonicalForm(words[topic], kClassNoun)) continue;
-        if (personNamed(world, lexicon, words[topic]) == people.front()) return std::nullopt;
+        if (personNamed(world, lexicon, words[topic]) == asked) return std::nullopt;
         const std::string clause = "ask " + person + " about " + words[topic];
         return NearMiss{clause, clause, {}};
     }
@@ -659,6 +702,7 @@ const std::vector<NamedReading> kReadings = {
          if (const auto meant = kSentencesMeaning.find(joinWords(in.words));
              meant != kSentencesMeaning.end())
              out.push_back({meant->second, meant->second, {}});
+         add(out, greetingToAPerson(in.words, in.world, in.lexicon));
      }},
     {"a spelling slip",
      [](const ReadingInput& in, std::vector<NearMiss>& out) {
@@ -714,7 +758,8 @@ const std::vector<NamedReading> kReadings = {
      }},
     {"a question to the one person here",
      [](const ReadingInput& in, std::vector<NearMiss>& out) {
-         add(out, questionToThePersonHere(in.words, in.world, in.lexicon));
+         add(out,
+             questionToThePersonHere(in.words, in.world, in.lexicon, in.context.personSpokenTo));
      }},
     {"a question about a thing",
      [](const ReadingInput& in, std::vector<NearMiss>& out) {

@@ -128,6 +128,23 @@ std::optional<std::vector<std::string>> withoutChat(const std::vector<std::strin
                                     words.begin() + static_cast<long>(to));
 }
 
+std::optional<std::vector<std::string>>
+withoutTrailingAdjunct(const std::vector<std::string>& words) {
+    for (std::size_t at = 2; at < words.size(); ++at) {
+        for (const std::vector<std::string>& adjunct : kTrailingAdjuncts) {
+            // "because ..." takes the rest of the sentence with it; the
+            // others end it.
+            const bool reason = adjunct.size() == 1;
+            if (!reason && at + adjunct.size() != words.size()) continue;
+            if (at + adjunct.size() > words.size() ||
+                !std::equal(adjunct.begin(), adjunct.end(), words.begin() + static_cast<long>(at)))
+                continue;
+            return std::vector<std::string>(words.begin(), words.begin() + static_cast<long>(at));
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<std::vector<std::string>> presentTense(const std::vector<std::string>& words,
                                                      const Lexicon& lexicon) {
     std::vector<std::string> changed = words;
