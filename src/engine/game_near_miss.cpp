@@ -80,6 +80,20 @@ void Game::helpNearMiss(const std::string& clause, bool afterConjunction,
         turn_.clause.record.clause = clause;
         return true;
     };
+    auto accept = [&](const NearMiss& miss, bool borrowed) {
+        const std::string shown =
+            borrowed ? parser.previousVerbPhrase + " " + miss.shown : miss.shown;
+        // A sentence read as it stands is echoed as itself.
+        if (!miss.shown.empty()) {
+            parser_.sentenceText = parser.sentenceText + understoodNote(shown);
+            turn_.clause.record.readAs = shown;
+        }
+        parser_.directSpeech = parser.directSpeech;
+        sentenceRead(miss);
+    };
+    // A reading understood but carried out by nothing ("take the gloves
+    // from the ground": "I can't.") is kept while a later one may run.
+    const NearMiss* understoodOnly = nullptr;
     for (const NearMiss& miss : misses) {
         if (turn_.helpReadingsLeft <= 0) break;
         bool borrowed = false;
@@ -91,16 +105,21 @@ void Game::helpNearMiss(const std::string& clause, bool afterConjunction,
         const ClauseOutcome outcome = turn_.clause.record.outcome;
         if (!turn_.clause.wordsNotUnderstood && outcome != ClauseOutcome::Ambiguous &&
             (!noScript || outcome == ClauseOutcome::Ran)) {
-            const std::string shown =
-                borrowed ? parser.previousVerbPhrase + " " + miss.shown : miss.shown;
-            // A sentence read as it stands is echoed as itself.
-            if (!miss.shown.empty()) {
-                parser_.sentenceText = parser.sentenceText + understoodNote(shown);
-                turn_.clause.record.readAs = shown;
+            if (outcome == ClauseOutcome::NoScript && !understoodOnly) {
+                understoodOnly = &miss;
+                undo();
+                continue;
             }
-            parser_.directSpeech = parser.directSpeech;
-            sentenceRead(miss);
+            accept(miss, borrowed);
             return; // the rules' reply to the reading stands
+        }
+        undo();
+    }
+    if (understoodOnly) {
+        bool borrowed = false;
+        if (run(*understoodOnly, borrowed)) {
+            accept(*understoodOnly, borrowed);
+            return;
         }
         undo();
     }

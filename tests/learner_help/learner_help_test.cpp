@@ -227,6 +227,20 @@ const Case kCases[] = {
      "ask joe about sheriff",
      "ask joe about sheriff"},
     {"WhatIsThisPlace", {}, "what is this place", "look", "look"},
+    // Round-five shapes: a reason or a place said after the command, a
+    // greeting with a name, a thing taken from the ground.
+    {"AReasonAfterTheCommand",
+     {"open suitcase", "take hat"},
+     "I must put on the hat because of the sun",
+     "put on the hat",
+     "put on the hat"},
+    {"TakenFromTheGround",
+     {"open suitcase"},
+     "I am going to take the gloves from the ground",
+     "take the gloves",
+     "take the gloves"},
+    {"GreetingWithAName", {"east", "north"}, "hey joe whats up", "talk to joe", "talk to joe"},
+    {"InventoryInASentence", {"east", "south"}, "what I have in my bag", "inventory", "inventory"},
     // Round-two shapes: Czech prepositions, a number in a sentence, a real
     // word for a verb, talk around a command, "have" with a past form.
     {"LookTo", {}, "look to the suitcase", "look at the suitcase", "look at the suitcase"},
