@@ -26,6 +26,15 @@ void Game::helpNearMiss(const std::string& clause, bool afterConjunction,
     const bool noScript =
         !turn_.clause.wordsNotUnderstood &&
         (first == ClauseOutcome::NoScript || first == ClauseOutcome::ThingNotHere);
+    // "ugh so hot", "yesss i got it": a remark, no command, read before any
+    // other reading (which would find "i" the inventory); after a command,
+    // a comment on it ("..., maybe it brings luck").
+    if (unknownCzech_.empty() && first != ClauseOutcome::Ran) {
+        if (auto remark = remarkReply(clause, afterConjunction)) {
+            turn_.replyText = std::move(*remark);
+            return;
+        }
+    }
     // A Czech word without English: the learner is asked for English.
     if (parser_.commandCode == kSilentCommandCode ||
         (!turn_.clause.wordsNotUnderstood && !noScript) || turn_.helpReadingsLeft <= 0 ||
@@ -147,13 +156,6 @@ void Game::teach() {
     if (record.outcome == ClauseOutcome::UnknownWord && !unknownCzech_.empty()) {
         turn_.replyText = help::writeInEnglishReply(unknownCzech_);
         return;
-    }
-    // "ugh so hot", "nice": a remark, no command.
-    if (englishNotUnderstood(record.outcome)) {
-        if (auto remark = remarkReply(record.clause)) {
-            turn_.replyText = std::move(*remark);
-            return;
-        }
     }
     if (record.outcome == ClauseOutcome::UnknownWord && record.suggestion.empty() &&
         record.word.find(' ') == std::string::npos) {

@@ -131,7 +131,30 @@ inline const std::unordered_map<std::string, std::string> kSentencesMeaning = {
     {"what do i carry", "inventory"},
     {"what am i carrying", "inventory"},
     {"what i carry", "inventory"},
+    {"excuse me please", "hello"},
+    {"can you help me", "hello"},
+    {"can you help", "hello"},
+    {"i can help you", "hello"},
+    {"i can help", "hello"},
+    {"can i help", "hello"},
+    {"i want to help you", "hello"},
+    {"i want to help", "hello"},
+    {"i will help you", "hello"},
+    {"i am here to help", "hello"},
+    {"i am here to help you", "hello"},
+    {"how can i help you", "hello"},
+    {"what are you doing", "hello"},
 };
+
+// Words before a name that introduce the player ("I am Jitka", "my name is
+// Jitka"): a greeting.
+inline const std::vector<std::vector<std::string>> kIntroductions = {
+    {"i", "am"}, {"my", "name", "is"}, {"call", "me"}};
+
+// Statements of a thing found for a person here ("I found your eagle",
+// "I have your eagle", "I found a note"): "your" gives it back, else it is
+// shown.
+inline const std::set<std::string> kFoundVerbs = {"have", "found", "brought", "got"};
 
 // The whole sentences above that greet: with a person's name before or
 // after them they greet that person ("hey joe whats up" -> "talk to joe").
@@ -207,14 +230,24 @@ inline const std::set<std::string> kRemarkFeelings = {
     "hard",  "easy",    "crazy",   "haha",    "hehe",      "lol",         "omg",       "hmm",
     "yikes", "oops",    "damn",    "dusty",   "pretty",    "sweet",       "wicked",    "creepy",
     "dark",  "quiet",   "big",     "huge",    "tired",     "hungry",      "thirsty",   "sunny",
+    "aw",    "gg",      "ez",      "hooray",  "phew",      "yess",        "noo",
 };
 inline const std::set<std::string> kRemarkFillers = {
-    "so",     "very",  "really", "too", "it",   "is",  "its",     "it's", "this",  "that",
-    "that's", "thats", "was",    "the", "a",    "an",  "what",    "here", "place", "view",
-    "i",      "am",    "i'm",    "im",  "feel", "me",  "my",      "god",  "man",   "dude",
-    "quite",  "kind",  "of",     "how", "such", "day", "weather", "sun",  "game",  "now",
-    "well",   "yes",   "yeah",   "ok",  "okay", "and", "but",     "all",  "again",
+    "so",     "very",  "really", "too", "it",   "is",  "its",     "it's",    "this",  "that",
+    "that's", "thats", "was",    "the", "a",    "an",  "what",    "here",    "place", "view",
+    "i",      "am",    "i'm",    "im",  "feel", "me",  "my",      "god",     "man",   "dude",
+    "quite",  "kind",  "of",     "how", "such", "day", "weather", "sun",     "game",  "now",
+    "well",   "yes",   "yeah",   "ok",  "okay", "and", "but",     "all",     "again", "sorry",
+    "got",    "did",   "done",   "we",  "are",  "you", "there",   "finally", "at",    "last",
 };
+
+// A comment after a command that ran ("I take the horseshoe, maybe it
+// brings luck", "I leave the newspaper, I don't need it"): a clause the
+// rules do not understand that begins so is taken as a remark.
+inline const std::vector<std::vector<std::string>> kCommentStarts = {
+    {"maybe"},     {"it", "is"},       {"it's"},       {"its"},        {"i", "don't"},
+    {"i", "dont"}, {"i", "do", "not"}, {"because"},    {"i", "think"}, {"i", "hope"},
+    {"perhaps"},   {"it", "was"},      {"that", "is"}, {"that's"},     {"thats"}};
 
 // Words that end a command with a reason or a place the rules do not take
 // ("wear the hat because of the sun", "give the feather to the chief as a

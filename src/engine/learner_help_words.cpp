@@ -123,7 +123,8 @@ std::optional<std::vector<std::string>> withoutChat(const std::vector<std::strin
     while (to > from && kChatWords.count(words[to - 1]))
         --to;
     if (from == 0 && to == words.size()) return std::nullopt;
-    if (from == to) return std::nullopt; // talk alone: no command in it
+    // Talk alone, or with "please" only ("excuse me please"): no command in it.
+    if (from == to || (to == from + 1 && words[from] == "please")) return std::nullopt;
     return std::vector<std::string>(words.begin() + static_cast<long>(from),
                                     words.begin() + static_cast<long>(to));
 }

@@ -6,6 +6,7 @@
 #include "engine/learner_help_words.h"
 #include "language/noun_phrases.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
@@ -126,8 +127,13 @@ bool asksForAThing(const ClauseRecord& r, const World& world) {
     }
 }
 
-std::optional<std::string> remarkReply(std::string_view sentence) {
+std::optional<std::string> remarkReply(std::string_view sentence, bool afterACommand) {
     const std::vector<std::string> words = help::splitClause(sentence);
+    if (afterACommand)
+        for (const std::vector<std::string>& start : help::kCommentStarts)
+            if (words.size() > start.size() &&
+                std::equal(start.begin(), start.end(), words.begin()))
+                return std::string("OK. What do you want to do now?");
     bool feeling = false;
     // "yesss", "sooo cool": a letter held down is the same word, with the
     // letter once or twice ("so", "cool").

@@ -33,8 +33,10 @@ std::optional<std::string> teachingReply(const ClauseRecord& record, const World
 
 // A remark with no command in it ("ugh so hot", "nice", "this is so cool")
 // gets a friendly word back instead of a word not known; nothing for any
-// other sentence.
-std::optional<std::string> remarkReply(std::string_view sentence);
+// other sentence.  `afterACommand`: the clause follows another on the line,
+// where a comment on it ("maybe it brings luck", "I don't need it") is a
+// remark too.
+std::optional<std::string> remarkReply(std::string_view sentence, bool afterACommand = false);
 
 // "where is the hat" when the hat is not here: where the player saw it
 // last, as far as the player knows.  `item` is the thing the rules found
