@@ -275,6 +275,13 @@ inline const std::vector<std::vector<std::string>> kTrailingAdjuncts = {
     {"with", "my", "hand"},
 };
 
+// Words that only address the listener ("madam, how much is it?").
+inline const std::set<std::string> kAddressWords = {
+    "sir",   "madam", "mister", "mr",   "mrs",  "miss",      "maam",     "ma'am",  "partner",
+    "buddy", "dude",  "mate",   "lady", "guys", "everybody", "everyone", "please", "friend"};
+// Titles before a person's name ("mrs parker", "mister brown").
+inline const std::set<std::string> kTitles = {"mr", "mrs", "miss", "mister", "ms"};
+
 // Real words learners type for a verb that sounds or looks like them, read
 // only where the sentence has no verb ("red map", "by rope").
 inline const std::unordered_map<std::string, std::string> kVerbsSpeltAsWords = {

@@ -178,7 +178,7 @@ std::optional<NearMiss> directionAlone(const std::vector<std::string>& words,
 std::optional<NearMiss> personAddressed(const std::vector<std::string>& words, const World& world,
                                         const Lexicon& lexicon) {
     std::size_t at = 0;
-    while (at < words.size() && isDeterminer(lexicon, words[at]))
+    while (at < words.size() && (isDeterminer(lexicon, words[at]) || kTitles.count(words[at])))
         ++at;
     if (at + 1 != words.size()) return std::nullopt;
     if (personNamed(world, lexicon, words[at]) == 0) return std::nullopt;
@@ -194,7 +194,7 @@ std::optional<NearMiss> personAddressed(const std::vector<std::string>& words, c
 std::optional<NearMiss> questionToAPerson(const std::vector<std::string>& words, const World& world,
                                           const Lexicon& lexicon) {
     std::size_t at = 0;
-    while (at < words.size() && isDeterminer(lexicon, words[at]))
+    while (at < words.size() && (isDeterminer(lexicon, words[at]) || kTitles.count(words[at])))
         ++at;
     if (at + 2 >= words.size() || personNamed(world, lexicon, words[at]) == 0) return std::nullopt;
     const std::string& asking = words[at + 1];

@@ -146,6 +146,39 @@ withoutTrailingAdjunct(const std::vector<std::string>& words) {
     return std::nullopt;
 }
 
+std::string withoutAddress(const std::string& sentence) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = sentence.find(',', start);
+        parts.push_back(sentence.substr(start, comma == std::string::npos ? comma : comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    if (parts.size() < 2) return sentence;
+    auto addressOnly = [](const std::string& part) {
+        const std::vector<std::string> words = splitClause(part);
+        return !words.empty() && std::all_of(words.begin(), words.end(), [](const auto& word) {
+            return kAddressWords.count(word) > 0;
+        });
+    };
+    std::size_t from = 0, to = parts.size();
+    while (from < to && addressOnly(parts[from]))
+        ++from;
+    while (to > from && addressOnly(parts[to - 1]))
+        --to;
+    if (from == to || (from == 0 && to == parts.size())) return sentence;
+    std::string out;
+    for (std::size_t at = from; at < to; ++at)
+        out += (at > from ? "," : "") + parts[at];
+    // A sentence's end stays with it ("..., sir?").
+    const std::size_t end = sentence.find_last_not_of(" \t");
+    if (to < parts.size() && end != std::string::npos &&
+        (sentence[end] == '?' || sentence[end] == '!' || sentence[end] == '.'))
+        out += sentence[end];
+    return std::string(trim(out));
+}
+
 std::optional<std::vector<std::string>> presentTense(const std::vector<std::string>& words,
                                                      const Lexicon& lexicon) {
     std::vector<std::string> changed = words;
