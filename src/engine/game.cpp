@@ -199,6 +199,7 @@ void Game::runTurn(std::string_view typedLine, bool logLine) {
             turn_.clause.record.clause = clause;
             if (learnerHelp_ && !answered)
                 helpNearMiss(clause, afterConjunction, firstClause ? &asked : nullptr);
+            if (learnerHelp_) notePersonSpokenTo();
             firstClause = false;
             if (englishNotUnderstood(turn_.clause.record.outcome)) ++turn_.clausesNotUnderstood;
             turn_.asked =

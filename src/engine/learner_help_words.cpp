@@ -123,9 +123,27 @@ std::optional<std::vector<std::string>> withoutChat(const std::vector<std::strin
     while (to > from && kChatWords.count(words[to - 1]))
         --to;
     if (from == 0 && to == words.size()) return std::nullopt;
-    if (from == to) return std::nullopt; // talk alone: no command in it
+    // Talk alone, or with "please" only ("excuse me please"): no command in it.
+    if (from == to || (to == from + 1 && words[from] == "please")) return std::nullopt;
     return std::vector<std::string>(words.begin() + static_cast<long>(from),
                                     words.begin() + static_cast<long>(to));
+}
+
+std::optional<std::vector<std::string>>
+withoutTrailingAdjunct(const std::vector<std::string>& words) {
+    for (std::size_t at = 2; at < words.size(); ++at) {
+        for (const std::vector<std::string>& adjunct : kTrailingAdjuncts) {
+            // "because ..." takes the rest of the sentence with it; the
+            // others end it.
+            const bool reason = adjunct.size() == 1;
+            if (!reason && at + adjunct.size() != words.size()) continue;
+            if (at + adjunct.size() > words.size() ||
+                !std::equal(adjunct.begin(), adjunct.end(), words.begin() + static_cast<long>(at)))
+                continue;
+            return std::vector<std::string>(words.begin(), words.begin() + static_cast<long>(at));
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<std::vector<std::string>> presentTense(const std::vector<std::string>& words,

@@ -143,7 +143,7 @@ struct Figures {
 };
 
 // "typed meant first|later" lines.
-Figures measure(const fs::path& list, const qb::help::HelpVocabulary& vocabulary) {
+Figures measure(const fs::path& list, const qb::help::HelpVocabulary& vocabulary, bool quiet) {
     Figures f;
     std::ifstream in(list);
     std::string line;
@@ -153,8 +153,11 @@ Figures measure(const fs::path& list, const qb::help::HelpVocabulary& vocabulary
         std::string typed, meant, place;
         fields >> typed >> meant >> place;
         typed = qb::lowerCase(qb::fromUtf8(typed));
-        EXPECT_FALSE(vocabulary.knows(typed)) << typed << " is a word of the world";
-        EXPECT_TRUE(vocabulary.knows(meant)) << meant << " is no word of the world";
+        // A list kept unseen names no item even when one is wrong.
+        EXPECT_FALSE(vocabulary.knows(typed))
+            << (quiet ? "a slip" : typed) << " is a word of the world";
+        EXPECT_TRUE(vocabulary.knows(meant))
+            << (quiet ? "a word meant" : meant) << " is no word of the world";
         const auto result = vocabulary.correct(typed, place == "first");
         if (!result) {
             ++f.none;
@@ -174,12 +177,15 @@ Figures measure(const fs::path& list, const qb::help::HelpVocabulary& vocabulary
     return f;
 }
 
-void report(const char* name, const Figures& f) {
+void report(const char* name, const Figures& f, bool quiet) {
     const double n = f.total();
     std::printf("%s: %d slips, %d right (%.1f %%), %d wrong (%.1f %%), %d suggested, %d left "
                 "alone;%s\n",
                 name, f.total(), f.right, 100 * f.right / n, f.wrong, 100 * f.wrong / n,
-                f.suggested, f.none, f.wrongOnes.empty() ? " no wrong ones" : f.wrongOnes.c_str());
+                f.suggested, f.none,
+                quiet                 ? ""
+                : f.wrongOnes.empty() ? " no wrong ones"
+                                      : f.wrongOnes.c_str());
 }
 
 // The precision on learners' misspellings: at least 90 % corrected to the
@@ -195,9 +201,10 @@ TEST(WordCorrector, PrecisionOnLearnersMisspellings) {
     }
     const qb::help::HelpVocabulary vocabulary(demo().world, demo().lexicon, *knowledge);
     const fs::path here = fs::path(QUILLBROOK_SOURCE_DIR) / "tests" / "learner_help";
-    for (const char* list : {"slips_tuning.txt", "slips_held_out.txt"}) {
-        const Figures f = measure(here / list, vocabulary);
-        report((std::string(list) + " " + with).c_str(), f);
+    for (const char* list : {"slips_tuning.txt", "slips_held_out.txt", "slips_fresh.txt"}) {
+        const bool fresh = std::string(list) == "slips_fresh.txt";
+        const Figures f = measure(here / list, vocabulary, fresh);
+        report((std::string(list) + " " + with).c_str(), f, fresh);
         // QUILLBROOK_SLIPS_VERBOSE=1: the tuning list's slips not corrected,
         // too (the other list is measured, never looked into).
         if (std::getenv("QUILLBROOK_SLIPS_VERBOSE") && std::string(list) == "slips_tuning.txt")
@@ -207,9 +214,16 @@ TEST(WordCorrector, PrecisionOnLearnersMisspellings) {
         // apart shows how far it carries to new slips (it fell short of 90 %
         // right with the data set when first measured), and must not fall
         // below what it first showed.
+        // The fresh list is a measure only: written by someone who had seen
+        // neither the corrector nor the other lists, its items are never
+        // printed, and its figures are floors below what it first showed.
         const bool tuned = std::string(list) == "slips_tuning.txt";
-        EXPECT_GE(f.right, (tuned ? 0.90 : 0.88) * f.total()) << list;
-        EXPECT_LE(f.wrong, (tuned ? 0.02 : 0.025) * f.total()) << list << ":" << f.wrongOnes;
+        EXPECT_GE(f.right, (tuned ? 0.90 : fresh ? 0.80 : 0.88) * f.total()) << list;
+        EXPECT_LE(f.wrong, (tuned   ? 0.02
+                            : fresh ? 0.05
+                                    : 0.025) *
+                               f.total())
+            << list << (fresh ? "" : ":" + f.wrongOnes);
     }
 }
 
