@@ -162,10 +162,13 @@ TEST(DictionaryWords, EnglishFormsAndCzechWithoutAccents) {
     if (!env || !fs::is_directory(env)) GTEST_SKIP() << "QUILLBROOK_DICT_DIR names no data set";
     const qb::DictionaryKnowledge words(
         std::make_shared<qb::DictionaryFiles>(fs::path(env).parent_path()));
-    for (const char* word :
-         {"room", "gloves", "boxes", "taking", "stopped", "went", "happier", "Abut"})
+    for (const char* word : {"room", "gloves", "boxes", "taking", "stopped", "went", "happier",
+                             "Abut", "seeing", "freed", "carried", "days"})
         EXPECT_TRUE(words.isEnglishWord(word)) << word;
-    for (const char* word : {"glovs", "glowes", "tejk", "koyote", "sherif", ""})
+    // Forms English spells otherwise: an e or an s written twice, a y kept,
+    // an e kept before -ing, a classless record of a pronoun.
+    for (const char* word : {"glovs", "glowes", "tejk", "koyote", "sherif", "", "feeed", "glasss",
+                             "carryed", "citys", "takeing", "yous"})
         EXPECT_FALSE(words.isEnglishWord(word)) << word;
     const auto key = words.czechToEnglish("klic");
     ASSERT_FALSE(key.empty());

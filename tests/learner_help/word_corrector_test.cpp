@@ -88,6 +88,13 @@ TEST(WordCorrector, CorrectsEachKindOfSlipAndLeavesRealWordsAlone) {
         {"luk", true, "look", nullptr},
         {"lok", true, "look", nullptr}, // "lock" is no verb
         {"gou", true, "go", nullptr},
+        {"tayk", true, "take", nullptr},
+        {"lajht", true, "light", nullptr},
+        {"lite", true, "light", nullptr},
+        {"kuit", true, "quit", nullptr},
+        {"weit", true, "wait", nullptr},
+        {"yous", true, "use", nullptr},
+        {"tou\xc5\xa1", true, "touch", nullptr}, // touš
         // two words as near as each other: only suggested
         {"chect", false, nullptr, "check"},    // or "chest"
         {"wer", true, nullptr, "wear"},        // or "where"
@@ -183,33 +190,30 @@ void report(const char* name, const Figures& f) {
 }
 
 // The precision on learners' misspellings: at least 90 % corrected to the
-// word meant, at most 2 % to another word.  With the data set the slips
-// that are real English words are left alone.
+// word meant, at most 2 % to another word, with the data set's English
+// words (where the build has generated them) and without: with them the
+// slips that are real English words are left alone, without them the
+// corrector has the world's words alone.
 TEST(WordCorrector, PrecisionOnLearnersMisspellings) {
-    std::shared_ptr<const qb::WordKnowledge> knowledge = std::make_shared<qb::NoWordKnowledge>();
-    std::string with = "without the data set";
-    if (const char* env = std::getenv("QUILLBROOK_DICT_DIR"); env && fs::is_directory(env)) {
-        knowledge = std::make_shared<qb::DictionaryKnowledge>(
-            std::make_shared<qb::DictionaryFiles>(fs::path(env).parent_path()));
-        with = "with the data set";
-    }
-    const qb::help::HelpVocabulary vocabulary(demo().world, demo().lexicon, *knowledge);
+    std::vector<std::pair<std::string, std::shared_ptr<const qb::WordKnowledge>>> knowledges = {
+        {"without the data set", std::make_shared<qb::NoWordKnowledge>()}};
+    if (const char* env = std::getenv("QUILLBROOK_DICT_DIR"); env && fs::is_directory(env))
+        knowledges.emplace_back("with the data set", std::make_shared<qb::DictionaryKnowledge>(
+                                                         std::make_shared<qb::DictionaryFiles>(
+                                                             fs::path(env).parent_path())));
     const fs::path here = fs::path(QUILLBROOK_SOURCE_DIR) / "tests" / "learner_help";
-    for (const char* list : {"slips_tuning.txt", "slips_held_out.txt"}) {
-        const Figures f = measure(here / list, vocabulary);
-        report((std::string(list) + " " + with).c_str(), f);
-        // QUILLBROOK_SLIPS_VERBOSE=1: the tuning list's slips not corrected,
-        // too (the other list is measured, never looked into).
-        if (std::getenv("QUILLBROOK_SLIPS_VERBOSE") && std::string(list) == "slips_tuning.txt")
-            std::printf("  not corrected:%s\n", f.others.c_str());
-        ASSERT_GE(f.total(), 200);
-        // The goal holds on the list the weights were set on; the list kept
-        // apart shows how far it carries to new slips (it fell short of 90 %
-        // right with the data set when first measured), and must not fall
-        // below what it first showed.
-        const bool tuned = std::string(list) == "slips_tuning.txt";
-        EXPECT_GE(f.right, (tuned ? 0.90 : 0.88) * f.total()) << list;
-        EXPECT_LE(f.wrong, (tuned ? 0.02 : 0.025) * f.total()) << list << ":" << f.wrongOnes;
+    for (const auto& [with, knowledge] : knowledges) {
+        const qb::help::HelpVocabulary vocabulary(demo().world, demo().lexicon, *knowledge);
+        for (const char* list : {"slips_tuning.txt", "slips_held_out.txt"}) {
+            const Figures f = measure(here / list, vocabulary);
+            report((std::string(list) + " " + with).c_str(), f);
+            // QUILLBROOK_SLIPS_VERBOSE=1: the slips not corrected, too.
+            if (std::getenv("QUILLBROOK_SLIPS_VERBOSE"))
+                std::printf("  not corrected:%s\n", f.others.c_str());
+            ASSERT_GE(f.total(), 200);
+            EXPECT_GE(f.right, 0.90 * f.total()) << list << " " << with;
+            EXPECT_LE(f.wrong, 0.02 * f.total()) << list << " " << with << ":" << f.wrongOnes;
+        }
     }
 }
 
