@@ -78,10 +78,11 @@ const DictionaryWords::EnglishIndex& DictionaryWords::englishIndex(char first) c
     return at->second;
 }
 
-bool DictionaryWords::isEnglishWord(std::string_view typed) const {
+bool DictionaryWords::isWordOf(std::string_view typed, std::string_view onlyClass) const {
     const std::string word = lowerCase(trim(typed));
     if (word.empty()) return false;
-    if (isHeadword(word, "")) return true;
+    if (isHeadword(word, onlyClass)) return true;
+    // The irregular forms are taken for any class ("felt" may be a verb).
     for (std::string_view file : {irregularFormsFile, irregularVerbsFile})
         if (files_->irregularBase(file, word).base) return true;
     // Regular forms, each from a base of a class that has it.
@@ -101,6 +102,8 @@ bool DictionaryWords::isEnglishWord(std::string_view typed) const {
     };
     for (const Form& form : kForms) {
         if (!endsWith(word, form.ending)) continue;
+        if (!onlyClass.empty() && form.classes.find(onlyClass) == std::string_view::npos) continue;
+        const std::string_view classes = onlyClass.empty() ? form.classes : onlyClass;
         std::string base = cut(word, form.cut) + std::string(form.add);
         // "-es" only after the letters that take it ("boxes", "goes"; never "glowes").
         const bool hissing = endsWith(base, "s") || endsWith(base, "x") || endsWith(base, "z") ||
@@ -120,11 +123,11 @@ bool DictionaryWords::isEnglishWord(std::string_view typed) const {
                                    base[base.size() - 2] == 'y')))
             continue;
         if (form.ending == "ed" && form.cut == 2 && consonantAndY(base)) continue;
-        if (isHeadword(base, form.classes)) return true;
+        if (isHeadword(base, classes)) return true;
         // "stopped", "running": the doubled last letter of the base.
         const bool doubling = form.add.empty() && form.cut >= 2 && base.size() >= 3 &&
                               base[base.size() - 1] == base[base.size() - 2];
-        if (doubling && isHeadword(cut(base, 1), form.classes)) return true;
+        if (doubling && isHeadword(cut(base, 1), classes)) return true;
     }
     return false;
 }

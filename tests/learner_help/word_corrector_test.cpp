@@ -35,8 +35,11 @@ class FewEnglishWords final : public qb::WordKnowledge {
   public:
     bool isEnglishWord(std::string_view word) const override {
         static const std::set<std::string, std::less<>> kWords = {
-            "room", "scared", "safe", "more", "bring", "abut", "salon", "by"};
+            "room", "scared", "safe", "more", "bring", "abut", "salon", "by", "tank"};
         return kWords.count(word) > 0;
+    }
+    bool isEnglishVerb(std::string_view word) const override {
+        return word == "bring" || word == "safe";
     }
     std::vector<std::string> czechToEnglish(std::string_view) const override { return {}; }
 };
@@ -108,6 +111,12 @@ TEST(WordCorrector, CorrectsEachKindOfSlipAndLeavesRealWordsAlone) {
         {"bring", true, nullptr, nullptr},
         {"salon", false, nullptr, nullptr},
         {"by", true, nullptr, nullptr},
+        // a real word that is no verb where a verb begins the clause: the
+        // world's verb it sound-spells, where one is that near
+        {"tank", true, "thank", nullptr},
+        {"tank", false, nullptr, nullptr},
+        {"more", true, nullptr, nullptr},
+        {"safe", true, nullptr, nullptr},
         {"op", true, nullptr, nullptr},
         {"xyzzy", true, nullptr, nullptr},
         {"take", true, nullptr, nullptr},
@@ -140,6 +149,33 @@ TEST(WordCorrector, PrefersAVerbAtTheStart) {
     const auto later = vocabulary.correct("hta", false);
     ASSERT_TRUE(later);
     EXPECT_EQ(later->word, "hat");
+}
+
+// Two words near alike decided by the word after: a question word before
+// "is", a verb of the world before a thing, the one verb of a phrase.
+TEST(WordCorrector, DecidesANearTieByTheWordAfter) {
+    const qb::NoWordKnowledge none;
+    const qb::help::HelpVocabulary vocabulary(demo().world, demo().lexicon, none);
+    const std::pair<std::vector<std::string>, const char*> kClauses[] = {
+        {{"wer", "hat"}, "wear"},
+        {{"wer", "the", "gloves"}, "wear"},
+        {{"wer", "is", "the", "sheriff"}, "where"},
+        {{"wer", "are", "you"}, "where"},
+        {{"lokk", "at", "the", "map"}, "look"},
+        {{"lokk"}, nullptr},
+        {{"wer"}, nullptr},
+        {{"wer", "xyzzy"}, nullptr},
+    };
+    for (const auto& [words, meant] : kClauses) {
+        SCOPED_TRACE(words.front() + " " + (words.size() > 1 ? words[1] : ""));
+        const auto plain = vocabulary.correct(words.front(), true);
+        ASSERT_TRUE(plain);
+        EXPECT_FALSE(plain->sure) << plain->word;
+        const auto result = vocabulary.correctInClause(words, 0);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->sure, meant != nullptr) << result->word;
+        if (meant) EXPECT_EQ(result->word, meant);
+    }
 }
 
 struct Figures {
