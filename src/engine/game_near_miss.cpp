@@ -209,7 +209,7 @@ void Game::setWordKnowledge(std::shared_ptr<const WordKnowledge> knowledge) {
 EarlyReading Game::readEarly(const std::string& clause, bool firstClause) {
     unknownCzech_.clear();
     if (firstClause) helpVocabulary().forgetCorrections();
-    EarlyReading early = readBeforeRules(clause, firstClause, world_, lexicon_, helpVocabulary());
+    EarlyReading early = readBeforeRules(clause, world_, lexicon_, helpVocabulary());
     unknownCzech_ = early.unknownCzech;
     return early;
 }

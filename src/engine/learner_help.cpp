@@ -132,8 +132,8 @@ bool respeltFreeWords(std::vector<std::string>& words, const HelpVocabulary& voc
 
 } // namespace
 
-EarlyReading readBeforeRules(std::string_view clause, bool firstClause, const World& world,
-                             const Lexicon& lexicon, const help::HelpVocabulary& vocabulary) {
+EarlyReading readBeforeRules(std::string_view clause, const World& world, const Lexicon& lexicon,
+                             const help::HelpVocabulary& vocabulary) {
     EarlyReading early;
     clause = withinRulesCaps(clause);
     const std::string spaced = " " + std::string(clause);
@@ -141,17 +141,16 @@ EarlyReading readBeforeRules(std::string_view clause, bool firstClause, const Wo
         if (spaced.find(quote) != std::string::npos) return early;
     const std::vector<std::string> all = splitClause(clause);
     if (all.empty()) return early;
-    if (firstClause) {
-        if (auto czech = readCzech(all, vocabulary, world, lexicon)) {
-            if (!czech->unknownWord.empty()) {
-                early.unknownCzech = czech->unknownWord;
-                return early;
-            }
-            early.clause = czech->english;
-            early.shown = czech->english;
-            early.echo = joinWords(all) + inEnglishNote(czech->english);
+    // Czech in any clause: "take the hat and jdi na sever".
+    if (auto czech = readCzech(all, vocabulary, world, lexicon)) {
+        if (!czech->unknownWord.empty()) {
+            early.unknownCzech = czech->unknownWord;
             return early;
         }
+        early.clause = czech->english;
+        early.shown = czech->english;
+        early.echo = joinWords(all) + inEnglishNote(czech->english);
+        return early;
     }
     std::vector<std::string> words = clauseWords(clause, lexicon);
     if (words.size() != all.size()) return early; // more clauses: each is read on its own

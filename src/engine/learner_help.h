@@ -80,8 +80,8 @@ struct EarlyReading {
     std::string unknownCzech; // a Czech word the game has no English for
 };
 
-EarlyReading readBeforeRules(std::string_view clause, bool firstClause, const World& world,
-                             const Lexicon& lexicon, const help::HelpVocabulary& vocabulary);
+EarlyReading readBeforeRules(std::string_view clause, const World& world, const Lexicon& lexicon,
+                             const help::HelpVocabulary& vocabulary);
 
 // What the echo of a clause read another way says: " (I understood: ...)".
 std::string understoodNote(std::string_view shown);

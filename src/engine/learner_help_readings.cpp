@@ -28,7 +28,7 @@ std::optional<NearMiss> correctLetters(const std::vector<std::string>& words,
     for (std::size_t at = 0; at < corrected.size(); ++at) {
         std::string& word = corrected[at];
         if (word.size() < kShortestCorrectedWord) continue;
-        auto correction = vocabulary.correct(word, at == 0);
+        auto correction = vocabulary.correctInClause(corrected, at);
         if (!correction) continue;
         if (!correction->sure) return std::nullopt;
         word = correction->word;

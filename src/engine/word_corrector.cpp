@@ -30,9 +30,12 @@ constexpr SoundSpelling kSoundSpellings[] = {
     {"ej", "ay", 0.3},
     {"ej", "ey", 0.3},
     {"ej", "ei", 0.3},
+    {"ei", "ai", 0.3},
     {"ey", "ay", 0.3},
     {"aj", "i", 0.4},
     {"aj", "igh", 0.3},
+    {"ajh", "igh", 0.3},
+    {"ite", "ight", 0.3},
     {"aj", "y", 0.4},
     {"aj", "ie", 0.3},
     {"aj", "uy", 0.3},
@@ -88,6 +91,8 @@ constexpr SoundSpelling kSoundSpellings[] = {
     {"cks", "x", 0.3},
     {"kv", "qu", 0.3},
     {"kw", "qu", 0.3},
+    {"ku", "qu", 0.3},
+    {"you", "u", 0.3},
     {"s", "sh", 0.5},
     {"c", "ch", 0.5},
     {"s", "c", 0.5},
@@ -98,6 +103,7 @@ constexpr SoundSpelling kSoundSpellings[] = {
     // letters with accents
     {"\x9a", "sh", 0.2},
     {"\xe8", "ch", 0.2},
+    {"\x9a", "ch", 0.5},
     {"\x9e", "s", 0.4},
     {"\x9e", "ge", 0.3},
     {"d\x9e", "j", 0.3},
@@ -128,8 +134,9 @@ struct LongVowel {
     std::string_view typed;
     std::string_view meant;
 };
-constexpr LongVowel kLongVowels[] = {{"ej", "a"}, {"ei", "a"},   {"ai", "a"},  {"ou", "o"},
-                                     {"aj", "i"}, {"\xed", "i"}, {"\xfa", "u"}};
+constexpr LongVowel kLongVowels[] = {{"ej", "a"},   {"ei", "a"},   {"ai", "a"},
+                                     {"ay", "a"},   {"ou", "o"},   {"aj", "i"},
+                                     {"\xed", "i"}, {"\xfa", "u"}, {"you", "u"}};
 constexpr double kLongVowelAndE = 0.2;
 
 constexpr double kSubstituted = 1.0;

@@ -40,6 +40,8 @@ class FewCzechWords final : public qb::WordKnowledge {
             {"serif", {"sheriff"}},
             {"stul", {"table"}},
             {"orel", {"eagle"}},
+            {"jablko", {"apple"}},
+            {"strazce", {"guard", "keeper"}},
         };
         auto at = kWords.find(qb::help::withoutAccents(qb::lowerCase(word)));
         return at == kWords.end() ? std::vector<std::string>{} : at->second;
@@ -107,6 +109,22 @@ TEST(CzechReading, LinesInCzechRunTheirEnglish) {
         {inTheSaloon, "ukaž mapu Joeovi", "show map to joe", nullptr},
         {inTheSaloon, "hledej pod stolem", "look under the table", nullptr},
         {{"east"}, "jdi do salonu", "go to the saloon", nullptr},
+        // a look in a thing, "it", the one given to in the dative, ways in
+        // and out, a second command after "a", an English one before it
+        {{}, "co je v kufru", "look in the suitcase", nullptr},
+        {{}, "co je na lavičce", nullptr, "lavičce"},
+        {{"open suitcase"}, "seber to", "take it", nullptr},
+        {{"examine suitcase"}, "otevři ho", "open it", nullptr},
+        {inTheSaloon, "dej Joeovi mapu", "give map to joe", nullptr},
+        {{}, "jdi dovnitř", "go in", nullptr},
+        {{}, "ven", "go out", nullptr},
+        {{}, "podívej se na mapu", "look at map", nullptr},
+        {{"east"}, "kde je lampa", "where is the lamp", nullptr},
+        {{"open suitcase"},
+         "vezmi klobouk a pak jdi na východ",
+         "take the hat and go east",
+         nullptr},
+        {{}, "take newspaper a jdi na východ", "take newspaper and go east", nullptr},
         // a word the world has no English for ("key" is not one of its words)
         {{}, "vezmi klíč", nullptr, "klíč"},
         {{}, "vezmi xyzzy", nullptr, "xyzzy"},
@@ -134,20 +152,39 @@ TEST(CzechReading, LinesInCzechRunTheirEnglish) {
     }
 }
 
-// Strict play reads no Czech: "jdi na vychod" is not understood there.
-// A noun whose other cases leave out an e ("orla" of orel) is found in the
-// dictionary all the same.
-TEST(CzechReading, ANounWithoutTheEOfItsOtherCases) {
+// A Czech command after an English one and "and" is read in English too.
+TEST(CzechReading, ACzechCommandAfterAnEnglishOne) {
+    auto helped = play(true, "after-english", {});
+    const auto report = helped->submit(qb::fromUtf8("take newspaper and jdi na východ"));
+    const std::vector<std::string> echoes = lines(report, true);
+    ASSERT_EQ(echoes.size(), 2u);
+    EXPECT_EQ(qb::toUtf8(echoes[1]), "> jdi na východ (In English: GO EAST)");
+    auto strict = play(false, "after-english-strict", {});
+    EXPECT_EQ(lines(report, false), lines(strict->submit("take newspaper and go east"), false));
+}
+
+// Readings of words the demo world has no use for where they stand: a noun
+// whose other cases leave out an e ("orla" of orel), the one given to named
+// in the dative before or after the thing.
+TEST(CzechReading, ReadingsOfNounsInTheirCases) {
     const fs::path root = fs::path(QUILLBROOK_SOURCE_DIR) / "world";
     const qb::World world = qb::loadWorld(root, qb::LoadMode::NewGame);
     const qb::Lexicon lexicon(world);
     const FewCzechWords czech;
     const qb::help::HelpVocabulary vocabulary(world, lexicon, czech);
-    const auto reading = qb::help::readCzech({"vezmi", "orla"}, vocabulary, world, lexicon);
-    ASSERT_TRUE(reading);
-    EXPECT_EQ(reading->english, "take eagle");
+    const std::pair<std::vector<std::string>, const char*> kReadings[] = {
+        {{"vezmi", "orla"}, "take eagle"},
+        {{"dej", "jablko", qb::fromUtf8("strážci")}, "give the apple to the guard"},
+        {{"dej", "strazci", "jablko"}, "give the apple to the guard"},
+    };
+    for (const auto& [words, english] : kReadings) {
+        const auto reading = qb::help::readCzech(words, vocabulary, world, lexicon);
+        ASSERT_TRUE(reading) << english;
+        EXPECT_EQ(reading->english, english);
+    }
 }
 
+// Strict play reads no Czech: "jdi na vychod" is not understood there.
 TEST(CzechReading, StrictPlayReadsNoCzech) {
     auto strict = play(false, "strict-only", {});
     const auto report = strict->submit("jdi na vychod");
@@ -162,10 +199,13 @@ TEST(DictionaryWords, EnglishFormsAndCzechWithoutAccents) {
     if (!env || !fs::is_directory(env)) GTEST_SKIP() << "QUILLBROOK_DICT_DIR names no data set";
     const qb::DictionaryKnowledge words(
         std::make_shared<qb::DictionaryFiles>(fs::path(env).parent_path()));
-    for (const char* word :
-         {"room", "gloves", "boxes", "taking", "stopped", "went", "happier", "Abut"})
+    for (const char* word : {"room", "gloves", "boxes", "taking", "stopped", "went", "happier",
+                             "Abut", "seeing", "freed", "carried", "days"})
         EXPECT_TRUE(words.isEnglishWord(word)) << word;
-    for (const char* word : {"glovs", "glowes", "tejk", "koyote", "sherif", ""})
+    // Forms English spells otherwise: an e or an s written twice, a y kept,
+    // an e kept before -ing, a classless record of a pronoun.
+    for (const char* word : {"glovs", "glowes", "tejk", "koyote", "sherif", "", "feeed", "glasss",
+                             "carryed", "citys", "takeing", "yous"})
         EXPECT_FALSE(words.isEnglishWord(word)) << word;
     const auto key = words.czechToEnglish("klic");
     ASSERT_FALSE(key.empty());
