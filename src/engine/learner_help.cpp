@@ -72,6 +72,10 @@ std::vector<NearMiss> nearMisses(std::string_view clause, const ClauseContext& c
         if (auto bare = withoutTrailingAdjunct(variants[k])) variants.push_back(*bare);
     for (const auto& variant : variants) {
         const std::string clause = joinWords(variant);
+        // A whole sentence with a meaning of its own comes before the words
+        // as they stand, which the rules may read otherwise ("joe what is
+        // new" examines Joe).
+        sentenceMeaning({variant, context, world, lexicon, vocabulary}, readings);
         readings.push_back({clause, clause, {}});
         readingsOf({variant, context, world, lexicon, vocabulary}, readings);
     }

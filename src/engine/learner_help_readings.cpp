@@ -750,6 +750,17 @@ void personForPronounReadings(const ReadingInput& in, std::vector<NearMiss>& out
     everydayShapes(*named, in.world, in.lexicon, out);
 }
 
+} // namespace
+
+void sentenceMeaning(const ReadingInput& in, std::vector<NearMiss>& out) {
+    if (const auto meant = kSentencesMeaning.find(joinWords(in.words));
+        meant != kSentencesMeaning.end())
+        out.push_back({meant->second, meant->second, {}});
+    add(out, greetingToAPerson(in.words, in.world, in.lexicon));
+}
+
+namespace {
+
 // The order the readings are tried in: an answer to the game's own
 // question first, then a whole sentence with a meaning of its own, spelling
 // next, then the shapes of sentences, the most particular first; a question
@@ -760,15 +771,9 @@ const std::vector<NamedReading> kReadings = {
          for (NearMiss& miss : answerToTheGame(in.words, in.context.asked, in.world, in.lexicon))
              out.push_back(std::move(miss));
      }},
-    {"a whole sentence with a meaning of its own",
-     [](const ReadingInput& in, std::vector<NearMiss>& out) {
-         // "what is this place" -> "look": before spelling, which would
-         // take "room" of "search the room" for a slip.
-         if (const auto meant = kSentencesMeaning.find(joinWords(in.words));
-             meant != kSentencesMeaning.end())
-             out.push_back({meant->second, meant->second, {}});
-         add(out, greetingToAPerson(in.words, in.world, in.lexicon));
-     }},
+    // "what is this place" -> "look": before spelling, which would take
+    // "room" of "search the room" for a slip.
+    {"a whole sentence with a meaning of its own", sentenceMeaning},
     {"a spelling slip",
      [](const ReadingInput& in, std::vector<NearMiss>& out) {
          add(out, correctLetters(in.words, in.vocabulary));
