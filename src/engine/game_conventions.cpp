@@ -27,6 +27,7 @@
 #include "engine/learner_help_people.h"
 #include "engine/learner_help_phrases.h"
 #include "engine/learner_help_vocabulary.h"
+#include "engine/room_description.h"
 #include "engine/script_conditions.h"
 #include "engine/teaching_replies.h"
 #include "language/noun_phrases.h"
@@ -365,6 +366,14 @@ bool Game::answerConvention() {
             return false;
         }
     }
+    // "go to the store" before the store was ever entered: the way there
+    // from a place the player knows.
+    if (learnerHelp_ && !turn_.effects.roomIsDark && parser_.verbNumber == kVerbGoTo) {
+        if (auto reply = wayToAPlaceNotVisited()) {
+            turn_.replyText = std::move(*reply);
+            return answered();
+        }
+    }
     // "where is the hat": where the player saw it last (or has it).
     if (learnerHelp_ && !turn_.effects.roomIsDark && w.size() >= 3 && w[0] == "where" &&
         (w[1] == "is" || w[1] == "are")) {
@@ -471,6 +480,36 @@ std::optional<std::string> Game::whereTheThingIs(const std::string& be) {
     const int at = world_.state.itemLocation[item];
     if (at != kCarried && at != kWorn) return std::nullopt;
     return whereReply(world_, item, lowerCase(parser_.objectTexts[1]), be);
+}
+
+// "go to PLACE" for a place with a "go to" room the player has never been
+// in, next to a room the player has been in: where it is from there, by the
+// room's plain exits.  Nothing where the rules' reply stands.
+std::optional<std::string> Game::wayToAPlaceNotVisited() {
+    const std::string& code = parser_.commandCode;
+    if (code.size() != 6 || code.compare(0, 3, std::to_string(kVerbGoTo)) != 0) return {};
+    const int item = parseNumber(std::string_view(code).substr(3, 3));
+    if (item <= 0 || item >= kItemCells) return {};
+    const std::optional<int> place = world_.item(item).placeRoom;
+    const GameState& s = world_.state;
+    if (!place || *place == s.currentRoom || *place < 0 || *place >= kRoomKnownCells ||
+        s.roomKnown[*place] != kNeverVisited)
+        return {};
+    for (int room = 1; room < kRoomKnownCells; ++room) {
+        if (s.roomKnown[room] == kNeverVisited) continue;
+        const Room* known = world_.roomInSlot(room);
+        if (!known || known->name.empty()) continue;
+        for (int d = 1; d <= 12; ++d) {
+            if (known->exits.rooms[d] != *place) continue;
+            const std::string& name = world_.item(item).names.objectName;
+            return "I have not been to " + name + " yet. It is " +
+                   (d == 11   ? std::string("inside, from \"") + known->name + "\""
+                    : d == 12 ? std::string("outside, from \"") + known->name + "\""
+                              : std::string(directionWords()[d]) + " of \"" + known->name + "\"") +
+                   ".";
+        }
+    }
+    return {};
 }
 
 // "take all from THING": what the world says is in or on it and lies here.
