@@ -368,7 +368,8 @@ bool Game::answerConvention() {
     }
     // "go to the store" before the store was ever entered: the way there
     // from a place the player knows.
-    if (learnerHelp_ && !turn_.effects.roomIsDark && parser_.verbNumber == kVerbGoTo) {
+    if (learnerHelp_ && !turn_.effects.roomIsDark && !turn_.lineMatched &&
+        parser_.verbNumber == kVerbGoTo) {
         if (auto reply = wayToAPlaceNotVisited()) {
             turn_.replyText = std::move(*reply);
             return answered();
@@ -484,7 +485,8 @@ std::optional<std::string> Game::whereTheThingIs(const std::string& be) {
 
 // "go to PLACE" for a place with a "go to" room the player has never been
 // in, next to a room the player has been in: where it is from there, by the
-// room's plain exits.  Nothing where the rules' reply stands.
+// room's plain exits.  Nothing where the rules' reply stands; a line of the
+// world that answers it comes first.
 std::optional<std::string> Game::wayToAPlaceNotVisited() {
     const std::string& code = parser_.commandCode;
     if (code.size() != 6 || code.compare(0, 3, std::to_string(kVerbGoTo)) != 0) return {};
