@@ -47,6 +47,7 @@ void Game::helpNearMiss(const std::string& clause, bool afterConjunction,
     context.bySentence = turn_.helpSentencesLeft > 0;
     context.previousVerb = lowerCase(parser_.previousVerbPhrase);
     context.personSpokenTo = personSpokenTo_;
+    context.beganWithAnd = turn_.sentenceBeganWithAnd;
     if (asked && !asked->clause.empty()) context.asked = asked;
     // A question a person asked ends the reply: '... What is the password?"'.
     const std::string& lastReply = world_.state.historyReplies[0];

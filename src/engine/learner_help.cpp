@@ -56,6 +56,9 @@ std::vector<NearMiss> nearMisses(std::string_view clause, const ClauseContext& c
     if (auto written = shortFormsWritten(words)) base = *written;
     if (auto bare = withoutChat(base)) base = *bare;
     variants.push_back(base);
+    // "give apple gard": the slips corrected, and every reading of the
+    // corrected words too ("give the apple to the guard").
+    if (auto corrected = spellingCorrected(base, vocabulary)) variants.push_back(*corrected);
     for (std::size_t k = 0, count = variants.size(); k < count; ++k)
         if (variants[k].size() > 1 && variants[k][0] == "i")
             variants.emplace_back(variants[k].begin() + 1, variants[k].end());

@@ -61,6 +61,7 @@ struct ClauseContext {
     bool bySentence = true;              // a clause of several sentences may be read one at a time
     std::string previousVerb;            // the verb phrase of the clause before, lower case
     int personSpokenTo = 0;              // the person here the player last spoke to, or 0
+    bool beganWithAnd = false;           // the sentence began with "and" ("and the matches?")
 };
 
 // The other readings of `clause`, in the order they are tried.

@@ -12,17 +12,9 @@
 #include <set>
 
 namespace qb::help {
-namespace {
 
-bool isDirection(const std::string& word) {
-    return std::find(kDirections.begin(), kDirections.end(), word) != kDirections.end();
-}
-
-// The unknown words spelt as the vocabulary spells them; a word that is
-// real English, or that has no correction, stays as typed.  Only a sure
-// correction is made: a mere suggestion leaves the clause alone.
-std::optional<NearMiss> correctLetters(const std::vector<std::string>& words,
-                                       const HelpVocabulary& vocabulary) {
+std::optional<std::vector<std::string>> spellingCorrected(const std::vector<std::string>& words,
+                                                          const HelpVocabulary& vocabulary) {
     std::vector<std::string> corrected = words;
     bool changed = false;
     for (std::size_t at = 0; at < corrected.size(); ++at) {
@@ -35,7 +27,23 @@ std::optional<NearMiss> correctLetters(const std::vector<std::string>& words,
         changed = true;
     }
     if (!changed) return std::nullopt;
-    const std::string clause = joinWords(corrected);
+    return corrected;
+}
+
+namespace {
+
+bool isDirection(const std::string& word) {
+    return std::find(kDirections.begin(), kDirections.end(), word) != kDirections.end();
+}
+
+// The unknown words spelt as the vocabulary spells them; a word that is
+// real English, or that has no correction, stays as typed.  Only a sure
+// correction is made: a mere suggestion leaves the clause alone.
+std::optional<NearMiss> correctLetters(const std::vector<std::string>& words,
+                                       const HelpVocabulary& vocabulary) {
+    const auto corrected = spellingCorrected(words, vocabulary);
+    if (!corrected) return std::nullopt;
+    const std::string clause = joinWords(*corrected);
     return NearMiss{clause, clause, {}};
 }
 
@@ -326,12 +334,13 @@ std::optional<NearMiss> questionToThePersonHere(const std::vector<std::string>& 
 // "the gloves too", "also the gloves" after "wear the hat" -> "wear the
 // gloves": the verb of the clause before with another thing.
 std::optional<NearMiss> sameVerbAgain(const std::vector<std::string>& words,
-                                      const std::string& previousVerb, const Lexicon& lexicon) {
-    if (previousVerb.empty() || words.size() < 2 || hasVerb(words, lexicon)) return std::nullopt;
+                                      const std::string& previousVerb, bool beganWithAnd,
+                                      const Lexicon& lexicon) {
+    if (previousVerb.empty() || words.empty() || hasVerb(words, lexicon)) return std::nullopt;
     std::size_t from = 0, to = words.size();
     if (words[from] == "also" || words[from] == "and") ++from;
     if (words[to - 1] == "too" || words[to - 1] == "also") --to;
-    if ((from == 0 && to == words.size()) || from >= to) return std::nullopt;
+    if ((from == 0 && to == words.size() && !beganWithAnd) || from >= to) return std::nullopt;
     const std::string clause = previousVerb + " " + joinWords(words, from, to);
     return NearMiss{clause, clause, {}};
 }
@@ -809,7 +818,8 @@ const std::vector<NamedReading> kReadings = {
      }},
     {"the thing before said again with \"too\"",
      [](const ReadingInput& in, std::vector<NearMiss>& out) {
-         add(out, sameVerbAgain(in.words, in.context.previousVerb, in.lexicon));
+         add(out,
+             sameVerbAgain(in.words, in.context.previousVerb, in.context.beganWithAnd, in.lexicon));
      }},
     {"her or him for the one person here", personForPronounReadings},
     {"a polite frame", [](const ReadingInput& in,

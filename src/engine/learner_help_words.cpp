@@ -146,6 +146,22 @@ withoutTrailingAdjunct(const std::vector<std::string>& words) {
     return std::nullopt;
 }
 
+bool withoutLeadingAnd(std::string& sentence) {
+    const std::vector<std::string> words = splitClause(sentence);
+    std::size_t drop = 0;
+    while (drop < words.size() && (words[drop] == "and" || words[drop] == "then"))
+        ++drop;
+    if (drop == 0 || drop == words.size()) return false;
+    // The words as typed after the conjunctions, end punctuation kept.
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < drop; ++k) {
+        at = sentence.find_first_not_of(" \t,", at);
+        at = sentence.find_first_of(" \t,", at);
+    }
+    sentence = std::string(trim(std::string_view(sentence).substr(at)));
+    return true;
+}
+
 std::string withoutAddress(const std::string& sentence) {
     std::vector<std::string> parts;
     std::size_t start = 0;

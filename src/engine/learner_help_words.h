@@ -54,6 +54,10 @@ withoutTrailingAdjunct(const std::vector<std::string>& words);
 // would be left.
 std::string withoutAddress(const std::string& sentence);
 
+// Leaves out an "and" or "then" a sentence begins with ("and the
+// matches?"); true when there was one and words follow it.
+bool withoutLeadingAnd(std::string& sentence);
+
 bool isDeterminer(const Lexicon& lexicon, const std::string& word);
 bool hasVerb(const std::vector<std::string>& words, const Lexicon& lexicon);
 // True when `typed` is `word` with one letter changed, missing or extra, or
