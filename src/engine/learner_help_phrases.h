@@ -323,6 +323,12 @@ inline const std::vector<std::vector<std::string>> kTrailingAdjuncts = {
     {"with", "my", "hand"},
 };
 
+// More words for "again" (a line of its own).
+inline const std::set<std::string> kAgainPhrases = {
+    "again",        "try again",     "once more",        "one more time",    "do it again",
+    "same again",   "again again",   "repeat",           "repeat it",        "one more",
+    "try it again", "do that again", "let me try again", "try one more time"};
+
 // Words that only address the listener ("madam, how much is it?").
 inline const std::set<std::string> kAddressWords = {
     "sir",   "madam", "mister", "mr",   "mrs",  "miss",      "maam",     "ma'am",  "partner",

@@ -146,6 +146,15 @@ withoutTrailingAdjunct(const std::vector<std::string>& words) {
     return std::nullopt;
 }
 
+bool meansAgain(std::string_view line) {
+    std::vector<std::string> words = splitClause(line);
+    if (auto bare = withoutChat(words)) words = *bare;
+    while (!words.empty() && words.back() == "please")
+        words.pop_back();
+    if (!words.empty() && words.front() == "i") words.erase(words.begin());
+    return kAgainPhrases.count(joinWords(words)) > 0;
+}
+
 bool withoutLeadingAnd(std::string& sentence) {
     const std::vector<std::string> words = splitClause(sentence);
     std::size_t drop = 0;

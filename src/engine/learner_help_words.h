@@ -58,6 +58,10 @@ std::string withoutAddress(const std::string& sentence);
 // matches?"); true when there was one and words follow it.
 bool withoutLeadingAnd(std::string& sentence);
 
+// True for a line that asks for the last line again in more words than
+// "again" ("try again", "omg again", "one more time", "do it again").
+bool meansAgain(std::string_view line);
+
 bool isDeterminer(const Lexicon& lexicon, const std::string& word);
 bool hasVerb(const std::vector<std::string>& words, const Lexicon& lexicon);
 // True when `typed` is `word` with one letter changed, missing or extra, or

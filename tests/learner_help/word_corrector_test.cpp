@@ -246,7 +246,8 @@ TEST(WordCorrector, PrecisionOnLearnersMisspellings) {
     const fs::path here = fs::path(QUILLBROOK_SOURCE_DIR) / "tests" / "learner_help";
     for (const auto& [with, knowledge] : knowledges) {
         const qb::help::HelpVocabulary vocabulary(demo().world, demo().lexicon, *knowledge);
-        for (const char* list : {"slips_tuning.txt", "slips_held_out.txt", "slips_fresh.txt"}) {
+        for (const char* list :
+             {"slips_tuning.txt", "slips_held_out.txt", "slips_dev.txt", "slips_fresh.txt"}) {
             // The fresh list is a measure only: written by someone who had
             // seen neither the corrector nor the other lists, its items are
             // never printed, and its figures are floors below what it
@@ -258,8 +259,11 @@ TEST(WordCorrector, PrecisionOnLearnersMisspellings) {
             if (std::getenv("QUILLBROOK_SLIPS_VERBOSE") && !fresh)
                 std::printf("  not corrected:%s\n", f.others.c_str());
             ASSERT_GE(f.total(), 200);
-            EXPECT_GE(f.right, (fresh ? 0.80 : 0.90) * f.total()) << list << " " << with;
-            EXPECT_LE(f.wrong, (fresh ? 0.05 : 0.02) * f.total())
+            // The development list, written the same way as the fresh one,
+            // may be looked into; it was added after the weights were set.
+            const bool dev = std::string(list) == "slips_dev.txt";
+            EXPECT_GE(f.right, (fresh || dev ? 0.80 : 0.90) * f.total()) << list << " " << with;
+            EXPECT_LE(f.wrong, (fresh || dev ? 0.05 : 0.02) * f.total())
                 << list << " " << with << (fresh ? "" : ":" + f.wrongOnes);
         }
     }
