@@ -285,7 +285,7 @@ class Game {
     void teach();
     // Notes the person the clause that ran named, if any.
     void notePersonSpokenTo();
-    std::optional<std::string> whereTheThingIs(const std::string& be);
+    std::optional<std::string> whereTheThingIs(const std::string& be, bool wordsBefore);
     std::optional<std::string> wayToAPlaceNotVisited();
     const help::HelpVocabulary& helpVocabulary();
     // The learner help's reading before the rules (learner_help.h), and its

@@ -158,6 +158,22 @@ void Game::teach() {
         turn_.replyText = help::writeInEnglishReply(unknownCzech_);
         return;
     }
+    // "omg bandits lol": the word that matters is not the talk around it: a
+    // word not known, or a thing the game knows but cannot see here.
+    if (record.outcome == ClauseOutcome::UnknownWord &&
+        help::kChatWords.count(lowerCase(record.word))) {
+        for (const std::string& word : help::splitClause(record.clause)) {
+            if (help::kChatWords.count(word) || word.size() < 2) continue;
+            if (lexicon_.canonicalForm(word, kClassNoun)) {
+                record.outcome = ClauseOutcome::ThingNotHere;
+                record.item = 0;
+            } else if (!lexicon_.exactClass(word).empty() || helpVocabulary().knows(word)) {
+                continue;
+            }
+            record.word = word;
+            break;
+        }
+    }
     if (record.outcome == ClauseOutcome::UnknownWord && record.suggestion.empty() &&
         record.word.find(' ') == std::string::npos) {
         const std::string word = lowerCase(record.word);

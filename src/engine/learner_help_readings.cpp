@@ -156,7 +156,8 @@ std::optional<NearMiss> directionAlone(const std::vector<std::string>& words,
     // words after a verb of moving.
     std::size_t from = 0;
     if (words.size() > 1) {
-        while (from < words.size() && !kMovingVerbs.count(words[from]))
+        // "follow the path to the north": a way followed is a way gone.
+        while (from < words.size() && !kMovingVerbs.count(words[from]) && words[from] != "follow")
             ++from;
         if (from + 1 >= words.size()) return std::nullopt;
         ++from;
@@ -236,6 +237,8 @@ std::optional<NearMiss> greetingToAPerson(const std::vector<std::string>& words,
     };
     std::size_t at = 0;
     if (kGreetingWords.count(words[0])) ++at;
+    while (at < words.size() && kTitles.count(words[at]))
+        ++at;
     if (at < words.size() && personNamed(world, lexicon, words[at]) != 0 &&
         (at > 0 || words.size() > 1) &&
         greets(std::vector<std::string>(words.begin() + static_cast<long>(at) + 1, words.end())))
@@ -267,6 +270,8 @@ std::optional<NearMiss> statementToAPerson(const std::vector<std::string>& typed
     std::string personWord;
     std::size_t at = 0;
     if (at < words.size() && kGreetingWords.count(words[at])) ++at;
+    while (at < words.size() && kTitles.count(words[at]))
+        ++at;
     if (at + 1 < words.size() && personNamed(world, lexicon, words[at]) != 0) {
         person = personNamed(world, lexicon, words[at]);
         personWord = words[at];
@@ -348,9 +353,19 @@ std::optional<NearMiss> sameVerbAgain(const std::vector<std::string>& words,
 // "her" / "him" for the one woman / man here: the rules read a pronoun
 // as a thing of the command before.  The words with the person's noun.
 std::optional<std::vector<std::string>> personForPronoun(const std::vector<std::string>& words,
-                                                         const World& world) {
+                                                         const World& world, int spokenTo) {
     std::vector<std::string> changed = words;
     bool found = false;
+    // "give it to you" said to the chief: "you" after "to" is the person
+    // spoken to.
+    for (std::size_t at = 1; at < changed.size(); ++at) {
+        if (changed[at] != "you" || changed[at - 1] != "to") continue;
+        const int person = personToTalkTo(world, spokenTo);
+        const std::string noun = person ? firstNoun(world, person) : "";
+        if (noun.empty()) return std::nullopt;
+        changed[at] = noun;
+        found = true;
+    }
     for (std::string& word : changed) {
         if (word != "her" && word != "him") continue;
         const std::vector<int> people =
@@ -581,13 +596,33 @@ void everydayShapes(const std::vector<std::string>& words, const World& world,
     // "give to the chief the eagle" -> "give the eagle to the chief".
     if (n >= 4 && kGivingBackVerbs.count(words[0]) && words[1] == "to") {
         for (std::size_t at = 2; at + 1 < n; ++at) {
-            if (personNamed(world, lexicon, words[at]) == 0) continue;
+            // A person not here too: the rules then say so.
+            if (!namesAPerson(world, lexicon, words[at])) continue;
             const std::vector<std::string> personWords(words.begin() + 2,
                                                        words.begin() + static_cast<long>(at) + 1);
             const std::vector<std::string> thing(words.begin() + static_cast<long>(at) + 1,
                                                  words.end());
             out.push_back(giveTo(words[0], thing, personWords, world, lexicon));
             break;
+        }
+    }
+    // "bring the eagle back to the chief", "give the eagle back to her",
+    // "return the eagle to the chief" -> "give the eagle to the chief".
+    if (n >= 4 &&
+        (words[0] == "bring" || words[0] == "return" || words[0] == "give" || words[0] == "take")) {
+        auto to = std::find(words.begin() + 2, words.end(), "to");
+        if (to != words.end() && to + 1 != words.end()) {
+            auto thingEnd = to;
+            if (*(thingEnd - 1) == "back") --thingEnd;
+            const std::vector<std::string> thing(words.begin() + 1, thingEnd);
+            const std::vector<std::string> personWords(to + 1, words.end());
+            const bool toAPerson =
+                std::any_of(personWords.begin(), personWords.end(), [&](const std::string& word) {
+                    return namesAPerson(world, lexicon, word);
+                });
+            if (!thing.empty() && toAPerson && (words[0] != "give" || thingEnd != to) &&
+                (words[0] != "take" || thingEnd != to))
+                out.push_back(giveTo("give", thing, personWords, world, lexicon));
         }
     }
     // "leave the suitcase here", "put the suitcase on the floor", "put the
@@ -751,7 +786,7 @@ void add(std::vector<NearMiss>& out, std::optional<NearMiss> miss) {
 // "her" / "him" read as the one woman / man here, as it stands and in the
 // shapes that name a person.
 void personForPronounReadings(const ReadingInput& in, std::vector<NearMiss>& out) {
-    auto named = personForPronoun(in.words, in.world);
+    auto named = personForPronoun(in.words, in.world, in.context.personSpokenTo);
     if (!named) return;
     const std::string clause = joinWords(*named);
     out.push_back({clause, clause, {}});
@@ -762,10 +797,35 @@ void personForPronounReadings(const ReadingInput& in, std::vector<NearMiss>& out
 } // namespace
 
 void sentenceMeaning(const ReadingInput& in, std::vector<NearMiss>& out) {
+    // A greeting goes to the person here, or to the one spoken to last.
+    auto greet = [&] {
+        const int person = personToTalkTo(in.world, in.context.personSpokenTo);
+        const std::string noun = person ? firstNoun(in.world, person) : "";
+        if (noun.empty()) {
+            out.push_back({kGreeting, kGreeting, {}});
+            return;
+        }
+        NearMiss miss;
+        miss.clause = "talk to " + noun;
+        miss.shown = "talk to " + readBack(in.world, in.lexicon, {noun});
+        out.push_back(std::move(miss));
+    };
     if (const auto meant = kSentencesMeaning.find(joinWords(in.words));
-        meant != kSentencesMeaning.end())
-        out.push_back({meant->second, meant->second, {}});
+        meant != kSentencesMeaning.end()) {
+        if (meant->second == kGreeting)
+            greet();
+        else
+            out.push_back({meant->second, meant->second, {}});
+    }
     add(out, greetingToAPerson(in.words, in.world, in.lexicon));
+    // "I want to help your people", "can I help you with the gang": an
+    // offer of help is a greeting.
+    for (const std::vector<std::string>& offer : kHelpOffers)
+        if (in.words.size() > offer.size() &&
+            std::equal(offer.begin(), offer.end(), in.words.begin())) {
+            greet();
+            break;
+        }
 }
 
 namespace {
