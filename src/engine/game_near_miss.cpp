@@ -114,7 +114,7 @@ void Game::helpNearMiss(const std::string& clause, bool afterConjunction,
         // A reading that only asks "which one?" again is no better.
         const ClauseOutcome outcome = turn_.clause.record.outcome;
         if (!turn_.clause.wordsNotUnderstood && outcome != ClauseOutcome::Ambiguous &&
-            (!noScript || outcome == ClauseOutcome::Ran)) {
+            ((!noScript && !miss.mustRun) || outcome == ClauseOutcome::Ran)) {
             if (outcome == ClauseOutcome::NoScript && !understoodOnly) {
                 understoodOnly = &miss;
                 undo();

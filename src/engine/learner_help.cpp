@@ -163,6 +163,10 @@ EarlyReading readBeforeRules(std::string_view clause, const World& world, const 
     // Czech in any clause: "take the hat and jdi na sever".
     if (auto czech = readCzech(all, vocabulary, world, lexicon)) {
         if (!czech->unknownWord.empty()) {
+            // "lúk": an English word typed with a Czech accent is a slip,
+            // not Czech.
+            const auto slip = vocabulary.correct(czech->unknownWord, czech->unknownWord == all[0]);
+            if (slip && slip->sure) return early;
             early.unknownCzech = czech->unknownWord;
             return early;
         }

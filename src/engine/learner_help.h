@@ -50,6 +50,7 @@ struct NearMiss {
     std::string clause;              // the clause to analyse instead
     std::string shown;               // how the help reads it to the player; empty: no note
     std::optional<std::string> rest; // what the line goes on with instead of its own rest
+    bool mustRun = false;            // taken only when the rules carry it out
 };
 
 // What the turn knows around the clause.

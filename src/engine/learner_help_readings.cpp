@@ -47,6 +47,28 @@ std::optional<NearMiss> correctLetters(const std::vector<std::string>& words,
     return NearMiss{clause, clause, {}};
 }
 
+// A real English word that begins the clause where the game has a verb one
+// slip from it ("trow dice": "trow" is an old English verb) -> "throw
+// dice", taken only when the rules carry it out ("bring the eagle" is no
+// "ring the eagle").
+std::optional<NearMiss> realWordForAVerb(const std::vector<std::string>& words,
+                                         const HelpVocabulary& vocabulary, const Lexicon& lexicon) {
+    if (words.size() < 2 || words[0].size() < 4 ||
+        equalsNoCase(lexicon.exactClass(words[0]), kClassVerb) || vocabulary.knows(words[0]) ||
+        !vocabulary.isEnglish(words[0]))
+        return std::nullopt;
+    const auto nearest = vocabulary.nearestWord(words[0], true);
+    // Not sure is enough: the rules must carry the reading out.
+    if (!nearest || !vocabulary.isVerb(nearest->word) || !oneSlipApart(words[0], nearest->word))
+        return std::nullopt;
+    std::vector<std::string> changed = words;
+    changed[0] = nearest->word;
+    const std::string clause = joinWords(changed);
+    NearMiss miss{clause, clause, {}};
+    miss.mustRun = true;
+    return miss;
+}
+
 // A plural after "and" that the vocabulary knows in the singular.
 std::optional<NearMiss> singularAfterAnd(const std::vector<std::string>& words,
                                          const HelpVocabulary& vocabulary, const Lexicon& lexicon) {
@@ -818,6 +840,9 @@ void sentenceMeaning(const ReadingInput& in, std::vector<NearMiss>& out) {
             out.push_back({meant->second, meant->second, {}});
     }
     add(out, greetingToAPerson(in.words, in.world, in.lexicon));
+    // "thanks joe ur the best", "thank you so much for the help": thanks.
+    if (in.words.size() > 1 && (in.words[0] == "thanks" || in.words[0] == "thank"))
+        out.push_back({"thanks", "thanks", {}});
     // "I want to help your people", "can I help you with the gang": an
     // offer of help is a greeting.
     for (const std::vector<std::string>& offer : kHelpOffers)
@@ -846,6 +871,10 @@ const std::vector<NamedReading> kReadings = {
     {"a spelling slip",
      [](const ReadingInput& in, std::vector<NearMiss>& out) {
          add(out, correctLetters(in.words, in.vocabulary));
+     }},
+    {"a real word for a verb",
+     [](const ReadingInput& in, std::vector<NearMiss>& out) {
+         add(out, realWordForAVerb(in.words, in.vocabulary, in.lexicon));
      }},
     {"a plural after \"and\"",
      [](const ReadingInput& in, std::vector<NearMiss>& out) {
