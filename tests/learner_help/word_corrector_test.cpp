@@ -98,6 +98,13 @@ TEST(WordCorrector, CorrectsEachKindOfSlipAndLeavesRealWordsAlone) {
         {"weit", true, "wait", nullptr},
         {"yous", true, "use", nullptr},
         {"tou\xc5\xa1", true, "touch", nullptr}, // touš
+        {"pusch", true, "push", nullptr},
+        {"vok", true, "walk", nullptr},
+        {"smol", false, "small", nullptr},
+        {"muv", true, "move", nullptr},
+        {"faier", false, "fire", nullptr},
+        {"vejt", true, "wait", nullptr},
+        {"ist", true, "east", nullptr},
         // two words as near as each other: only suggested
         {"chect", false, nullptr, "check"},    // or "chest"
         {"wer", true, nullptr, "wear"},        // or "where"
@@ -185,8 +192,9 @@ struct Figures {
     std::string others; // suggested (?) and left alone (-)
 };
 
-// "typed meant first|later" lines.
-Figures measure(const fs::path& list, const qb::help::HelpVocabulary& vocabulary) {
+// "typed meant first|later" lines.  Of a list nobody may look into
+// (`seen` false) only the figures are kept: no slip is named.
+Figures measure(const fs::path& list, const qb::help::HelpVocabulary& vocabulary, bool seen) {
     Figures f;
     std::ifstream in(list);
     std::string line;
@@ -196,8 +204,10 @@ Figures measure(const fs::path& list, const qb::help::HelpVocabulary& vocabulary
         std::string typed, meant, place;
         fields >> typed >> meant >> place;
         typed = qb::lowerCase(qb::fromUtf8(typed));
-        EXPECT_FALSE(vocabulary.knows(typed)) << typed << " is a word of the world";
-        EXPECT_TRUE(vocabulary.knows(meant)) << meant << " is no word of the world";
+        EXPECT_FALSE(vocabulary.knows(typed))
+            << (seen ? typed : "a slip") << " is a word of the world";
+        EXPECT_TRUE(vocabulary.knows(meant))
+            << (seen ? meant : "a word meant") << " is no word of the world";
         const auto result = vocabulary.correct(typed, place == "first");
         if (!result) {
             ++f.none;
@@ -214,6 +224,7 @@ Figures measure(const fs::path& list, const qb::help::HelpVocabulary& vocabulary
             f.wrongOnes += " " + qb::toUtf8(typed) + "->" + result->word;
         }
     }
+    if (!seen) f.wrongOnes = f.others = "";
     return f;
 }
 
@@ -222,7 +233,7 @@ void report(const char* name, const Figures& f) {
     std::printf("%s: %d slips, %d right (%.1f %%), %d wrong (%.1f %%), %d suggested, %d left "
                 "alone;%s\n",
                 name, f.total(), f.right, 100 * f.right / n, f.wrong, 100 * f.wrong / n,
-                f.suggested, f.none, f.wrongOnes.empty() ? " no wrong ones" : f.wrongOnes.c_str());
+                f.suggested, f.none, f.wrongOnes.c_str());
 }
 
 // The precision on learners' misspellings: at least 90 % corrected to the
@@ -241,7 +252,7 @@ TEST(WordCorrector, PrecisionOnLearnersMisspellings) {
     for (const auto& [with, knowledge] : knowledges) {
         const qb::help::HelpVocabulary vocabulary(demo().world, demo().lexicon, *knowledge);
         for (const char* list : {"slips_tuning.txt", "slips_held_out.txt"}) {
-            const Figures f = measure(here / list, vocabulary);
+            const Figures f = measure(here / list, vocabulary, true);
             report((std::string(list) + " " + with).c_str(), f);
             // QUILLBROOK_SLIPS_VERBOSE=1: the slips not corrected, too.
             if (std::getenv("QUILLBROOK_SLIPS_VERBOSE"))
