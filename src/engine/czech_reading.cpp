@@ -184,6 +184,82 @@ const std::unordered_map<std::string, std::string> kVerbs = {
     {"kopni", "kick"},
     {"uder", "hit"},
     {"pozdrav", "greet"},
+    // more of the world's verbs
+    {"vloz", "put"},
+    {"vlozit", "put"},
+    {"strc", "put"},
+    {"strcit", "put"},
+    {"nabidni", "give"},
+    {"vejdi", "go in"},
+    {"vstup", "go in"},
+    {"vlez", "go in"},
+    {"vyjdi", "go out"},
+    {"odejdi", "go out"},
+    {"vypadni", "go out"},
+    {"vrat", "go back"},
+    {"oblekni", "wear"},
+    {"obleknout", "wear"},
+    {"svlekni", "remove"},
+    {"rozrizni", "cut"},
+    {"rizni", "cut"},
+    {"prerizni", "cut"},
+    {"posun", "move"},
+    {"pohni", "move"},
+    {"oprav", "repair"},
+    {"spravit", "repair"},
+    {"sahni", "touch"},
+    {"dotkni", "touch"},
+    {"pohlad", "touch"},
+    {"ukradni", "steal"},
+    {"prodej", "sell"},
+    {"jed", "ride"},
+    {"prejdi", "cross"},
+    {"vzbud", "wake"},
+    {"probud", "wake"},
+    {"zhasni", "extinguish"},
+    {"uhas", "extinguish"},
+    {"sfoukni", "extinguish"},
+    {"plav", "swim"},
+    {"premyslej", "think"},
+    {"modli", "pray"},
+    {"piskej", "whistle"},
+    {"zapiskej", "whistle"},
+    {"usmej", "smile"},
+    {"tleskej", "clap"},
+    {"kasli", "cough"},
+    {"zivni", "yawn"},
+    {"schovej", "hide"},
+    {"bojuj", "fight"},
+    {"zastrel", "shoot"},
+    {"vystrel", "shoot"},
+    {"strilej", "shoot"},
+    {"odpocivej", "rest"},
+    {"odpocin", "rest"},
+    {"lehni", "rest"},
+    {"pospes", "hurry"},
+    {"smej", "laugh"},
+    {"zasmej", "laugh"},
+    {"plac", "cry"},
+    {"kric", "shout"},
+    {"zakric", "shout"},
+    {"zavolej", "shout"},
+    {"vstan", "stand"},
+    {"stoupni", "stand"},
+    {"tancuj", "dance"},
+    {"zatancuj", "dance"},
+    {"poslouchej", "listen"},
+    {"poslechni", "listen"},
+    {"cichej", "smell"},
+    {"pricichni", "smell"},
+    {"napis", "type"},
+    {"zadej", "type"},
+    {"zamavej", "wave"},
+    {"mavej", "wave"},
+    {"podekuj", "thank"},
+    {"najdi", "search"},
+    {"ochutnej", "eat"},
+    {"nahraj", "load"},
+    {"napovez", "hint"},
 };
 
 // Directions; "na sever": the little word before them is left out.
@@ -217,17 +293,23 @@ struct CaseEnding {
     std::vector<std::string_view> shapes;
 };
 const CaseEnding kCaseEndings[] = {
+    // adjectives ("starou mapu", "velkého kamene"): the dictionary has -ý
+    {"eho", {"y"}},
+    {"emu", {"y"}},
+    {"ych", {"y"}},
+    {"ym", {"y"}},
     {"ovi", {""}},
+    {"ich", {"", "e", "a"}},
     {"ami", {"a", "", "o"}},
-    {"emi", {"", "o"}},
+    {"emi", {"", "e", "o"}},
     {"ech", {"", "o", "a"}},
     {"ach", {"a", "o", ""}},
     {"em", {"", "o>u", "o", "e"}},
-    {"ou", {"a", "e"}},
+    {"ou", {"y", "a", "e"}},
     {"um", {"", "o", "a"}},
     {"u", {"", "o>u", "a", "o"}},
-    {"a", {"", "o>u", "o"}},
-    {"e", {"", "o>u", "a", "e"}},
+    {"a", {"", "o>u", "o", "y"}},
+    {"e", {"", "o>u", "a", "e", "y"}},
     {"i", {"", "a", "e"}},
     {"y", {"a", ""}},
     {"o", {"", "a"}},
@@ -509,6 +591,11 @@ CzechReading readCommand(const std::vector<std::string>& words, std::size_t begi
                 (verbWord == "talk" || verbWord == "speak"))
                 meant = "to";
             if (plain == "do" && verbWord != "go") meant = "into";
+            // "vejdi do salonu": go into the saloon.
+            if (plain == "do" && english.size() == 2 && english[0] == "go" && english[1] == "in") {
+                english[1] = "into";
+                continue;
+            }
             nounPhraseOpen = meant == "the" || meant == "my";
             afterAdjective = false;
             if (!meant.empty()) {
@@ -517,6 +604,11 @@ CzechReading readCommand(const std::vector<std::string>& words, std::size_t begi
             }
             continue;
         }
+        // "vyjdi ven": the way is in the verb already.
+        if (auto way = kDirectionsCz.find(plain);
+            way != kDirectionsCz.end() && english.size() == 2 && english[0] == "go" &&
+            (english[1] == way->second || (english[1] == "into" && way->second == "in")))
+            continue;
         std::optional<Meant> meant;
         if (vocabulary.knows(word))
             meant = Meant{word}; // a name or an English word
@@ -530,7 +622,10 @@ CzechReading readCommand(const std::vector<std::string>& words, std::size_t begi
         // The thing begins with the article put before it ("to", "ten").
         const std::size_t from =
             nounPhraseOpen && !afterAdjective ? english.size() - 1 : english.size();
-        if (meant->dative && english.back() != "to") english.push_back("to");
+        // "ukaž mapu Joeovi": to Joe; "poděkuj Joeovi": thank Joe.
+        const bool toWhom = kGivingVerbs.count(verbWord) || verbWord == "say" ||
+                            verbWord == "sell" || verbWord == "throw" || verbWord == "put";
+        if (meant->dative && toWhom && english.back() != "to") english.push_back("to");
         // English names a thing with its article: "TAKE THE SUITCASE".
         const std::string wordClass = lexicon.exactClass(meant->english);
         const bool adjective = equalsNoCase(wordClass, kClassAdjective);
@@ -552,6 +647,15 @@ CzechReading readCommand(const std::vector<std::string>& words, std::size_t begi
     }
     // "hledej pod stolem": English looks under a thing.
     if (english.size() > 1 && english[0] == "search" && english[1] == "under") english[0] = "look";
+    // "dej klobouk do kufru", "polož noviny na stůl": a thing given or laid
+    // somewhere is put there.
+    if ((verbWord == "give" || verbWord == "drop") && littleWordBetween)
+        for (std::size_t k = 2; k < english.size(); ++k)
+            if (english[k] == "into" || english[k] == "on" || english[k] == "in" ||
+                english[k] == "under" || english[k] == "behind") {
+                english[0] = "put";
+                break;
+            }
     // "dej jablko strážci", "dej Joeovi mapu": give the apple to the guard,
     // give the map to Joe.  The one given to is the person, or else the one
     // whose Czech says so while the other's does not.
