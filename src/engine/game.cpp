@@ -199,6 +199,7 @@ void Game::runTurn(std::string_view typedLine, bool logLine) {
             turn_.clause.record.clause = clause;
             if (learnerHelp_ && !answered)
                 helpNearMiss(clause, afterConjunction, firstClause ? &asked : nullptr);
+            if (learnerHelp_) notePersonSpokenTo();
             firstClause = false;
             if (englishNotUnderstood(turn_.clause.record.outcome)) ++turn_.clausesNotUnderstood;
             turn_.asked =
@@ -237,13 +238,13 @@ std::string Game::takeSentence() {
         // Only the words the rules would read are cut into sentences: a
         // pasted page of "q. q. q." makes at most as many turns as words.
         std::vector<std::string> sentences = splitSentences(help::withinRulesCaps(line));
-        if (sentences.size() < 2) return line;
+        if (sentences.size() < 2) return help::withoutAddress(line);
         turn_.pendingSentences.assign(sentences.begin() + 1, sentences.end());
-        return sentences.front();
+        return help::withoutAddress(sentences.front());
     }
     std::string sentence = std::move(turn_.pendingSentences.front());
     turn_.pendingSentences.erase(turn_.pendingSentences.begin());
-    return sentence;
+    return help::withoutAddress(sentence);
 }
 
 // The text after a conjunction of the typed line.

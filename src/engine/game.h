@@ -282,6 +282,10 @@ class Game {
     bool parseClause(const std::string& clause, bool afterConjunction);
     void helpNearMiss(const std::string& clause, bool afterConjunction, const ClauseRecord* asked);
     void teach();
+    // Notes the person the clause that ran named, if any.
+    void notePersonSpokenTo();
+    std::optional<std::string> whereTheThingIs(const std::string& be);
+    std::optional<std::string> wayToAPlaceNotVisited();
     const help::HelpVocabulary& helpVocabulary();
     // The learner help's reading before the rules (learner_help.h), and its
     // echo once the clause ran.
@@ -343,7 +347,11 @@ class Game {
     std::unique_ptr<help::HelpVocabulary> helpVocabulary_;
     std::shared_ptr<help::HelpWordsShelf> helpWords_;
     std::shared_ptr<const WordKnowledge> wordKnowledge_;
-    std::string unknownCzech_;       // the clause's Czech word without English
+    std::string unknownCzech_; // the clause's Czech word without English
+    // The person a clause that ran last named ("hello joe", "ask joe about
+    // the gang"): a question that names nobody goes to them.  A hint for
+    // the help only, kept out of the game's state.
+    int personSpokenTo_ = 0;
     std::deque<UndoStep> undoSteps_; // newest last, at most kUndoTurns
 };
 

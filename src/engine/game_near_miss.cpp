@@ -26,6 +26,15 @@ void Game::helpNearMiss(const std::string& clause, bool afterConjunction,
     const bool noScript =
         !turn_.clause.wordsNotUnderstood &&
         (first == ClauseOutcome::NoScript || first == ClauseOutcome::ThingNotHere);
+    // "ugh so hot", "yesss i got it": a remark, no command, read before any
+    // other reading (which would find "i" the inventory); after a command,
+    // a comment on it ("..., maybe it brings luck").
+    if (unknownCzech_.empty() && first != ClauseOutcome::Ran) {
+        if (auto remark = remarkReply(clause, afterConjunction)) {
+            turn_.replyText = std::move(*remark);
+            return;
+        }
+    }
     // A Czech word without English: the learner is asked for English.
     if (parser_.commandCode == kSilentCommandCode ||
         (!turn_.clause.wordsNotUnderstood && !noScript) || turn_.helpReadingsLeft <= 0 ||
@@ -37,6 +46,7 @@ void Game::helpNearMiss(const std::string& clause, bool afterConjunction,
     context.afterConjunction = afterConjunction;
     context.bySentence = turn_.helpSentencesLeft > 0;
     context.previousVerb = lowerCase(parser_.previousVerbPhrase);
+    context.personSpokenTo = personSpokenTo_;
     if (asked && !asked->clause.empty()) context.asked = asked;
     // A question a person asked ends the reply: '... What is the password?"'.
     const std::string& lastReply = world_.state.historyReplies[0];
@@ -79,6 +89,20 @@ void Game::helpNearMiss(const std::string& clause, bool afterConjunction,
         turn_.clause.record.clause = clause;
         return true;
     };
+    auto accept = [&](const NearMiss& miss, bool borrowed) {
+        const std::string shown =
+            borrowed ? parser.previousVerbPhrase + " " + miss.shown : miss.shown;
+        // A sentence read as it stands is echoed as itself.
+        if (!miss.shown.empty()) {
+            parser_.sentenceText = parser.sentenceText + understoodNote(shown);
+            turn_.clause.record.readAs = shown;
+        }
+        parser_.directSpeech = parser.directSpeech;
+        sentenceRead(miss);
+    };
+    // A reading understood but carried out by nothing ("take the gloves
+    // from the ground": "I can't.") is kept while a later one may run.
+    const NearMiss* understoodOnly = nullptr;
     for (const NearMiss& miss : misses) {
         if (turn_.helpReadingsLeft <= 0) break;
         bool borrowed = false;
@@ -90,16 +114,21 @@ void Game::helpNearMiss(const std::string& clause, bool afterConjunction,
         const ClauseOutcome outcome = turn_.clause.record.outcome;
         if (!turn_.clause.wordsNotUnderstood && outcome != ClauseOutcome::Ambiguous &&
             (!noScript || outcome == ClauseOutcome::Ran)) {
-            const std::string shown =
-                borrowed ? parser.previousVerbPhrase + " " + miss.shown : miss.shown;
-            // A sentence read as it stands is echoed as itself.
-            if (!miss.shown.empty()) {
-                parser_.sentenceText = parser.sentenceText + understoodNote(shown);
-                turn_.clause.record.readAs = shown;
+            if (outcome == ClauseOutcome::NoScript && !understoodOnly) {
+                understoodOnly = &miss;
+                undo();
+                continue;
             }
-            parser_.directSpeech = parser.directSpeech;
-            sentenceRead(miss);
+            accept(miss, borrowed);
             return; // the rules' reply to the reading stands
+        }
+        undo();
+    }
+    if (understoodOnly) {
+        bool borrowed = false;
+        if (run(*understoodOnly, borrowed)) {
+            accept(*understoodOnly, borrowed);
+            return;
         }
         undo();
     }
@@ -147,6 +176,18 @@ void Game::teach() {
     }
     if (auto reply = teachingReply(record, world_, turn_.room.panelText))
         turn_.replyText = std::move(*reply);
+}
+
+void Game::notePersonSpokenTo() {
+    if (turn_.clause.record.outcome != ClauseOutcome::Ran) return;
+    for (int k = 1; k <= std::min(parser_.objectCount, kMaxObjects); ++k) {
+        const int item = parser_.objectItems[k];
+        if (item > 0 && item < static_cast<int>(world_.itemWords.size()) &&
+            world_.itemWordsOf(item).isPerson()) {
+            personSpokenTo_ = item;
+            return;
+        }
+    }
 }
 
 const help::HelpVocabulary& Game::helpVocabulary() {

@@ -66,8 +66,16 @@ std::vector<NearMiss> nearMisses(std::string_view clause, const ClauseContext& c
     // "took the eagle", "am going back to the village": in the present.
     for (std::size_t k = 0, count = variants.size(); k < count; ++k)
         if (auto present = presentTense(variants[k], lexicon)) variants.push_back(*present);
+    // "wear the hat because of the sun": without the reason after it; the
+    // barest of the variants first, so that the echo reads "wear the hat".
+    for (std::size_t k = variants.size(); k-- > 0;)
+        if (auto bare = withoutTrailingAdjunct(variants[k])) variants.push_back(*bare);
     for (const auto& variant : variants) {
         const std::string clause = joinWords(variant);
+        // A whole sentence with a meaning of its own comes before the words
+        // as they stand, which the rules may read otherwise ("joe what is
+        // new" examines Joe).
+        sentenceMeaning({variant, context, world, lexicon, vocabulary}, readings);
         readings.push_back({clause, clause, {}});
         readingsOf({variant, context, world, lexicon, vocabulary}, readings);
     }

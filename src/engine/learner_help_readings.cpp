@@ -138,6 +138,12 @@ std::optional<NearMiss> directionAlone(const std::vector<std::string>& words,
         return NearMiss{clause, clause, {}};
     };
     if (words.size() == 1 && words[0] == "out") return go("out");
+    // "... and to the north to the lake": a way without its verb.
+    if (words.size() >= 2 && words[0] == "to") {
+        std::size_t at = 1;
+        if (words[at] == "the") ++at;
+        if (at < words.size() && isDirection(words[at])) return go(words[at]);
+    }
     // The words that may name the way: a lone word ("up", "est"), or the
     // words after a verb of moving.
     std::size_t from = 0;
@@ -172,7 +178,7 @@ std::optional<NearMiss> directionAlone(const std::vector<std::string>& words,
 std::optional<NearMiss> personAddressed(const std::vector<std::string>& words, const World& world,
                                         const Lexicon& lexicon) {
     std::size_t at = 0;
-    while (at < words.size() && isDeterminer(lexicon, words[at]))
+    while (at < words.size() && (isDeterminer(lexicon, words[at]) || kTitles.count(words[at])))
         ++at;
     if (at + 1 != words.size()) return std::nullopt;
     if (personNamed(world, lexicon, words[at]) == 0) return std::nullopt;
@@ -188,7 +194,7 @@ std::optional<NearMiss> personAddressed(const std::vector<std::string>& words, c
 std::optional<NearMiss> questionToAPerson(const std::vector<std::string>& words, const World& world,
                                           const Lexicon& lexicon) {
     std::size_t at = 0;
-    while (at < words.size() && isDeterminer(lexicon, words[at]))
+    while (at < words.size() && (isDeterminer(lexicon, words[at]) || kTitles.count(words[at])))
         ++at;
     if (at + 2 >= words.size() || personNamed(world, lexicon, words[at]) == 0) return std::nullopt;
     const std::string& asking = words[at + 1];
@@ -201,18 +207,116 @@ std::optional<NearMiss> questionToAPerson(const std::vector<std::string>& words,
     return std::nullopt;
 }
 
+// A greeting with a person's name before or after it ("hey joe whats
+// up", "how are you sheriff", "hello sheriff can i help you") -> "talk to
+// joe".
+std::optional<NearMiss> greetingToAPerson(const std::vector<std::string>& words, const World& world,
+                                          const Lexicon& lexicon) {
+    if (words.size() < 2) return std::nullopt;
+    auto greets = [](const std::vector<std::string>& rest) {
+        if (rest.empty()) return true;
+        const auto meant = kSentencesMeaning.find(joinWords(rest));
+        return meant != kSentencesMeaning.end() && meant->second == kGreeting;
+    };
+    auto talkTo = [&](std::size_t at) {
+        const std::vector<std::string> person(words.begin() + static_cast<long>(at),
+                                              words.begin() + static_cast<long>(at) + 1);
+        NearMiss miss;
+        miss.clause = "talk to " + joinWords(person);
+        miss.shown = "talk to " + readBack(world, lexicon, person);
+        return miss;
+    };
+    std::size_t at = 0;
+    if (kGreetingWords.count(words[0])) ++at;
+    if (at < words.size() && personNamed(world, lexicon, words[at]) != 0 &&
+        (at > 0 || words.size() > 1) &&
+        greets(std::vector<std::string>(words.begin() + static_cast<long>(at) + 1, words.end())))
+        return talkTo(at);
+    if (personNamed(world, lexicon, words.back()) != 0 &&
+        greets(std::vector<std::string>(words.begin(), words.end() - 1)))
+        return talkTo(words.size() - 1);
+    return std::nullopt;
+}
+
+// The person a sentence without a name is said to: the one person here,
+// or of several the one the player spoke to last; 0 when that is unclear.
+int personToTalkTo(const World& world, int spokenTo) {
+    const std::vector<int> people = peopleHere(world);
+    if (people.size() == 1) return people.front();
+    if (std::find(people.begin(), people.end(), spokenTo) != people.end()) return spokenTo;
+    return 0;
+}
+
+// A statement to a person ("hello chief, I have your eagle", "I found a
+// note", "I am Jitka"): a greeting and a name before it name the person,
+// else it is said to the person here.  An introduction greets; a thing
+// found is given back when it is "your" thing, else shown.
+std::optional<NearMiss> statementToAPerson(const std::vector<std::string>& typed,
+                                           const World& world, const Lexicon& lexicon,
+                                           int spokenTo) {
+    std::vector<std::string> words = typed;
+    int person = 0;
+    std::string personWord;
+    std::size_t at = 0;
+    if (at < words.size() && kGreetingWords.count(words[at])) ++at;
+    if (at + 1 < words.size() && personNamed(world, lexicon, words[at]) != 0) {
+        person = personNamed(world, lexicon, words[at]);
+        personWord = words[at];
+        ++at;
+    }
+    words.erase(words.begin(), words.begin() + static_cast<long>(at));
+    if (words.empty()) return std::nullopt;
+    if (person == 0) {
+        person = personToTalkTo(world, spokenTo);
+        if (person == 0) return std::nullopt;
+        personWord = firstNoun(world, person);
+        if (personWord.empty()) return std::nullopt;
+    }
+    const std::vector<std::string> personWords = {personWord};
+    // "I am Jitka", "my name is Jitka": a name the game does not know.
+    for (const std::vector<std::string>& intro : kIntroductions) {
+        if (words.size() != intro.size() + 1 ||
+            !std::equal(intro.begin(), intro.end(), words.begin()))
+            continue;
+        if (!lexicon.exactClass(words.back()).empty()) return std::nullopt;
+        NearMiss miss;
+        miss.clause = "talk to " + personWord;
+        miss.shown = "talk to " + readBack(world, lexicon, personWords);
+        return miss;
+    }
+    if (words[0] == "i") words.erase(words.begin());
+    // "have your eagle", "found a note", "have brought your eagle back".
+    std::size_t verb = 0;
+    if (words.size() > 2 && kHaveForms.count(words[0]) && kFoundVerbs.count(words[1])) verb = 1;
+    if (verb + 1 >= words.size() || !kFoundVerbs.count(words[verb])) return std::nullopt;
+    std::size_t end = words.size();
+    while (end > verb + 1 && (words[end - 1] == "back" || words[end - 1] == "here" ||
+                              words[end - 1] == "for" || words[end - 1] == "you"))
+        --end;
+    std::vector<std::string> thing(words.begin() + static_cast<long>(verb) + 1,
+                                   words.begin() + static_cast<long>(end));
+    const bool yours = !thing.empty() && (thing[0] == "your" || thing[0] == "ur");
+    // "your eagle", "a note": the thing the person is given or shown.
+    if (!thing.empty() && (yours || thing[0] == "a" || thing[0] == "an")) thing[0] = "the";
+    if (thing.empty() || !lexicon.canonicalForm(thing.back(), kClassNoun)) return std::nullopt;
+    return giveTo(yours ? "give" : "show", thing, personWords, world, lexicon);
+}
+
 // A question to the one person here, without the name ("what happened to
 // the eagle" to Joe) -> "ask joe about eagle".
+// Of several people here, the one the player spoke to last ("Hello Joe,
+// can you tell me where the sheriff is?").
 std::optional<NearMiss> questionToThePersonHere(const std::vector<std::string>& words,
-                                                const World& world, const Lexicon& lexicon) {
+                                                const World& world, const Lexicon& lexicon,
+                                                int spokenTo) {
     if (words.size() < 3 || !kQuestionStarts.count(words[0])) return std::nullopt;
-    const std::vector<int> people = peopleHere(world);
-    if (people.size() != 1) return std::nullopt;
-    const std::string person = firstNoun(world, people.front());
+    const int asked = personToTalkTo(world, spokenTo);
+    if (asked == 0) return std::nullopt;
+    const std::string person = firstNoun(world, asked);
     if (person.empty()) return std::nullopt;
     for (std::size_t topic = words.size(); topic-- > 1;) {
         if (!lexicon.canonicalForm(words[topic], kClassNoun)) continue;
-        if (personNamed(world, lexicon, words[topic]) == people.front()) return std::nullopt;
+        if (personNamed(world, lexicon, words[topic]) == asked) return std::nullopt;
         const std::string clause = "ask " + person + " about " + words[topic];
         return NearMiss{clause, clause, {}};
     }
@@ -449,6 +553,10 @@ void everydayShapes(const std::vector<std::string>& words, const World& world,
                        });
     if (named && equalsNoCase(lexicon.exactClass(words.back()), kClassNoun))
         reading("examine " + joinWords(words));
+    // "speak with Old Pete", "talk with joe" -> "talk to ...".
+    if (n >= 3 && (words[0] == "speak" || words[0] == "talk" || words[0] == "chat") &&
+        (words[1] == "with" || words[1] == "to"))
+        reading("talk to " + joinWords(words, 2));
     // "look on the map" -> "look at the map".
     if (n >= 3 && words[0] == "look" && (words[1] == "on" || words[1] == "to"))
         reading("look at " + joinWords(words, 2));
@@ -642,6 +750,17 @@ void personForPronounReadings(const ReadingInput& in, std::vector<NearMiss>& out
     everydayShapes(*named, in.world, in.lexicon, out);
 }
 
+} // namespace
+
+void sentenceMeaning(const ReadingInput& in, std::vector<NearMiss>& out) {
+    if (const auto meant = kSentencesMeaning.find(joinWords(in.words));
+        meant != kSentencesMeaning.end())
+        out.push_back({meant->second, meant->second, {}});
+    add(out, greetingToAPerson(in.words, in.world, in.lexicon));
+}
+
+namespace {
+
 // The order the readings are tried in: an answer to the game's own
 // question first, then a whole sentence with a meaning of its own, spelling
 // next, then the shapes of sentences, the most particular first; a question
@@ -652,14 +771,9 @@ const std::vector<NamedReading> kReadings = {
          for (NearMiss& miss : answerToTheGame(in.words, in.context.asked, in.world, in.lexicon))
              out.push_back(std::move(miss));
      }},
-    {"a whole sentence with a meaning of its own",
-     [](const ReadingInput& in, std::vector<NearMiss>& out) {
-         // "what is this place" -> "look": before spelling, which would
-         // take "room" of "search the room" for a slip.
-         if (const auto meant = kSentencesMeaning.find(joinWords(in.words));
-             meant != kSentencesMeaning.end())
-             out.push_back({meant->second, meant->second, {}});
-     }},
+    // "what is this place" -> "look": before spelling, which would take
+    // "room" of "search the room" for a slip.
+    {"a whole sentence with a meaning of its own", sentenceMeaning},
     {"a spelling slip",
      [](const ReadingInput& in, std::vector<NearMiss>& out) {
          add(out, correctLetters(in.words, in.vocabulary));
@@ -714,7 +828,12 @@ const std::vector<NamedReading> kReadings = {
      }},
     {"a question to the one person here",
      [](const ReadingInput& in, std::vector<NearMiss>& out) {
-         add(out, questionToThePersonHere(in.words, in.world, in.lexicon));
+         add(out,
+             questionToThePersonHere(in.words, in.world, in.lexicon, in.context.personSpokenTo));
+     }},
+    {"a statement to a person",
+     [](const ReadingInput& in, std::vector<NearMiss>& out) {
+         add(out, statementToAPerson(in.words, in.world, in.lexicon, in.context.personSpokenTo));
      }},
     {"a question about a thing",
      [](const ReadingInput& in, std::vector<NearMiss>& out) {

@@ -34,6 +34,11 @@ struct NamedReading {
 // The readings in the order they are tried.
 const std::vector<NamedReading>& readings();
 
+// The reading "a whole sentence with a meaning of its own" alone ("what is
+// this place" -> "look", "hey joe whats up" -> "talk to joe"), which is
+// tried before the words as they stand as well.
+void sentenceMeaning(const ReadingInput& in, std::vector<NearMiss>& out);
+
 // Every reading of the sentence, in the table's order.
 void readingsOf(const ReadingInput& in, std::vector<NearMiss>& out);
 

@@ -123,9 +123,60 @@ std::optional<std::vector<std::string>> withoutChat(const std::vector<std::strin
     while (to > from && kChatWords.count(words[to - 1]))
         --to;
     if (from == 0 && to == words.size()) return std::nullopt;
-    if (from == to) return std::nullopt; // talk alone: no command in it
+    // Talk alone, or with "please" only ("excuse me please"): no command in it.
+    if (from == to || (to == from + 1 && words[from] == "please")) return std::nullopt;
     return std::vector<std::string>(words.begin() + static_cast<long>(from),
                                     words.begin() + static_cast<long>(to));
+}
+
+std::optional<std::vector<std::string>>
+withoutTrailingAdjunct(const std::vector<std::string>& words) {
+    for (std::size_t at = 2; at < words.size(); ++at) {
+        for (const std::vector<std::string>& adjunct : kTrailingAdjuncts) {
+            // "because ..." takes the rest of the sentence with it; the
+            // others end it.
+            const bool reason = adjunct.size() == 1;
+            if (!reason && at + adjunct.size() != words.size()) continue;
+            if (at + adjunct.size() > words.size() ||
+                !std::equal(adjunct.begin(), adjunct.end(), words.begin() + static_cast<long>(at)))
+                continue;
+            return std::vector<std::string>(words.begin(), words.begin() + static_cast<long>(at));
+        }
+    }
+    return std::nullopt;
+}
+
+std::string withoutAddress(const std::string& sentence) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = sentence.find(',', start);
+        parts.push_back(sentence.substr(start, comma == std::string::npos ? comma : comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    if (parts.size() < 2) return sentence;
+    auto addressOnly = [](const std::string& part) {
+        const std::vector<std::string> words = splitClause(part);
+        return !words.empty() && std::all_of(words.begin(), words.end(), [](const auto& word) {
+            return kAddressWords.count(word) > 0;
+        });
+    };
+    std::size_t from = 0, to = parts.size();
+    while (from < to && addressOnly(parts[from]))
+        ++from;
+    while (to > from && addressOnly(parts[to - 1]))
+        --to;
+    if (from == to || (from == 0 && to == parts.size())) return sentence;
+    std::string out;
+    for (std::size_t at = from; at < to; ++at)
+        out += (at > from ? "," : "") + parts[at];
+    // A sentence's end stays with it ("..., sir?").
+    const std::size_t end = sentence.find_last_not_of(" \t");
+    if (to < parts.size() && end != std::string::npos &&
+        (sentence[end] == '?' || sentence[end] == '!' || sentence[end] == '.'))
+        out += sentence[end];
+    return std::string(trim(out));
 }
 
 std::optional<std::vector<std::string>> presentTense(const std::vector<std::string>& words,

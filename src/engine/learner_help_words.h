@@ -41,6 +41,19 @@ std::optional<std::vector<std::string>> withoutChat(const std::vector<std::strin
 std::optional<std::vector<std::string>> presentTense(const std::vector<std::string>& words,
                                                      const Lexicon& lexicon);
 
+// The command without the reason or the place learners add at its end
+// ("wear the hat because of the sun", "give the feather to the chief as a
+// present" -> "wear the hat", "give the feather to the chief"); nothing
+// when there is none.  At least a verb and a word stay.
+std::optional<std::vector<std::string>>
+withoutTrailingAdjunct(const std::vector<std::string>& words);
+
+// The sentence without the words that only address the listener, set off by
+// a comma ("madam, how much is the rope", "thank you very much, sir" ->
+// "how much is the rope", "thank you very much"); as it is when nothing else
+// would be left.
+std::string withoutAddress(const std::string& sentence);
+
 bool isDeterminer(const Lexicon& lexicon, const std::string& word);
 bool hasVerb(const std::vector<std::string>& words, const Lexicon& lexicon);
 // True when `typed` is `word` with one letter changed, missing or extra, or

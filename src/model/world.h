@@ -12,8 +12,10 @@
 
 #include <array>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qb {
@@ -67,30 +69,59 @@ struct GameState {
     bool operator==(const GameState&) const = default;
 };
 
-// A table that never changes once made, shared by every copy of the world
-// that holds it (a game takes a copy of the loaded world; tools and tests
-// keep several), so that copying a world does not copy its scripts.  It
-// reads like a const std::vector; a new table is made by assigning one.
+// A table shared by every copy of the world that holds it (a game takes a
+// copy of the loaded world; tools and tests keep several), so that copying
+// a world copies none of its records.  It reads like a const std::vector.
+// Changing it (the loader and tests that put a world together) first gives
+// this copy a table of its own, so the copies it was shared with keep theirs.
 template <class T> class SharedTable {
   public:
+    using const_iterator = typename std::vector<T>::const_iterator;
+
     SharedTable() = default;
     SharedTable(std::vector<T> rows) // NOLINT: made from a vector on purpose
-        : rows_(std::make_shared<const std::vector<T>>(std::move(rows))) {}
+        : rows_(std::make_shared<std::vector<T>>(std::move(rows))) {}
+    SharedTable(std::initializer_list<T> rows) : SharedTable(std::vector<T>(rows)) {}
 
     const std::vector<T>& rows() const { return rows_ ? *rows_ : none(); }
     operator const std::vector<T>&() const { return rows(); } // NOLINT
     std::size_t size() const { return rows().size(); }
     bool empty() const { return rows().empty(); }
     const T& operator[](std::size_t i) const { return rows()[i]; }
-    auto begin() const { return rows().begin(); }
-    auto end() const { return rows().end(); }
+    const T& at(std::size_t i) const { return rows().at(i); }
+    const T& front() const { return rows().front(); }
+    const T& back() const { return rows().back(); }
+    const_iterator begin() const { return rows().begin(); }
+    const_iterator end() const { return rows().end(); }
+
+    void push_back(T row) { own().push_back(std::move(row)); }
+    template <class... Args> T& emplace_back(Args&&... args) {
+        return own().emplace_back(std::forward<Args>(args)...);
+    }
+    void assign(std::size_t count, const T& row) { own().assign(count, row); }
+    void insert(const_iterator at, T row) {
+        const auto index = at - begin();
+        std::vector<T>& mine = own();
+        mine.insert(mine.begin() + index, std::move(row));
+    }
+    void clear() { rows_.reset(); }
+
+    bool operator==(const SharedTable& other) const { return rows() == other.rows(); }
+    bool operator==(const std::vector<T>& other) const { return rows() == other; }
 
   private:
     static const std::vector<T>& none() {
         static const std::vector<T> rows;
         return rows;
     }
-    std::shared_ptr<const std::vector<T>> rows_;
+    std::vector<T>& own() {
+        if (!rows_)
+            rows_ = std::make_shared<std::vector<T>>();
+        else if (rows_.use_count() > 1)
+            rows_ = std::make_shared<std::vector<T>>(*rows_);
+        return *rows_;
+    }
+    std::shared_ptr<std::vector<T>> rows_;
 };
 
 struct World {
@@ -99,30 +130,30 @@ struct World {
     std::filesystem::path root;
 
     // itemRecords[0] is empty; item n is itemRecords[n] (n <= itemCount).
-    std::vector<std::string> itemRecords;
+    SharedTable<std::string> itemRecords;
     // The words of each item record (nouns, adjectives, person, two-noun
     // marker), decoded with the tables below: itemWords[n] belongs to
     // itemRecords[n].
-    std::vector<ItemWords> itemWords;
+    SharedTable<ItemWords> itemWords;
     // Room n is roomRecords[n - 1].
-    std::vector<std::string> roomRecords;
-    std::vector<std::string> commandLines;
-    std::vector<std::string> beforeLines;
-    std::vector<std::string> wordTable;
-    std::vector<std::string> verbTable;
+    SharedTable<std::string> roomRecords;
+    SharedTable<std::string> commandLines;
+    SharedTable<std::string> beforeLines;
+    SharedTable<std::string> wordTable;
+    SharedTable<std::string> verbTable;
 
     // The tables above decoded once, at load (decodeRecords, world_loader.h):
     // the turn reads these.  items[n] belongs to itemRecords[n].
-    std::vector<Item> items;
+    SharedTable<Item> items;
     SharedTable<CommandLine> commands;
     SharedTable<BeforeLine> befores;
-    std::vector<Room> rooms; // rooms[n - 1] belongs to roomRecords[n - 1]
+    SharedTable<Room> rooms; // rooms[n - 1] belongs to roomRecords[n - 1]
     // The command lines a command can match (model/command_index.h).
     CommandIndex commandIndex;
 
     // The words of "otherword.dat" as its fields read (scenery the texts
     // mention), read once by loadWorld; empty when the file is missing.
-    std::vector<std::string> otherWords;
+    SharedTable<std::string> otherWords;
 
     GameState state;
     std::array<int, kItemCells> itemHidden{};

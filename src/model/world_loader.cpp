@@ -174,12 +174,14 @@ World withSavedGame(World world) {
 }
 
 void decodeRecords(World& world) {
-    world.itemWords.clear();
-    for (const std::string& record : world.itemRecords)
-        world.itemWords.push_back(decodeItemWords(record));
-    world.items.clear();
-    for (const std::string& record : world.itemRecords)
-        world.items.push_back(decodeItem(record));
+    std::vector<ItemWords> itemWords;
+    std::vector<Item> items;
+    itemWords.reserve(world.itemRecords.size());
+    items.reserve(world.itemRecords.size());
+    for (const std::string& record : world.itemRecords) {
+        itemWords.push_back(decodeItemWords(record));
+        items.push_back(decodeItem(record));
+    }
     std::vector<CommandLine> commands;
     commands.reserve(world.commandLines.size());
     for (const std::string& line : world.commandLines)
@@ -188,9 +190,13 @@ void decodeRecords(World& world) {
     befores.reserve(world.beforeLines.size());
     for (const std::string& line : world.beforeLines)
         befores.push_back(decodeBeforeLine(line));
-    world.rooms.clear();
+    std::vector<Room> rooms;
+    rooms.reserve(world.roomRecords.size());
     for (const std::string& record : world.roomRecords)
-        world.rooms.push_back(decodeRoom(record));
+        rooms.push_back(decodeRoom(record));
+    world.itemWords = std::move(itemWords);
+    world.items = std::move(items);
+    world.rooms = std::move(rooms);
     world.commandIndex = CommandIndex(commands);
     world.commands = std::move(commands);
     world.befores = std::move(befores);

@@ -227,6 +227,20 @@ const Case kCases[] = {
      "ask joe about sheriff",
      "ask joe about sheriff"},
     {"WhatIsThisPlace", {}, "what is this place", "look", "look"},
+    // Round-five shapes: a reason or a place said after the command, a
+    // greeting with a name, a thing taken from the ground.
+    {"AReasonAfterTheCommand",
+     {"open suitcase", "take hat"},
+     "I must put on the hat because of the sun",
+     "put on the hat",
+     "put on the hat"},
+    {"TakenFromTheGround",
+     {"open suitcase"},
+     "I am going to take the gloves from the ground",
+     "take the gloves",
+     "take the gloves"},
+    {"GreetingWithAName", {"east", "north"}, "hey joe whats up", "talk to joe", "talk to joe"},
+    {"InventoryInASentence", {"east", "south"}, "what I have in my bag", "inventory", "inventory"},
     // Round-two shapes: Czech prepositions, a number in a sentence, a real
     // word for a verb, talk around a command, "have" with a past form.
     {"LookTo", {}, "look to the suitcase", "look at the suitcase", "look at the suitcase"},
@@ -339,7 +353,7 @@ const Case kCases[] = {
      "wheres the newspaper",
      "where is the newspaper",
      "where is the newspaper"},
-    {"ItIsWithNobodyToHearIt", {}, "it's dark", nullptr, nullptr},
+    {"ItIsWithNobodyToHearIt", {}, "it's red coyote", nullptr, nullptr},
     // Everyday shapes of commands.
     {"GoToAPlaceWithoutTo", {"east"}, "go saloon", "go to saloon", "go to saloon"},
     {"DirectionThenPlace", {"east"}, "north to the saloon", "go north", "go north"},
@@ -507,11 +521,19 @@ TEST(TeachingReplies, EachKindWithTheHelpOnAndOff) {
          "I know the word \"gold\", but I can't see any gold here."},
         {"world",
          {},
-         "where is the sheriff",
+         "examine the sheriff",
          O::ThingNotHere,
          "sheriff",
          "I don't know what you're talking about.",
          "I know the word \"sheriff\", but I can't see any sheriff here."},
+        // A remark, no command: a friendly word back.
+        {"world",
+         {},
+         "ugh so hot",
+         O::UnknownWord,
+         "ugh",
+         "Sorry, I don't understand that. Maybe if you try different words...",
+         "OK. What do you want to do now?"},
         // "a silver dollar" is met as "money": no "a money".
         {"world",
          {},

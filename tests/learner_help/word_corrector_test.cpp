@@ -181,7 +181,9 @@ TEST(WordCorrector, DecidesANearTieByTheWordAfter) {
         const auto result = vocabulary.correctInClause(words, 0);
         ASSERT_TRUE(result);
         EXPECT_EQ(result->sure, meant != nullptr) << result->word;
-        if (meant) EXPECT_EQ(result->word, meant);
+        if (meant) {
+            EXPECT_EQ(result->word, meant);
+        }
     }
 }
 
@@ -192,9 +194,8 @@ struct Figures {
     std::string others; // suggested (?) and left alone (-)
 };
 
-// "typed meant first|later" lines.  Of a list nobody may look into
-// (`seen` false) only the figures are kept: no slip is named.
-Figures measure(const fs::path& list, const qb::help::HelpVocabulary& vocabulary, bool seen) {
+// "typed meant first|later" lines.
+Figures measure(const fs::path& list, const qb::help::HelpVocabulary& vocabulary, bool quiet) {
     Figures f;
     std::ifstream in(list);
     std::string line;
@@ -204,10 +205,11 @@ Figures measure(const fs::path& list, const qb::help::HelpVocabulary& vocabulary
         std::string typed, meant, place;
         fields >> typed >> meant >> place;
         typed = qb::lowerCase(qb::fromUtf8(typed));
+        // A list kept unseen names no item even when one is wrong.
         EXPECT_FALSE(vocabulary.knows(typed))
-            << (seen ? typed : "a slip") << " is a word of the world";
+            << (quiet ? "a slip" : typed) << " is a word of the world";
         EXPECT_TRUE(vocabulary.knows(meant))
-            << (seen ? meant : "a word meant") << " is no word of the world";
+            << (quiet ? "a word meant" : meant) << " is no word of the world";
         const auto result = vocabulary.correct(typed, place == "first");
         if (!result) {
             ++f.none;
@@ -224,16 +226,19 @@ Figures measure(const fs::path& list, const qb::help::HelpVocabulary& vocabulary
             f.wrongOnes += " " + qb::toUtf8(typed) + "->" + result->word;
         }
     }
-    if (!seen) f.wrongOnes = f.others = "";
+    if (quiet) f.wrongOnes = f.others = "";
     return f;
 }
 
-void report(const char* name, const Figures& f) {
+void report(const char* name, const Figures& f, bool quiet) {
     const double n = f.total();
     std::printf("%s: %d slips, %d right (%.1f %%), %d wrong (%.1f %%), %d suggested, %d left "
                 "alone;%s\n",
                 name, f.total(), f.right, 100 * f.right / n, f.wrong, 100 * f.wrong / n,
-                f.suggested, f.none, f.wrongOnes.c_str());
+                f.suggested, f.none,
+                quiet                 ? ""
+                : f.wrongOnes.empty() ? " no wrong ones"
+                                      : f.wrongOnes.c_str());
 }
 
 // The precision on learners' misspellings: at least 90 % corrected to the
@@ -251,15 +256,21 @@ TEST(WordCorrector, PrecisionOnLearnersMisspellings) {
     const fs::path here = fs::path(QUILLBROOK_SOURCE_DIR) / "tests" / "learner_help";
     for (const auto& [with, knowledge] : knowledges) {
         const qb::help::HelpVocabulary vocabulary(demo().world, demo().lexicon, *knowledge);
-        for (const char* list : {"slips_tuning.txt", "slips_held_out.txt"}) {
-            const Figures f = measure(here / list, vocabulary, true);
-            report((std::string(list) + " " + with).c_str(), f);
+        for (const char* list : {"slips_tuning.txt", "slips_held_out.txt", "slips_fresh.txt"}) {
+            // The fresh list is a measure only: written by someone who had
+            // seen neither the corrector nor the other lists, its items are
+            // never printed, and its figures are floors below what it
+            // first showed.
+            const bool fresh = std::string(list) == "slips_fresh.txt";
+            const Figures f = measure(here / list, vocabulary, fresh);
+            report((std::string(list) + " " + with).c_str(), f, fresh);
             // QUILLBROOK_SLIPS_VERBOSE=1: the slips not corrected, too.
-            if (std::getenv("QUILLBROOK_SLIPS_VERBOSE"))
+            if (std::getenv("QUILLBROOK_SLIPS_VERBOSE") && !fresh)
                 std::printf("  not corrected:%s\n", f.others.c_str());
             ASSERT_GE(f.total(), 200);
-            EXPECT_GE(f.right, 0.90 * f.total()) << list << " " << with;
-            EXPECT_LE(f.wrong, 0.02 * f.total()) << list << " " << with << ":" << f.wrongOnes;
+            EXPECT_GE(f.right, (fresh ? 0.80 : 0.90) * f.total()) << list << " " << with;
+            EXPECT_LE(f.wrong, (fresh ? 0.05 : 0.02) * f.total())
+                << list << " " << with << (fresh ? "" : ":" + f.wrongOnes);
         }
     }
 }
