@@ -6,6 +6,7 @@
 #include "engine/learner_help_phrases.h"
 #include "engine/learner_help_vocabulary.h"
 #include "engine/learner_help_words.h"
+#include "language/noun_phrases.h"
 #include "language/parser_state.h"
 
 #include <algorithm>
@@ -516,10 +517,24 @@ bool standsForAThing(const std::vector<std::string>& words, std::size_t at, std:
     return last || kLittleWords.count(withoutAccents(words[at + 1])) > 0;
 }
 
+// The person of the world, here or elsewhere, a noun names ("Joe", "the
+// guard"), or 0.
+int personOfWorld(const World& world, const Lexicon& lexicon, const std::string& word) {
+    const std::optional<std::string> noun = canonicalNoun(lexicon, word);
+    if (!noun) return 0;
+    const int count =
+        std::min<int>(world.state.itemCount, static_cast<int>(world.itemRecords.size()) - 1);
+    for (int item = kFirstInventoryItem; item <= count; ++item) {
+        const ItemWords& words = world.itemWordsOf(item);
+        if (words.isPerson() && words.answersToNoun(*noun)) return item;
+    }
+    return 0;
+}
+
 // The endings of the case that names whom a thing is given ("strážci",
-// "Joeovi", "kovbojovi", "šerifu").
+// "Joeovi", "kovbojovi"; "šerifu" is the accusative's "mapu" as well).
 bool datives(std::string_view ending) {
-    return ending == "ovi" || ending == "i" || ending == "u" || ending == "e";
+    return ending == "ovi" || ending == "i";
 }
 
 // One command in Czech, its words from `begin` to `end`.
@@ -615,7 +630,12 @@ CzechReading readCommand(const std::vector<std::string>& words, std::size_t begi
         else
             meant = wordInEnglish(word, vocabulary, false);
         if (!meant) return CzechReading{{}, word};
-        const bool person = personNamed(world, lexicon, meant->english) > 0;
+        const int personItem = personOfWorld(world, lexicon, meant->english);
+        const bool person = personItem > 0;
+        // A person is named with "the" as the world names them: "the
+        // guard", but "Joe".
+        const bool byName =
+            person && !startsWithNoCase(world.item(personItem).names.definiteName, "the ");
         // "starou mapu": one thing of two words.
         const bool continues =
             afterAdjective && !named.empty() && named.back().to == english.size();
@@ -630,7 +650,7 @@ CzechReading readCommand(const std::vector<std::string>& words, std::size_t begi
         const std::string wordClass = lexicon.exactClass(meant->english);
         const bool adjective = equalsNoCase(wordClass, kClassAdjective);
         const bool thing = equalsNoCase(wordClass, kClassNoun) || adjective;
-        if (thing && meant->translated && !nounPhraseOpen && !person &&
+        if (thing && meant->translated && !nounPhraseOpen && !byName &&
             !isDeterminer(lexicon, english.back()))
             english.push_back("the");
         english.push_back(meant->english);

@@ -119,6 +119,7 @@ TEST(CzechReading, LinesInCzechRunTheirEnglish) {
         {{"open suitcase"}, "seber to", "take it", nullptr},
         {{"examine suitcase"}, "otevři ho", "open it", nullptr},
         {inTheSaloon, "dej Joeovi mapu", "give map to joe", nullptr},
+        {{}, "dej Joeovi mapu", "give map to joe", nullptr}, // not spelt as English
         {{}, "jdi dovnitř", "go in", nullptr},
         {{}, "ven", "go out", nullptr},
         {{}, "podívej se na mapu", "look at map", nullptr},
