@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <unordered_map>
+#include <utility>
 
 namespace qb::help {
 namespace {
@@ -538,17 +539,19 @@ bool datives(std::string_view ending) {
 }
 
 // One command in Czech, its words from `begin` to `end`.
+// `verb`: the English of its first word, where the caller looked it up.
 CzechReading readCommand(const std::vector<std::string>& words, std::size_t begin, std::size_t end,
                          const HelpVocabulary& vocabulary, const World& world,
-                         const Lexicon& lexicon) {
+                         const Lexicon& lexicon, std::optional<std::string> verb = std::nullopt) {
     const std::string first = words[begin];
     const std::string firstPlain = withoutAccents(first);
-    std::optional<std::string> verb;
     std::size_t rest = begin + 1;
     const std::string second = begin + 1 < end ? withoutAccents(words[begin + 1]) : "";
     // "kde je šerif": where is the sheriff; "co je v kufru": a look in it.
-    if (firstPlain == "kde" && begin + 2 < end &&
-        (second == "je" || second == "jsou" || second == "najdu" || second == "bydli")) {
+    if (verb) {
+        // looked up already
+    } else if (firstPlain == "kde" && begin + 2 < end &&
+               (second == "je" || second == "jsou" || second == "najdu" || second == "bydli")) {
         verb = "where is";
         rest = begin + 2;
     } else if (firstPlain == "co" && begin + 2 < end && (second == "je" || second == "jsou")) {
@@ -717,6 +720,7 @@ std::optional<CzechReading> readCzech(const std::vector<std::string>& words,
     const bool tabled = kVerbs.count(firstPlain) || kDirectionsCz.count(firstPlain);
     std::size_t begin = 0;
     std::vector<std::string> english;
+    std::optional<std::string> firstVerb;
     if (vocabulary.knows(first) ||
         (!tabled && !hasCzechLetters(first) && vocabulary.isEnglish(first))) {
         // An English first word makes an English line ("take klobouk" is
@@ -737,8 +741,9 @@ std::optional<CzechReading> readCzech(const std::vector<std::string>& words,
         const std::string second = words.size() > 2 ? withoutAccents(words[1]) : "";
         const bool question =
             (firstPlain == "kde" || firstPlain == "co") && (second == "je" || second == "jsou");
-        const bool command = question || wordInEnglish(first, vocabulary, true).has_value();
-        if (!command && !hasCzechLetters(line)) return std::nullopt;
+        if (!question)
+            if (auto meant = wordInEnglish(first, vocabulary, true)) firstVerb = meant->english;
+        if (!question && !firstVerb && !hasCzechLetters(line)) return std::nullopt;
     }
     while (begin < words.size()) {
         // "a", "a pak" between two commands: and.
@@ -746,7 +751,9 @@ std::optional<CzechReading> readCzech(const std::vector<std::string>& words,
             ++begin;
         if (begin == words.size()) break;
         const std::size_t end = nextCommand(words, begin + 1);
-        const CzechReading command = readCommand(words, begin, end, vocabulary, world, lexicon);
+        const CzechReading command =
+            readCommand(words, begin, end, vocabulary, world, lexicon,
+                        begin == 0 ? std::exchange(firstVerb, std::nullopt) : std::nullopt);
         if (!command.unknownWord.empty()) return command;
         if (!english.empty()) english.push_back("and");
         english.push_back(command.english);

@@ -156,7 +156,7 @@ constexpr double kSilentE = 0.4;  // the final e left out
 constexpr double kSwapped = 0.6;
 constexpr double kFirstLetter = 0.3;   // a slip seldom touches the first letter
 constexpr double kNotAVerbFirst = 0.3; // a clause begins with its verb
-constexpr double kClearlyNearer = 0.3;
+constexpr double kClearlyNearer = WordCorrector::kClearMargin;
 constexpr double kFarMargin = 0.3;
 constexpr double kTwiceAtLeast = 0.25;
 constexpr std::size_t kLongest = 24;
@@ -334,9 +334,9 @@ WordCorrector::WordCorrector(std::vector<Candidate> candidates) {
     }
 }
 
-std::optional<WordCorrector::Result> WordCorrector::correct(std::string_view typed,
-                                                            bool clauseStart) const {
-    const double limit = reach(typed.size());
+std::optional<WordCorrector::Result>
+WordCorrector::correct(std::string_view typed, bool clauseStart, double farthest) const {
+    const double limit = std::min(reach(typed.size()), farthest);
     if (limit <= 0 || typed.size() > kLongest) return std::nullopt;
     const TypedWord prepared(typed);
     struct Scored {
