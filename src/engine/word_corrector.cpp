@@ -50,7 +50,7 @@ constexpr SoundSpelling kSoundSpellings[] = {
     {"o", "a", 0.5},
     {"o", "al", 0.4},
     {"u", "o", 0.5},
-    {"a", "u", 0.5},
+    {"a", "u", 0.4},
     {"a", "ou", 0.4},
     {"e", "a", 0.5},
     {"e", "ea", 0.5},
@@ -66,6 +66,7 @@ constexpr SoundSpelling kSoundSpellings[] = {
     {"yu", "u", 0.3},
     {"u", "oo", 0.2},
     {"u", "ou", 0.4},
+    {"u", "oe", 0.4},
     {"er", "ir", 0.5},
     {"er", "ur", 0.5},
     {"er", "re", 0.3},
@@ -87,7 +88,7 @@ constexpr SoundSpelling kSoundSpellings[] = {
     {"y", "z", 0.4},
     {"j", "g", 0.6},
     {"g", "gu", 0.3},
-    {"k", "c", 0.3},
+    {"k", "c", 0.2},
     {"k", "ck", 0.3},
     {"c", "ck", 0.3},
     {"c", "k", 0.4},
@@ -95,6 +96,9 @@ constexpr SoundSpelling kSoundSpellings[] = {
     {"cks", "x", 0.3},
     {"kv", "qu", 0.3},
     {"kw", "qu", 0.3},
+    // letters English writes and does not say
+    {"n", "kn", 0.2},
+    {"r", "wr", 0.2},
     {"ku", "qu", 0.3},
     {"you", "u", 0.3},
     {"s", "sh", 0.5},
@@ -108,6 +112,8 @@ constexpr SoundSpelling kSoundSpellings[] = {
     // letters with accents
     {"\x9a", "sh", 0.2},
     {"\xe8", "ch", 0.2},
+    {"\xe8", "tch", 0.2},
+    {"\xe8", "dge", 0.3},
     {"\x9a", "ch", 0.5},
     {"\x9e", "s", 0.4},
     {"\x9e", "ge", 0.3},
@@ -139,9 +145,8 @@ struct LongVowel {
     std::string_view typed;
     std::string_view meant;
 };
-constexpr LongVowel kLongVowels[] = {{"ej", "a"},   {"ei", "a"},   {"ai", "a"},
-                                     {"ay", "a"},   {"ou", "o"},   {"aj", "i"},
-                                     {"\xed", "i"}, {"\xfa", "u"}, {"you", "u"}};
+constexpr LongVowel kLongVowels[] = {{"ej", "a"}, {"ei", "a"}, {"ai", "a"},   {"ay", "a"},
+                                     {"ou", "o"}, {"aj", "i"}, {"\xfa", "u"}, {"you", "u"}};
 constexpr double kLongVowelAndE = 0.2;
 
 constexpr double kSubstituted = 1.0;

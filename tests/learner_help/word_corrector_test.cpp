@@ -99,6 +99,9 @@ TEST(WordCorrector, CorrectsEachKindOfSlipAndLeavesRealWordsAlone) {
         {"yous", true, "use", nullptr},
         {"tou\xc5\xa1", true, "touch", nullptr}, // touš
         {"pusch", true, "push", nullptr},
+        {"nok", true, "knock", nullptr},
+        {"bri\xc4\x8d", false, "bridge", nullptr}, // brič
+        {"kap", false, "cup", nullptr},
         {"vok", true, "walk", nullptr},
         {"smol", false, "small", nullptr},
         {"muv", true, "move", nullptr},
