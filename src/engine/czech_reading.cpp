@@ -653,7 +653,8 @@ CzechReading readCommand(const std::vector<std::string>& words, std::size_t begi
         const std::string wordClass = lexicon.exactClass(meant->english);
         const bool adjective = equalsNoCase(wordClass, kClassAdjective);
         const bool thing = equalsNoCase(wordClass, kClassNoun) || adjective;
-        if (thing && meant->translated && !nounPhraseOpen && !byName &&
+        // Words said are said as they stand: "řekni červený kojot".
+        if (thing && meant->translated && !nounPhraseOpen && !byName && verbWord != "say" &&
             !isDeterminer(lexicon, english.back()))
             english.push_back("the");
         english.push_back(meant->english);

@@ -44,6 +44,8 @@ class FewCzechWords final : public qb::WordKnowledge {
             {"stary", {"old"}},
             {"stara", {"old woman", "old"}},
             {"rukavice", {"glove", "gloves"}},
+            {"cerveny", {"red"}},
+            {"kojot", {"coyote"}},
             {"strazce", {"guard", "keeper"}},
         };
         auto at = kWords.find(qb::help::withoutAccents(qb::lowerCase(word)));
@@ -140,6 +142,7 @@ TEST(CzechReading, LinesInCzechRunTheirEnglish) {
         {{}, "vyjdi ven", "go out", nullptr},
         {{}, "vezmi starou mapu", "take the old map", nullptr},
         {inTheSaloon, "poděkuj Joeovi", "thank joe", nullptr},
+        {inTheSaloon, "řekni červený kojot", "say red coyote", nullptr},
         // a word the world has no English for ("key" is not one of its words)
         {{}, "vezmi klíč", nullptr, "klíč"},
         {{}, "vezmi xyzzy", nullptr, "xyzzy"},
