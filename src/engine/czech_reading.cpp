@@ -6,11 +6,13 @@
 #include "engine/learner_help_phrases.h"
 #include "engine/learner_help_vocabulary.h"
 #include "engine/learner_help_words.h"
+#include "language/noun_phrases.h"
 #include "language/parser_state.h"
 
 #include <algorithm>
 #include <array>
 #include <unordered_map>
+#include <utility>
 
 namespace qb::help {
 namespace {
@@ -184,6 +186,82 @@ const std::unordered_map<std::string, std::string> kVerbs = {
     {"kopni", "kick"},
     {"uder", "hit"},
     {"pozdrav", "greet"},
+    // more of the world's verbs
+    {"vloz", "put"},
+    {"vlozit", "put"},
+    {"strc", "put"},
+    {"strcit", "put"},
+    {"nabidni", "give"},
+    {"vejdi", "go in"},
+    {"vstup", "go in"},
+    {"vlez", "go in"},
+    {"vyjdi", "go out"},
+    {"odejdi", "go out"},
+    {"vypadni", "go out"},
+    {"vrat", "go back"},
+    {"oblekni", "wear"},
+    {"obleknout", "wear"},
+    {"svlekni", "remove"},
+    {"rozrizni", "cut"},
+    {"rizni", "cut"},
+    {"prerizni", "cut"},
+    {"posun", "move"},
+    {"pohni", "move"},
+    {"oprav", "repair"},
+    {"spravit", "repair"},
+    {"sahni", "touch"},
+    {"dotkni", "touch"},
+    {"pohlad", "touch"},
+    {"ukradni", "steal"},
+    {"prodej", "sell"},
+    {"jed", "ride"},
+    {"prejdi", "cross"},
+    {"vzbud", "wake"},
+    {"probud", "wake"},
+    {"zhasni", "extinguish"},
+    {"uhas", "extinguish"},
+    {"sfoukni", "extinguish"},
+    {"plav", "swim"},
+    {"premyslej", "think"},
+    {"modli", "pray"},
+    {"piskej", "whistle"},
+    {"zapiskej", "whistle"},
+    {"usmej", "smile"},
+    {"tleskej", "clap"},
+    {"kasli", "cough"},
+    {"zivni", "yawn"},
+    {"schovej", "hide"},
+    {"bojuj", "fight"},
+    {"zastrel", "shoot"},
+    {"vystrel", "shoot"},
+    {"strilej", "shoot"},
+    {"odpocivej", "rest"},
+    {"odpocin", "rest"},
+    {"lehni", "rest"},
+    {"pospes", "hurry"},
+    {"smej", "laugh"},
+    {"zasmej", "laugh"},
+    {"plac", "cry"},
+    {"kric", "shout"},
+    {"zakric", "shout"},
+    {"zavolej", "shout"},
+    {"vstan", "stand"},
+    {"stoupni", "stand"},
+    {"tancuj", "dance"},
+    {"zatancuj", "dance"},
+    {"poslouchej", "listen"},
+    {"poslechni", "listen"},
+    {"cichej", "smell"},
+    {"pricichni", "smell"},
+    {"napis", "type"},
+    {"zadej", "type"},
+    {"zamavej", "wave"},
+    {"mavej", "wave"},
+    {"podekuj", "thank"},
+    {"najdi", "search"},
+    {"ochutnej", "eat"},
+    {"nahraj", "load"},
+    {"napovez", "hint"},
 };
 
 // Directions; "na sever": the little word before them is left out.
@@ -217,17 +295,23 @@ struct CaseEnding {
     std::vector<std::string_view> shapes;
 };
 const CaseEnding kCaseEndings[] = {
+    // adjectives ("starou mapu", "velkého kamene"): the dictionary has -ý
+    {"eho", {"y"}},
+    {"emu", {"y"}},
+    {"ych", {"y"}},
+    {"ym", {"y"}},
     {"ovi", {""}},
+    {"ich", {"", "e", "a"}},
     {"ami", {"a", "", "o"}},
-    {"emi", {"", "o"}},
+    {"emi", {"", "e", "o"}},
     {"ech", {"", "o", "a"}},
     {"ach", {"a", "o", ""}},
     {"em", {"", "o>u", "o", "e"}},
-    {"ou", {"a", "e"}},
+    {"ou", {"y", "a", "e"}},
     {"um", {"", "o", "a"}},
     {"u", {"", "o>u", "a", "o"}},
-    {"a", {"", "o>u", "o"}},
-    {"e", {"", "o>u", "a", "e"}},
+    {"a", {"", "o>u", "o", "y"}},
+    {"e", {"", "o>u", "a", "e", "y"}},
     {"i", {"", "a", "e"}},
     {"y", {"a", ""}},
     {"o", {"", "a"}},
@@ -434,24 +518,40 @@ bool standsForAThing(const std::vector<std::string>& words, std::size_t at, std:
     return last || kLittleWords.count(withoutAccents(words[at + 1])) > 0;
 }
 
+// The person of the world, here or elsewhere, a noun names ("Joe", "the
+// guard"), or 0.
+int personOfWorld(const World& world, const Lexicon& lexicon, const std::string& word) {
+    const std::optional<std::string> noun = canonicalNoun(lexicon, word);
+    if (!noun) return 0;
+    const int count =
+        std::min<int>(world.state.itemCount, static_cast<int>(world.itemRecords.size()) - 1);
+    for (int item = kFirstInventoryItem; item <= count; ++item) {
+        const ItemWords& words = world.itemWordsOf(item);
+        if (words.isPerson() && words.answersToNoun(*noun)) return item;
+    }
+    return 0;
+}
+
 // The endings of the case that names whom a thing is given ("strážci",
-// "Joeovi", "kovbojovi", "šerifu").
+// "Joeovi", "kovbojovi"; "šerifu" is the accusative's "mapu" as well).
 bool datives(std::string_view ending) {
-    return ending == "ovi" || ending == "i" || ending == "u" || ending == "e";
+    return ending == "ovi" || ending == "i";
 }
 
 // One command in Czech, its words from `begin` to `end`.
+// `verb`: the English of its first word, where the caller looked it up.
 CzechReading readCommand(const std::vector<std::string>& words, std::size_t begin, std::size_t end,
                          const HelpVocabulary& vocabulary, const World& world,
-                         const Lexicon& lexicon) {
+                         const Lexicon& lexicon, std::optional<std::string> verb = std::nullopt) {
     const std::string first = words[begin];
     const std::string firstPlain = withoutAccents(first);
-    std::optional<std::string> verb;
     std::size_t rest = begin + 1;
     const std::string second = begin + 1 < end ? withoutAccents(words[begin + 1]) : "";
     // "kde je šerif": where is the sheriff; "co je v kufru": a look in it.
-    if (firstPlain == "kde" && begin + 2 < end &&
-        (second == "je" || second == "jsou" || second == "najdu" || second == "bydli")) {
+    if (verb) {
+        // looked up already
+    } else if (firstPlain == "kde" && begin + 2 < end &&
+               (second == "je" || second == "jsou" || second == "najdu" || second == "bydli")) {
         verb = "where is";
         rest = begin + 2;
     } else if (firstPlain == "co" && begin + 2 < end && (second == "je" || second == "jsou")) {
@@ -509,6 +609,11 @@ CzechReading readCommand(const std::vector<std::string>& words, std::size_t begi
                 (verbWord == "talk" || verbWord == "speak"))
                 meant = "to";
             if (plain == "do" && verbWord != "go") meant = "into";
+            // "vejdi do salonu": go into the saloon.
+            if (plain == "do" && english.size() == 2 && english[0] == "go" && english[1] == "in") {
+                english[1] = "into";
+                continue;
+            }
             nounPhraseOpen = meant == "the" || meant == "my";
             afterAdjective = false;
             if (!meant.empty()) {
@@ -517,25 +622,39 @@ CzechReading readCommand(const std::vector<std::string>& words, std::size_t begi
             }
             continue;
         }
+        // "vyjdi ven": the way is in the verb already.
+        if (auto way = kDirectionsCz.find(plain);
+            way != kDirectionsCz.end() && english.size() == 2 && english[0] == "go" &&
+            (english[1] == way->second || (english[1] == "into" && way->second == "in")))
+            continue;
         std::optional<Meant> meant;
         if (vocabulary.knows(word))
             meant = Meant{word}; // a name or an English word
         else
             meant = wordInEnglish(word, vocabulary, false);
         if (!meant) return CzechReading{{}, word};
-        const bool person = personNamed(world, lexicon, meant->english) > 0;
+        const int personItem = personOfWorld(world, lexicon, meant->english);
+        const bool person = personItem > 0;
+        // A person is named with "the" as the world names them: "the
+        // guard", but "Joe".
+        const bool byName =
+            person && !startsWithNoCase(world.item(personItem).names.definiteName, "the ");
         // "starou mapu": one thing of two words.
         const bool continues =
             afterAdjective && !named.empty() && named.back().to == english.size();
         // The thing begins with the article put before it ("to", "ten").
         const std::size_t from =
             nounPhraseOpen && !afterAdjective ? english.size() - 1 : english.size();
-        if (meant->dative && english.back() != "to") english.push_back("to");
+        // "ukaž mapu Joeovi": to Joe; "poděkuj Joeovi": thank Joe.
+        const bool toWhom = kGivingVerbs.count(verbWord) || verbWord == "say" ||
+                            verbWord == "sell" || verbWord == "throw" || verbWord == "put";
+        if (meant->dative && toWhom && english.back() != "to") english.push_back("to");
         // English names a thing with its article: "TAKE THE SUITCASE".
         const std::string wordClass = lexicon.exactClass(meant->english);
         const bool adjective = equalsNoCase(wordClass, kClassAdjective);
         const bool thing = equalsNoCase(wordClass, kClassNoun) || adjective;
-        if (thing && meant->translated && !nounPhraseOpen && !person &&
+        // Words said are said as they stand: "řekni červený kojot".
+        if (thing && meant->translated && !nounPhraseOpen && !byName && verbWord != "say" &&
             !isDeterminer(lexicon, english.back()))
             english.push_back("the");
         english.push_back(meant->english);
@@ -552,6 +671,15 @@ CzechReading readCommand(const std::vector<std::string>& words, std::size_t begi
     }
     // "hledej pod stolem": English looks under a thing.
     if (english.size() > 1 && english[0] == "search" && english[1] == "under") english[0] = "look";
+    // "dej klobouk do kufru", "polož noviny na stůl": a thing given or laid
+    // somewhere is put there.
+    if ((verbWord == "give" || verbWord == "drop") && littleWordBetween)
+        for (std::size_t k = 2; k < english.size(); ++k)
+            if (english[k] == "into" || english[k] == "on" || english[k] == "in" ||
+                english[k] == "under" || english[k] == "behind") {
+                english[0] = "put";
+                break;
+            }
     // "dej jablko strážci", "dej Joeovi mapu": give the apple to the guard,
     // give the map to Joe.  The one given to is the person, or else the one
     // whose Czech says so while the other's does not.
@@ -593,6 +721,7 @@ std::optional<CzechReading> readCzech(const std::vector<std::string>& words,
     const bool tabled = kVerbs.count(firstPlain) || kDirectionsCz.count(firstPlain);
     std::size_t begin = 0;
     std::vector<std::string> english;
+    std::optional<std::string> firstVerb;
     if (vocabulary.knows(first) ||
         (!tabled && !hasCzechLetters(first) && vocabulary.isEnglish(first))) {
         // An English first word makes an English line ("take klobouk" is
@@ -613,8 +742,9 @@ std::optional<CzechReading> readCzech(const std::vector<std::string>& words,
         const std::string second = words.size() > 2 ? withoutAccents(words[1]) : "";
         const bool question =
             (firstPlain == "kde" || firstPlain == "co") && (second == "je" || second == "jsou");
-        const bool command = question || wordInEnglish(first, vocabulary, true).has_value();
-        if (!command && !hasCzechLetters(line)) return std::nullopt;
+        if (!question)
+            if (auto meant = wordInEnglish(first, vocabulary, true)) firstVerb = meant->english;
+        if (!question && !firstVerb && !hasCzechLetters(line)) return std::nullopt;
     }
     while (begin < words.size()) {
         // "a", "a pak" between two commands: and.
@@ -622,7 +752,9 @@ std::optional<CzechReading> readCzech(const std::vector<std::string>& words,
             ++begin;
         if (begin == words.size()) break;
         const std::size_t end = nextCommand(words, begin + 1);
-        const CzechReading command = readCommand(words, begin, end, vocabulary, world, lexicon);
+        const CzechReading command =
+            readCommand(words, begin, end, vocabulary, world, lexicon,
+                        begin == 0 ? std::exchange(firstVerb, std::nullopt) : std::nullopt);
         if (!command.unknownWord.empty()) return command;
         if (!english.empty()) english.push_back("and");
         english.push_back(command.english);

@@ -191,18 +191,24 @@ void Game::runTurn(std::string_view typedLine, bool logLine) {
             turn_.sentenceBeganWithAnd =
                 learnerHelp_ && !afterConjunction && help::withoutLeadingAnd(clause);
             const bool allExcept = learnerHelp_ && runAllExcept(clause);
+            // The clause as the help read it first: a line in Czech is
+            // helped further in its English, never spelt as English.
+            std::string read = clause;
             if (!allExcept) {
                 const EarlyReading early =
                     learnerHelp_ ? readEarly(clause, firstClause) : EarlyReading{};
-                parseClause(early.clause.empty() ? clause : early.clause, afterConjunction);
+                if (!early.clause.empty()) read = early.clause;
+                parseClause(read, afterConjunction);
                 executeCommand();
                 echoEarly(early);
             }
             // The conventions of parser games answer before the help.
             const bool answered = allExcept || answerConvention();
             turn_.clause.record.clause = clause;
-            if (learnerHelp_ && !answered)
-                helpNearMiss(clause, afterConjunction, firstClause ? &asked : nullptr);
+            if (learnerHelp_ && !answered) {
+                helpNearMiss(read, afterConjunction, firstClause ? &asked : nullptr);
+                turn_.clause.record.clause = clause;
+            }
             if (learnerHelp_) notePersonSpokenTo();
             firstClause = false;
             if (englishNotUnderstood(turn_.clause.record.outcome)) ++turn_.clausesNotUnderstood;

@@ -156,7 +156,10 @@ HelpVocabulary::soundSlipOfAVerb(const std::string& word) const {
     constexpr double kSoundSlip = 0.4;
     if (words_->helpWords.count(word) || isVerbForm(word) || knowledge().isEnglishVerb(word))
         return std::nullopt;
-    auto nearest = words_->corrector->correct(word, true);
+    // Only words that near are looked at: a nearest word farther away would
+    // be no sound-spelling anyway.
+    auto nearest =
+        words_->corrector->correct(word, true, kSoundSlip + WordCorrector::kClearMargin + 1e-6);
     if (!nearest || !nearest->sure || !isVerb(nearest->word) || nearest->cost > kSoundSlip + 1e-9)
         return std::nullopt;
     return nearest;

@@ -41,6 +41,11 @@ class FewCzechWords final : public qb::WordKnowledge {
             {"stul", {"table"}},
             {"orel", {"eagle"}},
             {"jablko", {"apple"}},
+            {"stary", {"old"}},
+            {"stara", {"old woman", "old"}},
+            {"rukavice", {"glove", "gloves"}},
+            {"cerveny", {"red"}},
+            {"kojot", {"coyote"}},
             {"strazce", {"guard", "keeper"}},
         };
         auto at = kWords.find(qb::help::withoutAccents(qb::lowerCase(word)));
@@ -128,6 +133,7 @@ TEST(CzechReading, LinesInCzechRunTheirEnglish) {
         {{"open suitcase"}, "seber to", "take it", nullptr},
         {{"examine suitcase"}, "otevři ho", "open it", nullptr},
         {inTheSaloon, "dej Joeovi mapu", "give map to joe", nullptr},
+        {{}, "dej Joeovi mapu", "give map to joe", nullptr}, // not spelt as English
         {{}, "jdi dovnitř", "go in", nullptr},
         {{}, "ven", "go out", nullptr},
         {{}, "podívej se na mapu", "look at map", nullptr},
@@ -137,6 +143,18 @@ TEST(CzechReading, LinesInCzechRunTheirEnglish) {
          "take the hat and go east",
          nullptr},
         {{}, "take newspaper a jdi na východ", "take newspaper and go east", nullptr},
+        // a thing given into another is put there; verbs with their way;
+        // adjectives in their cases; a dative that takes no "to"
+        {{"open suitcase", "take suitcase"},
+         "dej rukavice do kufru",
+         "put the glove into the suitcase",
+         nullptr},
+        {{"east"}, "vejdi do salonu", "go into the saloon", nullptr},
+        {{"east"}, "vrať se", "go back", nullptr},
+        {{}, "vyjdi ven", "go out", nullptr},
+        {{}, "vezmi starou mapu", "take the old map", nullptr},
+        {inTheSaloon, "poděkuj Joeovi", "thank joe", nullptr},
+        {inTheSaloon, "řekni červený kojot", "say red coyote", nullptr},
         // a word the world has no English for ("key" is not one of its words)
         {{}, "vezmi klíč", nullptr, "klíč"},
         {{}, "vezmi xyzzy", nullptr, "xyzzy"},
@@ -177,7 +195,7 @@ TEST(CzechReading, ACzechCommandAfterAnEnglishOne) {
 
 // Readings of words the demo world has no use for where they stand: a noun
 // whose other cases leave out an e ("orla" of orel), the one given to named
-// in the dative before or after the thing.
+// in the dative before or after the thing, a plural's instrumental.
 TEST(CzechReading, ReadingsOfNounsInTheirCases) {
     const fs::path root = fs::path(QUILLBROOK_SOURCE_DIR) / "world";
     const qb::World world = qb::loadWorld(root, qb::LoadMode::NewGame);
@@ -188,6 +206,7 @@ TEST(CzechReading, ReadingsOfNounsInTheirCases) {
         {{"vezmi", "orla"}, "take eagle"},
         {{"dej", "jablko", qb::fromUtf8("strážci")}, "give the apple to the guard"},
         {{"dej", "strazci", "jablko"}, "give the apple to the guard"},
+        {{"hledej", "pod", "rukavicemi"}, "look under the glove"},
     };
     for (const auto& [words, english] : kReadings) {
         const auto reading = qb::help::readCzech(words, vocabulary, world, lexicon);

@@ -98,6 +98,16 @@ TEST(WordCorrector, CorrectsEachKindOfSlipAndLeavesRealWordsAlone) {
         {"weit", true, "wait", nullptr},
         {"yous", true, "use", nullptr},
         {"tou\xc5\xa1", true, "touch", nullptr}, // touš
+        {"pusch", true, "push", nullptr},
+        {"nok", true, "knock", nullptr},
+        {"bri\xc4\x8d", false, "bridge", nullptr}, // brič
+        {"kap", false, "cup", nullptr},
+        {"vok", true, "walk", nullptr},
+        {"smol", false, "small", nullptr},
+        {"muv", true, "move", nullptr},
+        {"faier", false, "fire", nullptr},
+        {"vejt", true, "wait", nullptr},
+        {"ist", true, "east", nullptr},
         // two words as near as each other: only suggested
         {"chect", false, nullptr, "check"},    // or "chest"
         {"wer", true, nullptr, "wear"},        // or "where"
@@ -174,7 +184,9 @@ TEST(WordCorrector, DecidesANearTieByTheWordAfter) {
         const auto result = vocabulary.correctInClause(words, 0);
         ASSERT_TRUE(result);
         EXPECT_EQ(result->sure, meant != nullptr) << result->word;
-        if (meant) EXPECT_EQ(result->word, meant);
+        if (meant) {
+            EXPECT_EQ(result->word, meant);
+        }
     }
 }
 
@@ -217,6 +229,7 @@ Figures measure(const fs::path& list, const qb::help::HelpVocabulary& vocabulary
             f.wrongOnes += " " + qb::toUtf8(typed) + "->" + result->word;
         }
     }
+    if (quiet) f.wrongOnes = f.others = "";
     return f;
 }
 
