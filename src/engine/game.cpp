@@ -448,7 +448,8 @@ void Game::enterRoom() {
 }
 
 void Game::layoutTranscript() {
-    transcript_ = qb::layoutTranscript(world_.state.historyCommands, world_.state.historyReplies);
+    transcript_ = qb::layoutTranscript(world_.state.historyCommands, world_.state.historyReplies,
+                                       transcriptCache_);
     transcriptStale_ = false;
     clearInputBox();
     ++result_.transcriptLayouts;

@@ -162,25 +162,54 @@ std::vector<std::string> layoutExchange(std::string_view command, std::string_vi
     return lines;
 }
 
+// The lines of one exchange: the echo, the reply's lines (a highlight
+// that an earlier line opened marked again where it goes on) and the
+// separator.
+static std::vector<std::string> exchangeLines(const std::string& command,
+                                              const std::string& reply) {
+    std::vector<std::string> lines;
+    lines.push_back(">" + command);
+    for (auto& line : breakReply(reply))
+        lines.push_back(std::move(line));
+    lines.push_back(">  ");
+    for (auto& line : lines)
+        if (!line.empty() && line[0] != '>' && continuesHighlight(line)) line.insert(0, "!i");
+    return lines;
+}
+
 TranscriptLayout layoutTranscript(const std::array<std::string, kHistorySize>& commands,
-                                  const std::array<std::string, kHistorySize>& replies) {
+                                  const std::array<std::string, kHistorySize>& replies,
+                                  TranscriptCache& cache) {
+    TranscriptCache next;
     TranscriptLayout layout;
     auto& lines = layout.lines;
-    auto add = [&lines](std::string line) {
-        if (static_cast<int>(lines.size()) < kTranscriptLineCells) lines.push_back(std::move(line));
-    };
     for (int entry = 0; entry < kHistorySize; ++entry) {
         if (commands[entry].empty()) continue;
         if (static_cast<int>(lines.size()) >= kTranscriptLineCells) break;
-        add(">" + commands[entry]);
-        for (auto& line : breakReply(replies[entry]))
-            add(std::move(line));
-        add(">  ");
+        auto known = std::find_if(cache.begin(), cache.end(), [&](const LaidOutExchange& e) {
+            return e.command == commands[entry] && e.reply == replies[entry];
+        });
+        if (known != cache.end())
+            next.push_back(std::move(*known));
+        else
+            next.push_back(
+                {commands[entry], replies[entry], exchangeLines(commands[entry], replies[entry])});
+        // Moved from, it matches nothing again.
+        if (known != cache.end()) known->command.clear();
+        for (const auto& line : next.back().lines) {
+            if (static_cast<int>(lines.size()) >= kTranscriptLineCells) break;
+            lines.push_back(line);
+        }
     }
-    for (auto& line : lines)
-        if (!line.empty() && line[0] != '>' && continuesHighlight(line)) line.insert(0, "!i");
+    cache = std::move(next);
     layout.scrollTop = 0;
     return layout;
+}
+
+TranscriptLayout layoutTranscript(const std::array<std::string, kHistorySize>& commands,
+                                  const std::array<std::string, kHistorySize>& replies) {
+    TranscriptCache cache;
+    return layoutTranscript(commands, replies, cache);
 }
 
 std::string removeHiddenSpans(std::string_view text) {
