@@ -177,39 +177,45 @@ static std::vector<std::string> exchangeLines(const std::string& command,
     return lines;
 }
 
-TranscriptLayout layoutTranscript(const std::array<std::string, kHistorySize>& commands,
-                                  const std::array<std::string, kHistorySize>& replies,
-                                  TranscriptCache& cache) {
+void layoutTranscript(const std::array<std::string, kHistorySize>& commands,
+                      const std::array<std::string, kHistorySize>& replies, TranscriptCache& cache,
+                      TranscriptLayout& layout) {
     TranscriptCache next;
-    TranscriptLayout layout;
     auto& lines = layout.lines;
+    std::size_t count = 0;
     for (int entry = 0; entry < kHistorySize; ++entry) {
         if (commands[entry].empty()) continue;
-        if (static_cast<int>(lines.size()) >= kTranscriptLineCells) break;
+        if (count >= static_cast<std::size_t>(kTranscriptLineCells)) break;
         auto known = std::find_if(cache.begin(), cache.end(), [&](const LaidOutExchange& e) {
             return e.command == commands[entry] && e.reply == replies[entry];
         });
-        if (known != cache.end())
+        if (known != cache.end()) {
             next.push_back(std::move(*known));
-        else
+            known->command.clear(); // moved from, it matches nothing again
+        } else {
             next.push_back(
                 {commands[entry], replies[entry], exchangeLines(commands[entry], replies[entry])});
-        // Moved from, it matches nothing again.
-        if (known != cache.end()) known->command.clear();
+        }
         for (const auto& line : next.back().lines) {
-            if (static_cast<int>(lines.size()) >= kTranscriptLineCells) break;
-            lines.push_back(line);
+            if (count >= static_cast<std::size_t>(kTranscriptLineCells)) break;
+            if (count < lines.size())
+                lines[count] = line;
+            else
+                lines.push_back(line);
+            ++count;
         }
     }
+    lines.resize(count);
     cache = std::move(next);
     layout.scrollTop = 0;
-    return layout;
 }
 
 TranscriptLayout layoutTranscript(const std::array<std::string, kHistorySize>& commands,
                                   const std::array<std::string, kHistorySize>& replies) {
     TranscriptCache cache;
-    return layoutTranscript(commands, replies, cache);
+    TranscriptLayout layout;
+    layoutTranscript(commands, replies, cache, layout);
+    return layout;
 }
 
 std::string removeHiddenSpans(std::string_view text) {

@@ -79,9 +79,10 @@ struct LaidOutExchange {
     std::vector<std::string> lines; // echo, reply lines and separator
 };
 using TranscriptCache = std::vector<LaidOutExchange>;
-TranscriptLayout layoutTranscript(const std::array<std::string, kHistorySize>& commands,
-                                  const std::array<std::string, kHistorySize>& replies,
-                                  TranscriptCache& cache);
+// Lays the history out into `layout`, whose lines' storage it reuses.
+void layoutTranscript(const std::array<std::string, kHistorySize>& commands,
+                      const std::array<std::string, kHistorySize>& replies, TranscriptCache& cache,
+                      TranscriptLayout& layout);
 
 // The reply lines of one reply (without echo and separator): exposed for
 // tests of the 85-character rule.

@@ -160,9 +160,13 @@ TEST(LayoutTranscript, ACacheOfEarlierLayoutsChangesNothing) {
         {"i", " I have !inothing i!at all."}};
     std::array<std::string, kHistorySize> commands{}, replies{};
     TranscriptCache cache;
+    TranscriptLayout cached;
     auto check = [&](const std::string& when) {
-        const TranscriptLayout cached = layoutTranscript(commands, replies, cache);
-        EXPECT_EQ(cached.lines, layoutTranscript(commands, replies).lines) << when;
+        cached.setScrollTop(3);
+        layoutTranscript(commands, replies, cache, cached);
+        const TranscriptLayout fresh = layoutTranscript(commands, replies);
+        EXPECT_EQ(cached.lines, fresh.lines) << when;
+        EXPECT_EQ(cached.scrollTop, 0) << when;
     };
     std::vector<
         std::pair<std::array<std::string, kHistorySize>, std::array<std::string, kHistorySize>>>
