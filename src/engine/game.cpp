@@ -459,7 +459,8 @@ void Game::enterRoom() {
 }
 
 void Game::layoutTranscript() {
-    transcript_ = qb::layoutTranscript(world_.state.historyCommands, world_.state.historyReplies);
+    qb::layoutTranscript(world_.state.historyCommands, world_.state.historyReplies,
+                         transcriptCache_, transcript_);
     transcriptStale_ = false;
     clearInputBox();
     ++result_.transcriptLayouts;

@@ -337,6 +337,7 @@ class Game {
     ParserState parser_;
     TurnState turn_;
     TranscriptLayout transcript_;
+    TranscriptCache transcriptCache_;
     int scriptLine_ = -1; // the command line findCommandLine chose
     TurnResult result_;   // what the current call has added so far
     int exchangesAdded_ = 0;
