@@ -197,6 +197,8 @@ void Game::runTurn(std::string_view typedLine, bool logLine) {
             if (!allExcept) {
                 const EarlyReading early =
                     learnerHelp_ ? readEarly(clause, firstClause) : EarlyReading{};
+                turn_.pronounsBefore = parser_.lastObjectItems;
+                turn_.candidateBefore = parser_.candidateItems[0];
                 if (!early.clause.empty()) read = early.clause;
                 parseClause(read, afterConjunction);
                 executeCommand();

@@ -132,6 +132,10 @@ struct TurnState {
     int helpReadingsLeft = 0;  // readings the learner help may still try for this typed line
     int helpSentencesLeft = 0; // sentences it may still read one at a time in this line
     bool sentenceBeganWithAnd = false; // the help left out an "and" the sentence began with
+    // The pronoun memory before the clause ran: the help's readings of it
+    // ("here it is" -> "give it to joe") read "it" as the clause did.
+    std::array<int, kMaxObjects + 1> pronounsBefore{};
+    int candidateBefore = 0;
     bool victoryPending = false; // returns::kVictory ran; the host's timer opens the victory screen
     bool victoryScreenOpen = false;            // the host opened it (lblOpWin "EndScreen")
     std::string inputBox;                      // the command input box as the turn sees it
@@ -354,6 +358,9 @@ class Game {
     // the gang"): a question that names nobody goes to them.  A hint for
     // the help only, kept out of the game's state.
     int personSpokenTo_ = 0;
+    // The last line's clause with the word the help offered ("Did you mean
+    // THROW?"): a "yes" on the next line runs it.
+    std::string offeredLine_;
     std::deque<UndoStep> undoSteps_; // newest last, at most kUndoTurns
 };
 

@@ -14,6 +14,8 @@
 #include "engine/learner_help_words.h"
 #include "engine/teaching_replies.h"
 
+#include <utility>
+
 namespace qb {
 
 void Game::helpNearMiss(const std::string& clause, bool afterConjunction,
@@ -81,6 +83,8 @@ void Game::helpNearMiss(const std::string& clause, bool afterConjunction,
     auto run = [&](const NearMiss& miss, bool& borrowed) {
         --turn_.helpReadingsLeft;
         if (turn.lineMatched) world_.actionCounter() = addWithinField(world_.actionCounter(), -1);
+        parser_.lastObjectItems = turn.pronounsBefore;
+        parser_.candidateItems[0] = turn.candidateBefore;
         borrowed = parseClause(miss.clause, afterConjunction);
         // The rest of the line stays as typed, or, after the first of
         // several sentences, the sentences that follow.
@@ -191,6 +195,16 @@ void Game::teach() {
                 record.suggestion = nearest->word;
         }
     }
+    // The clause with the word offered, for a "yes" on the next line.
+    if (!record.suggestion.empty()) {
+        std::vector<std::string> words = help::splitClause(record.clause);
+        for (std::string& word : words)
+            if (word == lowerCase(record.word)) {
+                word = record.suggestion;
+                offeredLine_ = help::joinWords(words);
+                break;
+            }
+    }
     if (auto reply = teachingReply(record, world_, turn_.room.panelText))
         turn_.replyText = std::move(*reply);
 }
@@ -225,6 +239,19 @@ void Game::setWordKnowledge(std::shared_ptr<const WordKnowledge> knowledge) {
 
 EarlyReading Game::readEarly(const std::string& clause, bool firstClause) {
     unknownCzech_.clear();
+    // "Did you mean THROW?" - "yes": the line before with the word offered.
+    if (firstClause) {
+        const std::string offered = std::exchange(offeredLine_, std::string());
+        const std::vector<std::string> words = help::splitClause(clause);
+        if (!offered.empty() && words.size() <= 2 && !words.empty() &&
+            help::kYesWords.count(help::joinWords(words))) {
+            EarlyReading early;
+            early.clause = offered;
+            early.shown = offered;
+            early.echo = clause + understoodNote(offered);
+            return early;
+        }
+    }
     if (firstClause) helpVocabulary().forgetCorrections();
     EarlyReading early = readBeforeRules(clause, world_, lexicon_, helpVocabulary());
     unknownCzech_ = early.unknownCzech;

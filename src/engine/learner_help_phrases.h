@@ -126,6 +126,11 @@ inline const std::unordered_map<std::string, std::string> kSentencesMeaning = {
     {"what is in my bag", "inventory"},
     {"what i have in my pocket", "inventory"},
     {"what is in my pocket", "inventory"},
+    {"what is in my pockets", "inventory"},
+    {"what is in my bags", "inventory"},
+    {"what do i have in my pockets", "inventory"},
+    {"what i have in my pockets", "inventory"},
+    {"what have i got in my bag", "inventory"},
     {"what i have with me", "inventory"},
     {"what do i have with me", "inventory"},
     {"what do i carry", "inventory"},
@@ -145,6 +150,14 @@ inline const std::unordered_map<std::string, std::string> kSentencesMeaning = {
     {"how can i help you", "hello"},
     {"what are you doing", "hello"},
     {"what is new", "hello"},
+    {"what i do", "hint"},
+    {"what i do now", "hint"},
+    {"what do i do", "hint"},
+    {"what now", "hint"},
+    {"what next", "hint"},
+    {"what to do", "hint"},
+    {"what i must do now", "hint"},
+    {"what should i do next", "hint"},
     {"anything else here", "look"},
     {"anything else", "look"},
     {"what else is here", "look"},
@@ -178,7 +191,8 @@ inline const std::vector<std::vector<std::string>> kIntroductions = {
 // Statements of a thing found for a person here ("I found your eagle",
 // "I have your eagle", "I found a note"): "your" gives it back, else it is
 // shown.
-inline const std::set<std::string> kFoundVerbs = {"have", "found", "brought", "got"};
+inline const std::set<std::string> kFoundVerbs = {"have",  "found",  "brought", "got",
+                                                  "bring", "return", "give"};
 
 // The whole sentences above that greet: with a person's name before or
 // after them they greet that person ("hey joe whats up" -> "talk to joe").
@@ -355,6 +369,11 @@ inline const std::set<std::string> kAgainPhrases = {
     "again",        "try again",     "once more",        "one more time",    "do it again",
     "same again",   "again again",   "repeat",           "repeat it",        "one more",
     "try it again", "do that again", "let me try again", "try one more time"};
+
+// Yes to the help's "Did you mean ...?".
+inline const std::set<std::string> kYesWords = {"yes", "y",        "yeah",   "yep",        "yup",
+                                                "ok",  "okay",     "sure",   "yes please", "ano",
+                                                "jo",  "yes i do", "yes yes"};
 
 // Words that only address the listener ("madam, how much is it?").
 inline const std::set<std::string> kAddressWords = {

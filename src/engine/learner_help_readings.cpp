@@ -211,6 +211,10 @@ std::optional<NearMiss> personAddressed(const std::vector<std::string>& words, c
     std::size_t at = 0;
     while (at < words.size() && (isDeterminer(lexicon, words[at]) || kTitles.count(words[at])))
         ++at;
+    // "Sheriff Brown", "Old Pete": two words that name the same person.
+    if (at + 2 == words.size() && personNamed(world, lexicon, words[at]) != 0 &&
+        personNamed(world, lexicon, words[at]) == personNamed(world, lexicon, words[at + 1]))
+        ++at;
     if (at + 1 != words.size()) return std::nullopt;
     if (personNamed(world, lexicon, words[at]) == 0) return std::nullopt;
     NearMiss miss;
@@ -227,6 +231,15 @@ std::optional<NearMiss> questionToAPerson(const std::vector<std::string>& words,
     std::size_t at = 0;
     while (at < words.size() && (isDeterminer(lexicon, words[at]) || kTitles.count(words[at])))
         ++at;
+    // "do u know the password joe": the name after the question.
+    if (words.size() >= 3 && kQuestionStarts.count(words[0]) &&
+        personNamed(world, lexicon, words.back()) != 0) {
+        for (std::size_t topic = words.size() - 1; topic-- > 1;) {
+            if (!lexicon.canonicalForm(words[topic], kClassNoun)) continue;
+            const std::string clause = "ask " + words.back() + " about " + words[topic];
+            return NearMiss{clause, clause, {}};
+        }
+    }
     if (at + 2 >= words.size() || personNamed(world, lexicon, words[at]) == 0) return std::nullopt;
     const std::string& asking = words[at + 1];
     if (!kQuestionStarts.count(asking)) return std::nullopt;
@@ -259,6 +272,11 @@ std::optional<NearMiss> greetingToAPerson(const std::vector<std::string>& words,
     };
     std::size_t at = 0;
     if (kGreetingWords.count(words[0])) ++at;
+    // "hey dude", "hi there guys": a greeting to nobody named.
+    if (at == 1 && std::all_of(words.begin() + 1, words.end(), [](const std::string& word) {
+            return kAddressWords.count(word) > 0 || word == "there";
+        }))
+        return NearMiss{kGreeting, kGreeting, {}};
     while (at < words.size() && kTitles.count(words[at]))
         ++at;
     if (at < words.size() && personNamed(world, lexicon, words[at]) != 0 &&
@@ -319,22 +337,39 @@ std::optional<NearMiss> statementToAPerson(const std::vector<std::string>& typed
         miss.shown = "talk to " + readBack(world, lexicon, personWords);
         return miss;
     }
+    // "here it is", "here you are": the thing of the command before.
+    const std::string said = joinWords(words);
+    if (said == "here it is" || said == "here you are" || said == "here you go" ||
+        said == "here they are")
+        return giveTo("give", {said == "here they are" ? "them" : "it"}, personWords, world,
+                      lexicon);
     if (words[0] == "i") words.erase(words.begin());
-    // "have your eagle", "found a note", "have brought your eagle back".
+    // "have your eagle", "found a note", "have brought your eagle back",
+    // "bring back your eagle", "found it in the saloon".
     std::size_t verb = 0;
     if (words.size() > 2 && kHaveForms.count(words[0]) && kFoundVerbs.count(words[1])) verb = 1;
     if (verb + 1 >= words.size() || !kFoundVerbs.count(words[verb])) return std::nullopt;
-    std::size_t end = words.size();
-    while (end > verb + 1 && (words[end - 1] == "back" || words[end - 1] == "here" ||
+    std::size_t from = verb + 1;
+    if (from + 1 < words.size() && words[from] == "back") ++from;
+    std::size_t end = from;
+    while (end < words.size() && !kPlaceWords.count(words[end]) && words[end] != "at" &&
+           words[end] != "on" && words[end] != "from" && words[end] != "near")
+        ++end;
+    while (end > from + 1 && (words[end - 1] == "back" || words[end - 1] == "here" ||
                               words[end - 1] == "for" || words[end - 1] == "you"))
         --end;
-    std::vector<std::string> thing(words.begin() + static_cast<long>(verb) + 1,
+    std::vector<std::string> thing(words.begin() + static_cast<long>(from),
                                    words.begin() + static_cast<long>(end));
     const bool yours = !thing.empty() && (thing[0] == "your" || thing[0] == "ur");
+    // "it", "them": the thing of the command before, as the rules read it.
+    if (thing.size() == 1 && (thing[0] == "it" || thing[0] == "them"))
+        return giveTo(kGivingBackVerbs.count(words[verb]) ? "give" : "show", thing, personWords,
+                      world, lexicon);
     // "your eagle", "a note": the thing the person is given or shown.
     if (!thing.empty() && (yours || thing[0] == "a" || thing[0] == "an")) thing[0] = "the";
     if (thing.empty() || !lexicon.canonicalForm(thing.back(), kClassNoun)) return std::nullopt;
-    return giveTo(yours ? "give" : "show", thing, personWords, world, lexicon);
+    return giveTo(yours || kGivingBackVerbs.count(words[verb]) ? "give" : "show", thing,
+                  personWords, world, lexicon);
 }
 
 // A question to the one person here, without the name ("what happened to
@@ -597,8 +632,40 @@ void everydayShapes(const std::vector<std::string>& words, const World& world,
                                   equalsNoCase(wordClass, kClassAdjective) ||
                                   equalsNoCase(wordClass, kClassDeterminer);
                        });
-    if (named && equalsNoCase(lexicon.exactClass(words.back()), kClassNoun))
-        reading("examine " + joinWords(words));
+    // A hidden thing of the room that its text does not show (a word to
+    // say, as the gang's password "red coyote") is no thing to look at:
+    // with somebody here it is said to them.
+    if (named && equalsNoCase(lexicon.exactClass(words.back()), kClassNoun)) {
+        const int item = itemInReach(world, lexicon, words.back());
+        const Room* room = world.roomInSlot(world.state.currentRoom);
+        const bool shown =
+            room && lowerCase(room->description).find(joinWords(words)) != std::string::npos;
+        const bool hidden = item > 0 && item < kItemCells && world.itemHidden[item] != 0 &&
+                            world.state.itemLocation[item] == world.state.currentRoom && !shown;
+        if (!hidden)
+            reading("examine " + joinWords(words));
+        else if (somebodyHere(world))
+            reading("say " + joinWords(words));
+    }
+    // "go canoe", "go to the boat" for a thing here -> "go in the canoe".
+    if (n >= 2 && kMovingVerbs.count(words[0]) && words[1] != "in" && words[1] != "into") {
+        std::size_t at = words[1] == "to" ? 2 : 1;
+        while (at < n && isDeterminer(lexicon, words[at]))
+            ++at;
+        const int thing = at + 1 == n ? itemInReach(world, lexicon, words[at]) : 0;
+        if (thing > 0 && world.state.itemLocation[thing] == world.state.currentRoom &&
+            !world.itemWordsOf(thing).isPerson() && !world.item(thing).placeRoom)
+            reading(words[0] + " in " + joinWords(words, words[1] == "to" ? 2 : 1));
+    }
+    // "check out the boxes" -> "examine the boxes".
+    if (n >= 3 && words[0] == "check" && words[1] == "out")
+        reading("examine " + joinWords(words, 2));
+    if (n >= 2 && words[0] == "check" && words[1] != "out")
+        reading("examine " + joinWords(words, 1));
+    // "sleep on the blankets", "lie on the bed" -> "sleep".
+    if (n >= 3 && (words[0] == "sleep" || words[0] == "lie" || words[0] == "rest") &&
+        (words[1] == "on" || words[1] == "in" || words[1] == "under"))
+        reading("sleep");
     // "speak with Old Pete", "talk with joe" -> "talk to ...".
     if (n >= 3 && (words[0] == "speak" || words[0] == "talk" || words[0] == "chat") &&
         (words[1] == "with" || words[1] == "to"))
@@ -614,6 +681,26 @@ void everydayShapes(const std::vector<std::string>& words, const World& world,
     if (n >= 4 && kMovingVerbs.count(words[0]) && words[1] == "to") {
         auto of = std::find(words.begin() + 3, words.end(), "of");
         if (of != words.end()) reading(joinWords(std::vector<std::string>(words.begin(), of)));
+    }
+    // "go back to the hideout of the gang" -> "go to the hideout".
+    if (n >= 5 && kMovingVerbs.count(words[0]) && words[1] == "back" && words[2] == "to") {
+        auto of = std::find(words.begin() + 4, words.end(), "of");
+        if (of != words.end())
+            reading(words[0] + " to " + joinWords(std::vector<std::string>(words.begin() + 3, of)));
+    }
+    // "climb up the path to the hill" -> "go up".
+    if (n >= 3 && words[0] == "climb" && (words[1] == "up" || words[1] == "down")) {
+        static const std::set<std::string> kWays = {"path",  "hill", "rocks", "stairs",
+                                                    "steps", "road", "trail", "slope"};
+        if (std::any_of(words.begin() + 2, words.end(),
+                        [](const std::string& word) { return kWays.count(word) > 0; }))
+            reading("go " + words[1]);
+    }
+    // "look to the north at the lake" -> "look at the lake".
+    if (n >= 4 && words[0] == "look" && words[1] != "at") {
+        auto at = std::find(words.begin() + 2, words.end(), "at");
+        if (at != words.end() && at + 1 != words.end())
+            reading("look at " + joinWords(std::vector<std::string>(at + 1, words.end())));
     }
     // "give to the chief the eagle" -> "give the eagle to the chief".
     if (n >= 4 && kGivingBackVerbs.count(words[0]) && words[1] == "to") {

@@ -112,8 +112,10 @@ namespace {
 // Words a question begins with, and the verbs that follow them.
 const std::unordered_set<std::string> kAskingWords = {"where", "what", "who",
                                                       "how",   "why",  "which"};
-const std::unordered_set<std::string> kAskedVerbs = {"is", "are",  "am",  "was", "were",
-                                                     "do", "does", "did", "can", "'s"};
+// ... and the persons a learner's question goes on with ("wer i am").
+const std::unordered_set<std::string> kAskedVerbs = {"is",   "are", "am",  "was", "were", "do",
+                                                     "does", "did", "can", "'s",  "i",    "you",
+                                                     "we",   "he",  "she", "they"};
 
 } // namespace
 

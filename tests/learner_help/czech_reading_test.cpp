@@ -83,6 +83,10 @@ TEST(RealWords, AreLeftAloneAndAVerbTheyLookLikeIsOffered) {
     session->submit("take newspaper");
     EXPECT_EQ(lines(session->submit("trow newspaper"), false),
               std::vector<std::string>{"I don't know the word \"trow\". Did you mean THROW?"});
+    // A "yes" right after the offer takes it; a "yes" later does not.
+    EXPECT_EQ(lines(session->submit("yes"), true),
+              std::vector<std::string>{"> yes (I understood: throw newspaper)"});
+    EXPECT_EQ(lines(session->submit("yes"), true), std::vector<std::string>{"> yes"});
     EXPECT_EQ(lines(session->submit("open safe"), false),
               std::vector<std::string>{"I don't know the word \"safe\"."});
 }

@@ -273,6 +273,19 @@ const Case kCases[] = {
      "give to the sheriff the newspaper",
      "give the newspaper to the sheriff",
      "give the newspaper to the sheriff"},
+    // Round-seven shapes.
+    {"CheckOut", {}, "check out the bench", "examine the bench", "examine the bench"},
+    {"PocketsForTheInventory", {}, "what is in my pockets", "inventory", "inventory"},
+    {"LookAtAfterAWay",
+     {},
+     "look to the east at the bench",
+     "look at the bench",
+     "look at the bench"},
+    {"HereItIs",
+     {"take newspaper", "east", "north", "talk to joe", "examine newspaper"},
+     "here it is",
+     "give it to joe",
+     "give it to joe"},
     {"InventoryInASentence", {"east", "south"}, "what I have in my bag", "inventory", "inventory"},
     // Round-two shapes: Czech prepositions, a number in a sentence, a real
     // word for a verb, talk around a command, "have" with a past form.
