@@ -168,6 +168,12 @@ std::optional<NearMiss> directionAlone(const std::vector<std::string>& words,
         return NearMiss{clause, clause, {}};
     };
     if (words.size() == 1 && words[0] == "out") return go("out");
+    // "north into the saloon", "west towards the lake": the way, then where
+    // it leads.
+    if (words.size() >= 3 && isDirection(words[0]) &&
+        (words[1] == "into" || words[1] == "towards" || words[1] == "toward" || words[1] == "to" ||
+         words[1] == "in"))
+        return go(words[0]);
     // "... and to the north to the lake": a way without its verb.
     if (words.size() >= 2 && words[0] == "to") {
         std::size_t at = 1;
@@ -370,6 +376,35 @@ std::optional<NearMiss> statementToAPerson(const std::vector<std::string>& typed
     if (thing.empty() || !lexicon.canonicalForm(thing.back(), kClassNoun)) return std::nullopt;
     return giveTo(yours || kGivingBackVerbs.count(words[verb]) ? "give" : "show", thing,
                   personWords, world, lexicon);
+}
+
+// "who is this guy", "who is that old man" -> "examine joe": the person
+// here (or the one spoken to last) asked about.
+std::optional<NearMiss> whoIsThisPerson(const std::vector<std::string>& words, const World& world,
+                                        const Lexicon& lexicon, int spokenTo) {
+    static const std::set<std::string> kPersonWords = {
+        "guy", "man", "woman", "lady", "girl", "boy", "dude", "person", "fellow", "kid", "one"};
+    if (words.size() < 3 || words[0] != "who" || (words[1] != "is" && words[1] != "are"))
+        return std::nullopt;
+    std::size_t at = 2;
+    if (words[at] == "this" || words[at] == "that" || words[at] == "the") ++at;
+    while (at + 1 < words.size() && equalsNoCase(lexicon.exactClass(words[at]), kClassAdjective))
+        ++at;
+    if (at + 1 != words.size() || !kPersonWords.count(words[at])) return std::nullopt;
+    int person = personToTalkTo(world, spokenTo);
+    // "that old guy" of Joe and Old Pete: the one the adjective fits.
+    for (std::size_t k = 2; person == 0 && k < at; ++k) {
+        const auto adjective = lexicon.canonicalForm(words[k], kClassAdjective);
+        if (!adjective) continue;
+        for (const int here : peopleHere(world))
+            if (world.itemWordsOf(here).hasAdjective(*adjective)) person = here;
+    }
+    const std::string noun = person ? firstNoun(world, person) : "";
+    if (noun.empty()) return std::nullopt;
+    NearMiss miss;
+    miss.clause = "examine " + noun;
+    miss.shown = "examine " + readBack(world, lexicon, {noun});
+    return miss;
 }
 
 // A question to the one person here, without the name ("what happened to
@@ -963,10 +998,11 @@ const std::vector<NamedReading> kReadings = {
      [](const ReadingInput& in, std::vector<NearMiss>& out) {
          add(out, realWordForAVerb(in.words, in.vocabulary, in.lexicon));
      }},
+    // "the gloves and matchs", "whats the sheriffs problem": a plural or a
+    // possessive without its apostrophe that the game knows in the singular.
     {"a plural after \"and\"",
      [](const ReadingInput& in, std::vector<NearMiss>& out) {
-         if (in.context.afterConjunction)
-             add(out, singularAfterAnd(in.words, in.vocabulary, in.lexicon));
+         add(out, singularAfterAnd(in.words, in.vocabulary, in.lexicon));
      }},
     {"the person first",
      [](const ReadingInput& in, std::vector<NearMiss>& out) {
@@ -1017,14 +1053,17 @@ const std::vector<NamedReading> kReadings = {
          add(out,
              questionToThePersonHere(in.words, in.world, in.lexicon, in.context.personSpokenTo));
      }},
+    {"who this person is",
+     [](const ReadingInput& in, std::vector<NearMiss>& out) {
+         add(out, whoIsThisPerson(in.words, in.world, in.lexicon, in.context.personSpokenTo));
+     }},
     {"a statement to a person",
      [](const ReadingInput& in, std::vector<NearMiss>& out) {
          add(out, statementToAPerson(in.words, in.world, in.lexicon, in.context.personSpokenTo));
      }},
     {"a question about a thing",
-     [](const ReadingInput& in, std::vector<NearMiss>& out) {
-         add(out, questionAboutAThing(in.words, in.lexicon));
-     }},
+     [](const ReadingInput& in,
+        std::vector<NearMiss>& out) { add(out, questionAboutAThing(in.words, in.lexicon)); }},
 };
 
 } // namespace
