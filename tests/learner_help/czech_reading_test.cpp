@@ -46,6 +46,8 @@ class FewCzechWords final : public qb::WordKnowledge {
             {"rukavice", {"glove", "gloves"}},
             {"cerveny", {"red"}},
             {"kojot", {"coyote"}},
+            {"lopata", {"shovel"}},
+            {"pacidlo", {"crowbar", "lever"}},
             {"strazce", {"guard", "keeper"}},
         };
         auto at = kWords.find(qb::help::withoutAccents(qb::lowerCase(word)));
@@ -183,7 +185,7 @@ TEST(CzechReading, ACzechCommandAfterAnEnglishOne) {
 
 // Readings of words the demo world has no use for where they stand: a noun
 // whose other cases leave out an e ("orla" of orel), the one given to named
-// in the dative before or after the thing, a plural's instrumental.
+// in the dative before or after the thing, the instrumental.
 TEST(CzechReading, ReadingsOfNounsInTheirCases) {
     const fs::path root = fs::path(QUILLBROOK_SOURCE_DIR) / "world";
     const qb::World world = qb::loadWorld(root, qb::LoadMode::NewGame);
@@ -195,6 +197,9 @@ TEST(CzechReading, ReadingsOfNounsInTheirCases) {
         {{"dej", "jablko", qb::fromUtf8("strážci")}, "give the apple to the guard"},
         {{"dej", "strazci", "jablko"}, "give the apple to the guard"},
         {{"hledej", "pod", "rukavicemi"}, "look under the glove"},
+        // with what: the instrumental
+        {{"kopej", "lopatou"}, "dig with the shovel"},
+        {{"otevri", "kufr", qb::fromUtf8("páčidlem")}, "open the suitcase with the crowbar"},
     };
     for (const auto& [words, english] : kReadings) {
         const auto reading = qb::help::readCzech(words, vocabulary, world, lexicon);
