@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,8 @@ std::shared_ptr<const qb::WordKnowledge> dataSetWords() {
     return words;
 }
 
-void runTurns(benchmark::State& state, const std::vector<std::string>& commands) {
+// Plays the line line(k) in turn k.
+void runTurns(benchmark::State& state, const std::function<std::string(std::size_t)>& line) {
     qb::text::Session session(demoWorld(), 7);
     session.setLearnerHelp(state.range(0) != 0);
     session.setWordKnowledge(dataSetWords());
@@ -53,12 +55,25 @@ void runTurns(benchmark::State& state, const std::vector<std::string>& commands)
     for (int i = 0; i < 20; ++i)
         session.game().submitCommand("look");
     std::size_t k = 0;
-    for (auto _ : state) {
-        session.game().submitCommand(commands[k]);
-        k = (k + 1) % commands.size();
-    }
+    for (auto _ : state)
+        session.game().submitCommand(line(k++));
     if (session.game().stopped()) state.SkipWithError("the game stopped");
     state.SetLabel(state.range(0) ? "help on" : "help off");
+}
+
+void runTurns(benchmark::State& state, const std::vector<std::string>& commands) {
+    runTurns(state, [&commands](std::size_t k) { return commands[k % commands.size()]; });
+}
+
+// A word no turn of the process typed before (the help keeps the
+// corrections it works out, so a line typed again costs less): seven
+// letters that are no word and near none.
+std::string newWord(std::size_t k) {
+    static constexpr char kLetters[] = "bcdfghjklmnpqrstvwxz";
+    std::string word = "zq";
+    for (int i = 0; i < 5; ++i, k /= 20)
+        word += kLetters[k % 20];
+    return word;
 }
 
 void BM_Understood(benchmark::State& state) {
@@ -99,6 +114,20 @@ void BM_NoCorrection(benchmark::State& state) {
     runTurns(state, {"frobnicate the zorkmid quickly"});
 }
 BENCHMARK(BM_NoCorrection)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The same with unknown words never typed before: the help's whole search.
+void BM_NoCorrectionNewWords(benchmark::State& state) {
+    runTurns(state, [](std::size_t k) {
+        return newWord(2 * k) + " the " + newWord(2 * k + 1) + " quickly";
+    });
+}
+BENCHMARK(BM_NoCorrectionNewWords)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A Czech command with a word never typed before.
+void BM_CzechLineNewWord(benchmark::State& state) {
+    runTurns(state, [](std::size_t k) { return "vezmi " + newWord(k); });
+}
+BENCHMARK(BM_CzechLineNewWord)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Several readings are tried before the last one (a polite frame around a
 // way in more words) is understood.

@@ -10,9 +10,18 @@
 #include <sstream>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qb {
+
+std::optional<FileStamp> regularFileStamp(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    return FileStamp{static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 +
+                         info.st_mtim.tv_nsec,
+                     static_cast<std::uintmax_t>(info.st_size)};
+}
 
 std::optional<std::string> readFileBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -5,6 +5,7 @@
 // holds any CR LF ends its lines only at CR LF (a bare line feed inside a
 // room note is part of the note); a file without CR LF ends its lines at LF
 // (data written on Linux).  Files the program writes are replaced atomically.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,6 +16,17 @@ namespace qb {
 
 // The whole file as bytes, or nothing when it cannot be opened.
 std::optional<std::string> readFileBytes(const std::filesystem::path& path);
+
+// When a regular file was last written and how long it is, from one look
+// at it (a cache of a file's content is read again when its stamp changes).
+struct FileStamp {
+    std::int64_t writtenNs = 0;
+    std::uintmax_t size = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+// The stamp of a regular file; nothing when there is none at `path` (or it
+// is a folder or something else).
+std::optional<FileStamp> regularFileStamp(const std::filesystem::path& path);
 
 // Whether the lines of `text` end at CR LF (it holds at least one CR LF) or
 // at LF (it holds none).

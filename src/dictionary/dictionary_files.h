@@ -8,6 +8,9 @@
 #include "dictionary/letter_files.h"
 
 #include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,12 +34,20 @@ class DictionaryFiles {
     const LetterFile* letterFile(DictLanguage language, std::string_view word);
 
     // findIrregularBase in one of the two irregular-forms files.
-    IrregularLookup irregularBase(std::string_view fileName, std::string_view word) {
-        return irregular_.findIrregularBase(root_, fileName, word);
-    }
+    IrregularLookup irregularBase(std::string_view fileName, std::string_view word);
 
   private:
+    struct Found {
+        std::filesystem::path path;
+        FileStamp stamp;
+    };
+    // The regular file a name inside the root names, with its stamp, from
+    // one look at the file once the name has been resolved: a resolved name
+    // is remembered while its file is there.
+    std::optional<Found> find(const std::string& name);
+
     std::filesystem::path root_;
+    std::map<std::string, std::filesystem::path, std::less<>> resolved_;
     LetterFileCache letters_;
     IrregularFormsCache irregular_;
 };

@@ -32,19 +32,23 @@ IrregularForms parseIrregularForms(std::string_view bytes, const std::string& fi
 
 IrregularLookup IrregularFormsCache::findIrregularBase(const fs::path& root, std::string_view name,
                                                        std::string_view word) {
-    IrregularLookup result;
     auto path = resolvePath(root, name);
-    std::error_code ec;
-    if (!path || !fs::is_regular_file(*path, ec)) return result;
-    const auto time = fs::last_write_time(*path, ec);
-    const auto size = ec ? 0 : fs::file_size(*path, ec);
-    if (ec) return result;
-    auto it = files_.find(*path);
-    if (it == files_.end() || it->second.time != time || it->second.size != size) {
-        auto bytes = readFileBytes(*path);
+    if (!path) return {};
+    return findIrregularBase(*path, regularFileStamp(*path), name, word);
+}
+
+IrregularLookup IrregularFormsCache::findIrregularBase(const fs::path& path,
+                                                       const std::optional<FileStamp>& stamp,
+                                                       std::string_view name,
+                                                       std::string_view word) {
+    IrregularLookup result;
+    if (!stamp) return result;
+    auto it = files_.find(path);
+    if (it == files_.end() || it->second.stamp != *stamp) {
+        auto bytes = readFileBytes(path);
         if (!bytes) return result;
-        Cached cached{time, size, parseIrregularForms(*bytes, std::string(name))};
-        it = files_.insert_or_assign(*path, std::move(cached)).first;
+        Cached cached{*stamp, parseIrregularForms(*bytes, std::string(name))};
+        it = files_.insert_or_assign(path, std::move(cached)).first;
     }
     result.fileFound = true;
     auto hit = it->second.content.baseOfForm.find(lowerCase(word));

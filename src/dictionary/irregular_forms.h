@@ -5,6 +5,8 @@
 // line ends.  A field that does not begin with "+" is a base form and opens
 // a group; each following "+" field is an irregular form of it
 // ("go", "+went", "+gone").
+#include "common/files.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -33,11 +35,15 @@ class IrregularFormsCache {
     // findIrregularBase: the base of `word` in the file `name` ("Dictionary\irreg.dat").
     IrregularLookup findIrregularBase(const std::filesystem::path& root, std::string_view name,
                                       std::string_view word);
+    // The same in the file `path` (resolved from `name`), whose stamp the
+    // caller has just taken; nothing (no file) when it has none.
+    IrregularLookup findIrregularBase(const std::filesystem::path& path,
+                                      const std::optional<FileStamp>& stamp, std::string_view name,
+                                      std::string_view word);
 
   private:
     struct Cached {
-        std::filesystem::file_time_type time;
-        std::uintmax_t size = 0;
+        FileStamp stamp;
         IrregularForms content;
     };
     std::map<std::filesystem::path, Cached> files_;

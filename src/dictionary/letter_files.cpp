@@ -8,8 +8,7 @@
 namespace qb {
 namespace fs = std::filesystem;
 
-std::optional<fs::path> findLetterFile(const fs::path& root, DictLanguage language,
-                                       std::string_view word) {
+std::optional<std::string> letterFileName(DictLanguage language, std::string_view word) {
     if (word.empty()) return std::nullopt;
     const unsigned char first = static_cast<unsigned char>(word[0]);
     if (first < 32 || first == 127 || first == '/' || first == '\\' || first == '.' || first == ':')
@@ -18,7 +17,14 @@ std::optional<fs::path> findLetterFile(const fs::path& root, DictLanguage langua
         language == DictLanguage::English ? "Dictionary\\Eng\\" : "Dictionary\\Cze\\";
     name.push_back(static_cast<char>(first));
     name += ".dat";
-    auto path = resolvePath(root, name);
+    return name;
+}
+
+std::optional<fs::path> findLetterFile(const fs::path& root, DictLanguage language,
+                                       std::string_view word) {
+    const auto name = letterFileName(language, word);
+    if (!name) return std::nullopt;
+    auto path = resolvePath(root, *name);
     if (!path) return std::nullopt;
     std::error_code ec;
     if (!fs::is_regular_file(*path, ec)) return std::nullopt;
@@ -51,21 +57,22 @@ LetterFile parseLetterFile(std::string_view bytes, DictLanguage language) {
 }
 
 const LetterFile* LetterFileCache::load(const fs::path& file, DictLanguage language) {
-    std::error_code ec;
-    const auto time = fs::last_write_time(file, ec);
-    if (ec) return nullptr;
-    const auto size = fs::file_size(file, ec);
-    if (ec) return nullptr;
+    const auto stamp = regularFileStamp(file);
+    if (!stamp) return nullptr;
+    return load(file, *stamp, language);
+}
+
+const LetterFile* LetterFileCache::load(const fs::path& file, const FileStamp& stamp,
+                                        DictLanguage language) {
     const auto key = std::make_pair(file, language);
     auto it = files_.find(key);
-    if (it != files_.end() && it->second.time == time && it->second.size == size)
-        return &it->second.content;
+    if (it != files_.end() && it->second.stamp == stamp) return &it->second.content;
     auto bytes = readFileBytes(file);
     if (!bytes) {
         if (it != files_.end()) files_.erase(it);
         return nullptr;
     }
-    Cached cached{time, size, parseLetterFile(*bytes, language)};
+    Cached cached{stamp, parseLetterFile(*bytes, language)};
     auto [pos, inserted] = files_.insert_or_assign(key, std::move(cached));
     (void)inserted;
     return &pos->second.content;
@@ -73,8 +80,16 @@ const LetterFile* LetterFileCache::load(const fs::path& file, DictLanguage langu
 
 std::vector<const DictEntry*> LetterFileCache::matches(const fs::path& file, DictLanguage language,
                                                        std::string_view word) {
+    const auto stamp = regularFileStamp(file);
+    if (!stamp) return {};
+    return matches(file, *stamp, language, word);
+}
+
+std::vector<const DictEntry*> LetterFileCache::matches(const fs::path& file, const FileStamp& stamp,
+                                                       DictLanguage language,
+                                                       std::string_view word) {
     std::vector<const DictEntry*> result;
-    const LetterFile* content = load(file, language);
+    const LetterFile* content = load(file, stamp, language);
     if (!content) return result;
     auto it = content->byHeadword.find(lowerCase(word));
     if (it == content->byHeadword.end()) return result;

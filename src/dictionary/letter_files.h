@@ -15,7 +15,9 @@
 // whole file; the matches and their order are those of a full scan.
 #include "dictionary/dict_entry.h"
 
+#include "common/files.h"
 #include <cstdint>
+
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -27,6 +29,10 @@
 namespace qb {
 
 enum class DictLanguage { English, Czech };
+
+// The name of the letter file a word is looked for in ("Dictionary\Eng\a.dat"),
+// or nothing when its first character cannot name a file.
+std::optional<std::string> letterFileName(DictLanguage language, std::string_view word);
 
 // The letter file a word is looked for in, or nothing when its first
 // character cannot name a file or no such file exists.
@@ -50,11 +56,15 @@ class LetterFileCache {
     std::vector<const DictEntry*> matches(const std::filesystem::path& file, DictLanguage language,
                                           std::string_view word);
     const LetterFile* load(const std::filesystem::path& file, DictLanguage language);
+    // The same for a file whose stamp the caller has just taken.
+    std::vector<const DictEntry*> matches(const std::filesystem::path& file, const FileStamp& stamp,
+                                          DictLanguage language, std::string_view word);
+    const LetterFile* load(const std::filesystem::path& file, const FileStamp& stamp,
+                           DictLanguage language);
 
   private:
     struct Cached {
-        std::filesystem::file_time_type time;
-        std::uintmax_t size = 0;
+        FileStamp stamp;
         LetterFile content;
     };
     std::map<std::pair<std::filesystem::path, DictLanguage>, Cached> files_;

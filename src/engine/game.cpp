@@ -185,7 +185,11 @@ void Game::runTurn(std::string_view typedLine, bool logLine) {
         if (!turn_.inputBox.empty() || !parser_.pendingInput.empty() ||
             !turn_.pendingSentences.empty()) {
             const bool afterConjunction = !parser_.pendingInput.empty();
-            const std::string clause = afterConjunction ? takePendingClause() : takeSentence();
+            std::string clause = afterConjunction ? takePendingClause() : takeSentence();
+            // "and the matches?": the sentence goes on from the line before;
+            // the rules would answer an empty first clause.
+            turn_.sentenceBeganWithAnd =
+                learnerHelp_ && !afterConjunction && help::withoutLeadingAnd(clause);
             const bool allExcept = learnerHelp_ && runAllExcept(clause);
             // The clause as the help read it first: a line in Czech is
             // helped further in its English, never spelt as English.
@@ -455,7 +459,8 @@ void Game::enterRoom() {
 }
 
 void Game::layoutTranscript() {
-    transcript_ = qb::layoutTranscript(world_.state.historyCommands, world_.state.historyReplies);
+    qb::layoutTranscript(world_.state.historyCommands, world_.state.historyReplies,
+                         transcriptCache_, transcript_);
     transcriptStale_ = false;
     clearInputBox();
     ++result_.transcriptLayouts;

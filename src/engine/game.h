@@ -128,9 +128,10 @@ struct TurnState {
     bool handsFullWarned = false;
     int clausesNotUnderstood = 0; // clauses of the last typed line whose English was not understood
     ClauseReading clause;         // how the clause that ran last ended
-    ClauseRecord asked;          // a clause whose reply asked for a thing; the next line may answer
-    int helpReadingsLeft = 0;    // readings the learner help may still try for this typed line
-    int helpSentencesLeft = 0;   // sentences it may still read one at a time in this line
+    ClauseRecord asked;        // a clause whose reply asked for a thing; the next line may answer
+    int helpReadingsLeft = 0;  // readings the learner help may still try for this typed line
+    int helpSentencesLeft = 0; // sentences it may still read one at a time in this line
+    bool sentenceBeganWithAnd = false; // the help left out an "and" the sentence began with
     bool victoryPending = false; // returns::kVictory ran; the host's timer opens the victory screen
     bool victoryScreenOpen = false;            // the host opened it (lblOpWin "EndScreen")
     std::string inputBox;                      // the command input box as the turn sees it
@@ -284,7 +285,7 @@ class Game {
     void teach();
     // Notes the person the clause that ran named, if any.
     void notePersonSpokenTo();
-    std::optional<std::string> whereTheThingIs(const std::string& be);
+    std::optional<std::string> whereTheThingIs(const std::string& be, bool wordsBefore);
     std::optional<std::string> wayToAPlaceNotVisited();
     const help::HelpVocabulary& helpVocabulary();
     // The learner help's reading before the rules (learner_help.h), and its
@@ -336,6 +337,7 @@ class Game {
     ParserState parser_;
     TurnState turn_;
     TranscriptLayout transcript_;
+    TranscriptCache transcriptCache_;
     int scriptLine_ = -1; // the command line findCommandLine chose
     TurnResult result_;   // what the current call has added so far
     int exchangesAdded_ = 0;

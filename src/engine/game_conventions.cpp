@@ -376,9 +376,13 @@ bool Game::answerConvention() {
         }
     }
     // "where is the hat": where the player saw it last (or has it).
-    if (learnerHelp_ && !turn_.effects.roomIsDark && w.size() >= 3 && w[0] == "where" &&
-        (w[1] == "is" || w[1] == "are")) {
-        if (auto reply = whereTheThingIs(w[1])) {
+    // Also inside a longer question: "can you tell me where is the sheriff".
+    std::size_t where = 0;
+    while (where + 2 < w.size() &&
+           !(w[where] == "where" && (w[where + 1] == "is" || w[where + 1] == "are")))
+        ++where;
+    if (learnerHelp_ && !turn_.effects.roomIsDark && where + 2 < w.size()) {
+        if (auto reply = whereTheThingIs(w[where + 1], where > 0)) {
             turn_.replyText = std::move(*reply);
             return answered();
         }
@@ -452,9 +456,10 @@ bool Game::answerConvention() {
 // The answer to "where is THING" from what the player has seen, where the
 // rules found the thing not here or only looked around: a thing met and
 // not here, carried or worn.  A thing never met is asked of the person the
-// player talks to, when there is one (the help's question to a person);
+// player talks to, when there is one or words before "where" may name them
+// (the help's question to a person);
 // else the answer is that the player does not know.
-std::optional<std::string> Game::whereTheThingIs(const std::string& be) {
+std::optional<std::string> Game::whereTheThingIs(const std::string& be, bool wordsBefore) {
     const ClauseRecord& record = turn_.clause.record;
     if (record.outcome == ClauseOutcome::ThingNotHere) {
         if (isPronounWord(record.word)) return std::nullopt;
@@ -466,9 +471,18 @@ std::optional<std::string> Game::whereTheThingIs(const std::string& be) {
             const bool someoneToAsk =
                 people.size() == 1 ||
                 std::find(people.begin(), people.end(), personSpokenTo_) != people.end();
-            if (someoneToAsk) return std::nullopt;
+            // "joe where is the sheriff": asked of somebody.
+            if (someoneToAsk || wordsBefore) return std::nullopt;
         }
-        return whereReply(world_, item, record.word, be);
+        // "where is snake canyon": the words as asked, not the first noun.
+        std::string asked = "the " + record.word;
+        const std::vector<std::string> w = wordsOf(parser_.sentenceText);
+        for (std::size_t at = 0; at + 2 < w.size(); ++at)
+            if (w[at] == "where" && w[at + 1] == be) {
+                asked = joined(w, at + 2);
+                break;
+            }
+        return whereReply(world_, item, asked, be);
     }
     // Carried or worn: the rules look around, or find no script.
     const bool looked =

@@ -47,6 +47,7 @@ void Game::helpNearMiss(const std::string& clause, bool afterConjunction,
     context.bySentence = turn_.helpSentencesLeft > 0;
     context.previousVerb = lowerCase(parser_.previousVerbPhrase);
     context.personSpokenTo = personSpokenTo_;
+    context.beganWithAnd = turn_.sentenceBeganWithAnd;
     if (asked && !asked->clause.empty()) context.asked = asked;
     // A question a person asked ends the reply: '... What is the password?"'.
     const std::string& lastReply = world_.state.historyReplies[0];
@@ -113,7 +114,7 @@ void Game::helpNearMiss(const std::string& clause, bool afterConjunction,
         // A reading that only asks "which one?" again is no better.
         const ClauseOutcome outcome = turn_.clause.record.outcome;
         if (!turn_.clause.wordsNotUnderstood && outcome != ClauseOutcome::Ambiguous &&
-            (!noScript || outcome == ClauseOutcome::Ran)) {
+            ((!noScript && !miss.mustRun) || outcome == ClauseOutcome::Ran)) {
             if (outcome == ClauseOutcome::NoScript && !understoodOnly) {
                 understoodOnly = &miss;
                 undo();
@@ -156,6 +157,22 @@ void Game::teach() {
     if (record.outcome == ClauseOutcome::UnknownWord && !unknownCzech_.empty()) {
         turn_.replyText = help::writeInEnglishReply(unknownCzech_);
         return;
+    }
+    // "omg bandits lol": the word that matters is not the talk around it: a
+    // word not known, or a thing the game knows but cannot see here.
+    if (record.outcome == ClauseOutcome::UnknownWord &&
+        help::kChatWords.count(lowerCase(record.word))) {
+        for (const std::string& word : help::splitClause(record.clause)) {
+            if (help::kChatWords.count(word) || word.size() < 2) continue;
+            if (lexicon_.canonicalForm(word, kClassNoun)) {
+                record.outcome = ClauseOutcome::ThingNotHere;
+                record.item = 0;
+            } else if (!lexicon_.exactClass(word).empty() || helpVocabulary().knows(word)) {
+                continue;
+            }
+            record.word = word;
+            break;
+        }
     }
     if (record.outcome == ClauseOutcome::UnknownWord && record.suggestion.empty() &&
         record.word.find(' ') == std::string::npos) {

@@ -50,6 +50,7 @@ struct NearMiss {
     std::string clause;              // the clause to analyse instead
     std::string shown;               // how the help reads it to the player; empty: no note
     std::optional<std::string> rest; // what the line goes on with instead of its own rest
+    bool mustRun = false;            // taken only when the rules carry it out
 };
 
 // What the turn knows around the clause.
@@ -61,6 +62,7 @@ struct ClauseContext {
     bool bySentence = true;              // a clause of several sentences may be read one at a time
     std::string previousVerb;            // the verb phrase of the clause before, lower case
     int personSpokenTo = 0;              // the person here the player last spoke to, or 0
+    bool beganWithAnd = false;           // the sentence began with "and" ("and the matches?")
 };
 
 // The other readings of `clause`, in the order they are tried.

@@ -145,6 +145,13 @@ inline const std::unordered_map<std::string, std::string> kSentencesMeaning = {
     {"how can i help you", "hello"},
     {"what are you doing", "hello"},
     {"what is new", "hello"},
+    {"anything else here", "look"},
+    {"anything else", "look"},
+    {"what else is here", "look"},
+    {"what else is there", "look"},
+    {"anything here", "look"},
+    {"is there anything else", "look"},
+    {"is there anything else here", "look"},
     {"what is here", "look"},
     {"who is here", "look"},
     {"what is around", "look"},
@@ -152,6 +159,16 @@ inline const std::unordered_map<std::string, std::string> kSentencesMeaning = {
     {"what can i see", "look"},
     {"where am i now", "look"},
 };
+
+// The beginnings of an offer of help ("I want to help your people").
+inline const std::vector<std::vector<std::string>> kHelpOffers = {
+    {"i", "want", "to", "help"},
+    {"i", "can", "help"},
+    {"can", "i", "help"},
+    {"i", "will", "help"},
+    {"i", "am", "here", "to", "help"},
+    {"let", "me", "help"},
+    {"i", "would", "like", "to", "help"}};
 
 // Words before a name that introduce the player ("I am Jitka", "my name is
 // Jitka"): a greeting.
@@ -234,6 +251,10 @@ inline const std::unordered_map<std::string, std::string> kShortForms = {
     {"k", "ok"},
     {"whatcha", "what are you"},
     {"y", "why"},
+    {"nvm", "never mind"},
+    {"wots", "what is"},
+    {"wats", "what is"},
+    {"whot", "what"},
 };
 
 // Past forms of the verbs learners tell their moves in ("I took the
@@ -269,24 +290,26 @@ inline const std::set<std::string> kChatWords = {
 // cool"): a sentence of these words alone, with at least one word that says
 // how something feels, gets a friendly reply instead of a word not known.
 inline const std::set<std::string> kRemarkFeelings = {
-    "ugh",   "uh",      "oh",      "ah",      "wow",       "whoa",        "yay",       "nice",
-    "cool",  "great",   "awesome", "amazing", "beautiful", "good",        "bad",       "funny",
-    "scary", "strange", "weird",   "hot",     "cold",      "interesting", "lovely",    "perfect",
-    "sad",   "boring",  "fun",     "super",   "excellent", "fantastic",   "wonderful", "terrible",
-    "hard",  "easy",    "crazy",   "haha",    "hehe",      "lol",         "omg",       "hmm",
-    "yikes", "oops",    "damn",    "dusty",   "pretty",    "sweet",       "wicked",    "creepy",
-    "dark",  "quiet",   "big",     "huge",    "tired",     "hungry",      "thirsty",   "sunny",
-    "aw",    "gg",      "ez",      "hooray",  "phew",      "yess",        "noo",       "idk",
-    "dunno", "meh",
+    "ugh",     "uh",      "oh",      "ah",      "wow",       "whoa",        "yay",       "nice",
+    "cool",    "great",   "awesome", "amazing", "beautiful", "good",        "bad",       "funny",
+    "scary",   "strange", "weird",   "hot",     "cold",      "interesting", "lovely",    "perfect",
+    "sad",     "boring",  "fun",     "super",   "excellent", "fantastic",   "wonderful", "terrible",
+    "hard",    "easy",    "crazy",   "haha",    "hehe",      "lol",         "omg",       "hmm",
+    "yikes",   "oops",    "damn",    "dusty",   "pretty",    "sweet",       "wicked",    "creepy",
+    "dark",    "quiet",   "big",     "huge",    "tired",     "hungry",      "thirsty",   "sunny",
+    "aw",      "gg",      "ez",      "hooray",  "phew",      "yess",        "noo",       "idk",
+    "dunno",   "meh",     "rude",    "die",     "dying",     "best",        "promise",   "nvm",
+    "useless", "lucky",   "luck",    "hah",
 };
 inline const std::set<std::string> kRemarkFillers = {
-    "so",     "very",  "really", "too", "it",   "is",  "its",     "it's",    "this",  "that",
-    "that's", "thats", "was",    "the", "a",    "an",  "what",    "here",    "place", "view",
-    "i",      "am",    "i'm",    "im",  "feel", "me",  "my",      "god",     "man",   "dude",
-    "quite",  "kind",  "of",     "how", "such", "day", "weather", "sun",     "game",  "now",
-    "well",   "yes",   "yeah",   "ok",  "okay", "and", "but",     "all",     "again", "sorry",
-    "got",    "did",   "done",   "we",  "are",  "you", "there",   "finally", "at",    "last",
-    "one",    "know",  "not",    "no",  "hmm",
+    "so",      "very",   "really", "too",     "it",    "is",   "its",   "it's", "this",
+    "that",    "that's", "thats",  "was",     "the",   "a",    "an",    "what", "here",
+    "place",   "view",   "i",      "am",      "i'm",   "im",   "feel",  "me",   "my",
+    "god",     "man",    "dude",   "quite",   "kind",  "of",   "how",   "such", "day",
+    "weather", "sun",    "game",   "now",     "well",  "yes",  "yeah",  "ok",   "okay",
+    "and",     "but",    "all",    "again",   "sorry", "got",  "did",   "done", "we",
+    "are",     "you",    "there",  "finally", "at",    "last", "one",   "know", "not",
+    "no",      "hmm",    "gonna",  "going",   "to",    "be",   "wanna", "just", "really",
 };
 
 // A comment after a command that ran ("I take the horseshoe, maybe it
@@ -302,6 +325,10 @@ inline const std::vector<std::vector<std::string>> kCommentStarts = {
 // present", "take the note from the floor"): the command without them.
 inline const std::vector<std::vector<std::string>> kTrailingAdjuncts = {
     {"because"},
+    {"its"},
+    {"it's"},
+    {"maybe"},
+    {"cuz"},
     {"as", "a", "present"},
     {"as", "a", "gift"},
     {"for", "a", "present"},
@@ -322,6 +349,12 @@ inline const std::vector<std::vector<std::string>> kTrailingAdjuncts = {
     {"with", "my", "hands"},
     {"with", "my", "hand"},
 };
+
+// More words for "again" (a line of its own).
+inline const std::set<std::string> kAgainPhrases = {
+    "again",        "try again",     "once more",        "one more time",    "do it again",
+    "same again",   "again again",   "repeat",           "repeat it",        "one more",
+    "try it again", "do that again", "let me try again", "try one more time"};
 
 // Words that only address the listener ("madam, how much is it?").
 inline const std::set<std::string> kAddressWords = {

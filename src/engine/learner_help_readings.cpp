@@ -12,17 +12,9 @@
 #include <set>
 
 namespace qb::help {
-namespace {
 
-bool isDirection(const std::string& word) {
-    return std::find(kDirections.begin(), kDirections.end(), word) != kDirections.end();
-}
-
-// The unknown words spelt as the vocabulary spells them; a word that is
-// real English, or that has no correction, stays as typed.  Only a sure
-// correction is made: a mere suggestion leaves the clause alone.
-std::optional<NearMiss> correctLetters(const std::vector<std::string>& words,
-                                       const HelpVocabulary& vocabulary) {
+std::optional<std::vector<std::string>> spellingCorrected(const std::vector<std::string>& words,
+                                                          const HelpVocabulary& vocabulary) {
     std::vector<std::string> corrected = words;
     bool changed = false;
     for (std::size_t at = 0; at < corrected.size(); ++at) {
@@ -35,8 +27,46 @@ std::optional<NearMiss> correctLetters(const std::vector<std::string>& words,
         changed = true;
     }
     if (!changed) return std::nullopt;
-    const std::string clause = joinWords(corrected);
+    return corrected;
+}
+
+namespace {
+
+bool isDirection(const std::string& word) {
+    return std::find(kDirections.begin(), kDirections.end(), word) != kDirections.end();
+}
+
+// The unknown words spelt as the vocabulary spells them; a word that is
+// real English, or that has no correction, stays as typed.  Only a sure
+// correction is made: a mere suggestion leaves the clause alone.
+std::optional<NearMiss> correctLetters(const std::vector<std::string>& words,
+                                       const HelpVocabulary& vocabulary) {
+    const auto corrected = spellingCorrected(words, vocabulary);
+    if (!corrected) return std::nullopt;
+    const std::string clause = joinWords(*corrected);
     return NearMiss{clause, clause, {}};
+}
+
+// A real English word that begins the clause where the game has a verb one
+// slip from it ("trow dice": "trow" is an old English verb) -> "throw
+// dice", taken only when the rules carry it out ("bring the eagle" is no
+// "ring the eagle").
+std::optional<NearMiss> realWordForAVerb(const std::vector<std::string>& words,
+                                         const HelpVocabulary& vocabulary, const Lexicon& lexicon) {
+    if (words.size() < 2 || words[0].size() < 4 ||
+        equalsNoCase(lexicon.exactClass(words[0]), kClassVerb) || vocabulary.knows(words[0]) ||
+        !vocabulary.isEnglish(words[0]))
+        return std::nullopt;
+    const auto nearest = vocabulary.nearestWord(words[0], true);
+    // Not sure is enough: the rules must carry the reading out.
+    if (!nearest || !vocabulary.isVerb(nearest->word) || !oneSlipApart(words[0], nearest->word))
+        return std::nullopt;
+    std::vector<std::string> changed = words;
+    changed[0] = nearest->word;
+    const std::string clause = joinWords(changed);
+    NearMiss miss{clause, clause, {}};
+    miss.mustRun = true;
+    return miss;
 }
 
 // A plural after "and" that the vocabulary knows in the singular.
@@ -148,7 +178,8 @@ std::optional<NearMiss> directionAlone(const std::vector<std::string>& words,
     // words after a verb of moving.
     std::size_t from = 0;
     if (words.size() > 1) {
-        while (from < words.size() && !kMovingVerbs.count(words[from]))
+        // "follow the path to the north": a way followed is a way gone.
+        while (from < words.size() && !kMovingVerbs.count(words[from]) && words[from] != "follow")
             ++from;
         if (from + 1 >= words.size()) return std::nullopt;
         ++from;
@@ -228,6 +259,8 @@ std::optional<NearMiss> greetingToAPerson(const std::vector<std::string>& words,
     };
     std::size_t at = 0;
     if (kGreetingWords.count(words[0])) ++at;
+    while (at < words.size() && kTitles.count(words[at]))
+        ++at;
     if (at < words.size() && personNamed(world, lexicon, words[at]) != 0 &&
         (at > 0 || words.size() > 1) &&
         greets(std::vector<std::string>(words.begin() + static_cast<long>(at) + 1, words.end())))
@@ -259,6 +292,8 @@ std::optional<NearMiss> statementToAPerson(const std::vector<std::string>& typed
     std::string personWord;
     std::size_t at = 0;
     if (at < words.size() && kGreetingWords.count(words[at])) ++at;
+    while (at < words.size() && kTitles.count(words[at]))
+        ++at;
     if (at + 1 < words.size() && personNamed(world, lexicon, words[at]) != 0) {
         person = personNamed(world, lexicon, words[at]);
         personWord = words[at];
@@ -326,12 +361,13 @@ std::optional<NearMiss> questionToThePersonHere(const std::vector<std::string>& 
 // "the gloves too", "also the gloves" after "wear the hat" -> "wear the
 // gloves": the verb of the clause before with another thing.
 std::optional<NearMiss> sameVerbAgain(const std::vector<std::string>& words,
-                                      const std::string& previousVerb, const Lexicon& lexicon) {
-    if (previousVerb.empty() || words.size() < 2 || hasVerb(words, lexicon)) return std::nullopt;
+                                      const std::string& previousVerb, bool beganWithAnd,
+                                      const Lexicon& lexicon) {
+    if (previousVerb.empty() || words.empty() || hasVerb(words, lexicon)) return std::nullopt;
     std::size_t from = 0, to = words.size();
     if (words[from] == "also" || words[from] == "and") ++from;
     if (words[to - 1] == "too" || words[to - 1] == "also") --to;
-    if ((from == 0 && to == words.size()) || from >= to) return std::nullopt;
+    if ((from == 0 && to == words.size() && !beganWithAnd) || from >= to) return std::nullopt;
     const std::string clause = previousVerb + " " + joinWords(words, from, to);
     return NearMiss{clause, clause, {}};
 }
@@ -339,9 +375,19 @@ std::optional<NearMiss> sameVerbAgain(const std::vector<std::string>& words,
 // "her" / "him" for the one woman / man here: the rules read a pronoun
 // as a thing of the command before.  The words with the person's noun.
 std::optional<std::vector<std::string>> personForPronoun(const std::vector<std::string>& words,
-                                                         const World& world) {
+                                                         const World& world, int spokenTo) {
     std::vector<std::string> changed = words;
     bool found = false;
+    // "give it to you" said to the chief: "you" after "to" is the person
+    // spoken to.
+    for (std::size_t at = 1; at < changed.size(); ++at) {
+        if (changed[at] != "you" || changed[at - 1] != "to") continue;
+        const int person = personToTalkTo(world, spokenTo);
+        const std::string noun = person ? firstNoun(world, person) : "";
+        if (noun.empty()) return std::nullopt;
+        changed[at] = noun;
+        found = true;
+    }
     for (std::string& word : changed) {
         if (word != "her" && word != "him") continue;
         const std::vector<int> people =
@@ -572,13 +618,33 @@ void everydayShapes(const std::vector<std::string>& words, const World& world,
     // "give to the chief the eagle" -> "give the eagle to the chief".
     if (n >= 4 && kGivingBackVerbs.count(words[0]) && words[1] == "to") {
         for (std::size_t at = 2; at + 1 < n; ++at) {
-            if (personNamed(world, lexicon, words[at]) == 0) continue;
+            // A person not here too: the rules then say so.
+            if (!namesAPerson(world, lexicon, words[at])) continue;
             const std::vector<std::string> personWords(words.begin() + 2,
                                                        words.begin() + static_cast<long>(at) + 1);
             const std::vector<std::string> thing(words.begin() + static_cast<long>(at) + 1,
                                                  words.end());
             out.push_back(giveTo(words[0], thing, personWords, world, lexicon));
             break;
+        }
+    }
+    // "bring the eagle back to the chief", "give the eagle back to her",
+    // "return the eagle to the chief" -> "give the eagle to the chief".
+    if (n >= 4 &&
+        (words[0] == "bring" || words[0] == "return" || words[0] == "give" || words[0] == "take")) {
+        auto to = std::find(words.begin() + 2, words.end(), "to");
+        if (to != words.end() && to + 1 != words.end()) {
+            auto thingEnd = to;
+            if (*(thingEnd - 1) == "back") --thingEnd;
+            const std::vector<std::string> thing(words.begin() + 1, thingEnd);
+            const std::vector<std::string> personWords(to + 1, words.end());
+            const bool toAPerson =
+                std::any_of(personWords.begin(), personWords.end(), [&](const std::string& word) {
+                    return namesAPerson(world, lexicon, word);
+                });
+            if (!thing.empty() && toAPerson && (words[0] != "give" || thingEnd != to) &&
+                (words[0] != "take" || thingEnd != to))
+                out.push_back(giveTo("give", thing, personWords, world, lexicon));
         }
     }
     // "leave the suitcase here", "put the suitcase on the floor", "put the
@@ -742,7 +808,7 @@ void add(std::vector<NearMiss>& out, std::optional<NearMiss> miss) {
 // "her" / "him" read as the one woman / man here, as it stands and in the
 // shapes that name a person.
 void personForPronounReadings(const ReadingInput& in, std::vector<NearMiss>& out) {
-    auto named = personForPronoun(in.words, in.world);
+    auto named = personForPronoun(in.words, in.world, in.context.personSpokenTo);
     if (!named) return;
     const std::string clause = joinWords(*named);
     out.push_back({clause, clause, {}});
@@ -753,10 +819,38 @@ void personForPronounReadings(const ReadingInput& in, std::vector<NearMiss>& out
 } // namespace
 
 void sentenceMeaning(const ReadingInput& in, std::vector<NearMiss>& out) {
+    // A greeting goes to the person here, or to the one spoken to last.
+    auto greet = [&] {
+        const int person = personToTalkTo(in.world, in.context.personSpokenTo);
+        const std::string noun = person ? firstNoun(in.world, person) : "";
+        if (noun.empty()) {
+            out.push_back({kGreeting, kGreeting, {}});
+            return;
+        }
+        NearMiss miss;
+        miss.clause = "talk to " + noun;
+        miss.shown = "talk to " + readBack(in.world, in.lexicon, {noun});
+        out.push_back(std::move(miss));
+    };
     if (const auto meant = kSentencesMeaning.find(joinWords(in.words));
-        meant != kSentencesMeaning.end())
-        out.push_back({meant->second, meant->second, {}});
+        meant != kSentencesMeaning.end()) {
+        if (meant->second == kGreeting)
+            greet();
+        else
+            out.push_back({meant->second, meant->second, {}});
+    }
     add(out, greetingToAPerson(in.words, in.world, in.lexicon));
+    // "thanks joe ur the best", "thank you so much for the help": thanks.
+    if (in.words.size() > 1 && (in.words[0] == "thanks" || in.words[0] == "thank"))
+        out.push_back({"thanks", "thanks", {}});
+    // "I want to help your people", "can I help you with the gang": an
+    // offer of help is a greeting.
+    for (const std::vector<std::string>& offer : kHelpOffers)
+        if (in.words.size() > offer.size() &&
+            std::equal(offer.begin(), offer.end(), in.words.begin())) {
+            greet();
+            break;
+        }
 }
 
 namespace {
@@ -777,6 +871,10 @@ const std::vector<NamedReading> kReadings = {
     {"a spelling slip",
      [](const ReadingInput& in, std::vector<NearMiss>& out) {
          add(out, correctLetters(in.words, in.vocabulary));
+     }},
+    {"a real word for a verb",
+     [](const ReadingInput& in, std::vector<NearMiss>& out) {
+         add(out, realWordForAVerb(in.words, in.vocabulary, in.lexicon));
      }},
     {"a plural after \"and\"",
      [](const ReadingInput& in, std::vector<NearMiss>& out) {
@@ -809,7 +907,8 @@ const std::vector<NamedReading> kReadings = {
      }},
     {"the thing before said again with \"too\"",
      [](const ReadingInput& in, std::vector<NearMiss>& out) {
-         add(out, sameVerbAgain(in.words, in.context.previousVerb, in.lexicon));
+         add(out,
+             sameVerbAgain(in.words, in.context.previousVerb, in.context.beganWithAnd, in.lexicon));
      }},
     {"her or him for the one person here", personForPronounReadings},
     {"a polite frame", [](const ReadingInput& in,

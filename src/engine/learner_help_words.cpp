@@ -130,8 +130,19 @@ std::optional<std::vector<std::string>> withoutChat(const std::vector<std::strin
 }
 
 std::optional<std::vector<std::string>>
-withoutTrailingAdjunct(const std::vector<std::string>& words) {
+withoutTrailingAdjunct(const std::vector<std::string>& words, const Lexicon& lexicon) {
     for (std::size_t at = 2; at < words.size(); ++at) {
+        // The purpose: "go back to the canyon to find the bandits", "climb
+        // up on the hill to look around"; "take the newspaper for the
+        // sheriff".
+        const bool toDo =
+            words[at] == "to" && at + 1 < words.size() && words[0] != "i" &&
+            isVerb(lexicon, words[0]) && isVerb(lexicon, words[at + 1]) &&
+            !isDeterminer(lexicon, words[at + 1]) && !kWaysIn.count(words[at + 1]) &&
+            std::find(kDirections.begin(), kDirections.end(), words[at + 1]) == kDirections.end();
+        const bool forSomebody = words[at] == "for" && words.size() - at <= 4;
+        if (toDo || forSomebody)
+            return std::vector<std::string>(words.begin(), words.begin() + static_cast<long>(at));
         for (const std::vector<std::string>& adjunct : kTrailingAdjuncts) {
             // "because ..." takes the rest of the sentence with it; the
             // others end it.
@@ -144,6 +155,46 @@ withoutTrailingAdjunct(const std::vector<std::string>& words) {
         }
     }
     return std::nullopt;
+}
+
+std::optional<std::vector<std::string>> withoutRemarkBefore(const std::vector<std::string>& words,
+                                                            const Lexicon& lexicon) {
+    bool feeling = false;
+    for (std::size_t at = 0; at < words.size(); ++at) {
+        const std::string& word = words[at];
+        if (feeling && at > 0 && isVerb(lexicon, word) && !kRemarkFillers.count(word))
+            return std::vector<std::string>(words.begin() + static_cast<long>(at), words.end());
+        if (kRemarkFeelings.count(word))
+            feeling = true;
+        else if (!kRemarkFillers.count(word) && !kChatWords.count(word))
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+bool meansAgain(std::string_view line) {
+    std::vector<std::string> words = splitClause(line);
+    if (auto bare = withoutChat(words)) words = *bare;
+    while (!words.empty() && words.back() == "please")
+        words.pop_back();
+    if (!words.empty() && words.front() == "i") words.erase(words.begin());
+    return kAgainPhrases.count(joinWords(words)) > 0;
+}
+
+bool withoutLeadingAnd(std::string& sentence) {
+    const std::vector<std::string> words = splitClause(sentence);
+    std::size_t drop = 0;
+    while (drop < words.size() && (words[drop] == "and" || words[drop] == "then"))
+        ++drop;
+    if (drop == 0 || drop == words.size()) return false;
+    // The words as typed after the conjunctions, end punctuation kept.
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < drop; ++k) {
+        at = sentence.find_first_not_of(" \t,", at);
+        at = sentence.find_first_of(" \t,", at);
+    }
+    sentence = std::string(trim(std::string_view(sentence).substr(at)));
+    return true;
 }
 
 std::string withoutAddress(const std::string& sentence) {
@@ -183,7 +234,9 @@ std::optional<std::vector<std::string>> presentTense(const std::vector<std::stri
                                                      const Lexicon& lexicon) {
     std::vector<std::string> changed = words;
     // "am going out": the form of "be" goes with the -ing form.
-    if (changed.size() > 1 && kBeForms.count(changed[0]) && endsWithNoCase(changed[1], "ing"))
+    // "keep going east": on with the -ing form too.
+    if (changed.size() > 1 && (kBeForms.count(changed[0]) || changed[0] == "keep") &&
+        endsWithNoCase(changed[1], "ing"))
         changed.erase(changed.begin());
     // "have found a note": the form of "have" goes with the past form.
     else if (changed.size() > 1 && kHaveForms.count(changed[0]) && !isVerb(lexicon, changed[1]) &&

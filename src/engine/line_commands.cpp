@@ -4,6 +4,7 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "engine/game.h"
+#include "engine/learner_help_words.h"
 
 #include <utility>
 
@@ -40,10 +41,15 @@ bool isNo(const std::string& word) {
 
 LineCommand lineCommandOf(std::string_view typedLine, const World& world) {
     const std::string word = lineWord(typedLine);
-    if (word.empty() || verbTableHas(world, word)) return LineCommand::None;
-    if (word == "again" || word == "g") return LineCommand::Again;
-    if (word == "restart") return LineCommand::Restart;
-    return LineCommand::None;
+    // A word of the verb table is the world's own command, never a line
+    // command (only the line commands' words need looking up).
+    LineCommand command = LineCommand::None;
+    if (word == "again" || word == "g")
+        command = LineCommand::Again;
+    else if (word == "restart")
+        command = LineCommand::Restart;
+    if (command == LineCommand::None || verbTableHas(world, word)) return LineCommand::None;
+    return command;
 }
 
 // The line commands, tried before a typed line becomes a turn.
@@ -63,7 +69,12 @@ bool Game::runLineCommand(std::string_view typedLine) {
             return true;
         }
     }
-    switch (lineCommandOf(typedLine, world_)) {
+    LineCommand command = lineCommandOf(typedLine, world_);
+    // "try again", "omg again", "one more time": with the learner help,
+    // more words for "again".
+    if (command == LineCommand::None && learnerHelp_ && help::meansAgain(typedLine))
+        command = LineCommand::Again;
+    switch (command) {
     case LineCommand::Again:
         log(typedLine);
         if (turn_.lastTypedLine.empty())

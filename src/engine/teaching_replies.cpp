@@ -162,9 +162,9 @@ std::string whereReply(const World& world, int item, const std::string& noun,
                        const std::string& be) {
     const GameState& s = world.state;
     const bool known = item > 0 && item < kItemCells && s.itemUnseen[item] != kNeverMentioned;
-    if (!known) return "I don't know where the " + noun + " " + be + ".";
+    if (!known) return "I don't know where " + noun + " " + be + ".";
     std::string name = world.item(item).names.definiteName;
-    if (name.empty()) name = "the " + noun;
+    if (name.empty()) name = noun;
     std::string named = name;
     named[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(named[0])));
     const int at = s.itemLocation[item];

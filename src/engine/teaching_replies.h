@@ -40,7 +40,8 @@ std::optional<std::string> remarkReply(std::string_view sentence, bool afterACom
 
 // "where is the hat" when the hat is not here: where the player saw it
 // last, as far as the player knows.  `item` is the thing the rules found
-// (0 for none), `noun` the word the player used, `be` "is" or "are".
+// (0 for none), `noun` the words the player used for it ("the note"), `be`
+// "is" or "are".
 std::string whereReply(const World& world, int item, const std::string& noun,
                        const std::string& be);
 

@@ -162,24 +162,59 @@ std::vector<std::string> layoutExchange(std::string_view command, std::string_vi
     return lines;
 }
 
-TranscriptLayout layoutTranscript(const std::array<std::string, kHistorySize>& commands,
-                                  const std::array<std::string, kHistorySize>& replies) {
-    TranscriptLayout layout;
-    auto& lines = layout.lines;
-    auto add = [&lines](std::string line) {
-        if (static_cast<int>(lines.size()) < kTranscriptLineCells) lines.push_back(std::move(line));
-    };
-    for (int entry = 0; entry < kHistorySize; ++entry) {
-        if (commands[entry].empty()) continue;
-        if (static_cast<int>(lines.size()) >= kTranscriptLineCells) break;
-        add(">" + commands[entry]);
-        for (auto& line : breakReply(replies[entry]))
-            add(std::move(line));
-        add(">  ");
-    }
+// The lines of one exchange: the echo, the reply's lines (a highlight
+// that an earlier line opened marked again where it goes on) and the
+// separator.
+static std::vector<std::string> exchangeLines(const std::string& command,
+                                              const std::string& reply) {
+    std::vector<std::string> lines;
+    lines.push_back(">" + command);
+    for (auto& line : breakReply(reply))
+        lines.push_back(std::move(line));
+    lines.push_back(">  ");
     for (auto& line : lines)
         if (!line.empty() && line[0] != '>' && continuesHighlight(line)) line.insert(0, "!i");
+    return lines;
+}
+
+void layoutTranscript(const std::array<std::string, kHistorySize>& commands,
+                      const std::array<std::string, kHistorySize>& replies, TranscriptCache& cache,
+                      TranscriptLayout& layout) {
+    TranscriptCache next;
+    auto& lines = layout.lines;
+    std::size_t count = 0;
+    for (int entry = 0; entry < kHistorySize; ++entry) {
+        if (commands[entry].empty()) continue;
+        if (count >= static_cast<std::size_t>(kTranscriptLineCells)) break;
+        auto known = std::find_if(cache.begin(), cache.end(), [&](const LaidOutExchange& e) {
+            return e.command == commands[entry] && e.reply == replies[entry];
+        });
+        if (known != cache.end()) {
+            next.push_back(std::move(*known));
+            known->command.clear(); // moved from, it matches nothing again
+        } else {
+            next.push_back(
+                {commands[entry], replies[entry], exchangeLines(commands[entry], replies[entry])});
+        }
+        for (const auto& line : next.back().lines) {
+            if (count >= static_cast<std::size_t>(kTranscriptLineCells)) break;
+            if (count < lines.size())
+                lines[count] = line;
+            else
+                lines.push_back(line);
+            ++count;
+        }
+    }
+    lines.resize(count);
+    cache = std::move(next);
     layout.scrollTop = 0;
+}
+
+TranscriptLayout layoutTranscript(const std::array<std::string, kHistorySize>& commands,
+                                  const std::array<std::string, kHistorySize>& replies) {
+    TranscriptCache cache;
+    TranscriptLayout layout;
+    layoutTranscript(commands, replies, cache, layout);
     return layout;
 }
 

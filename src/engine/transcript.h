@@ -70,6 +70,20 @@ struct TranscriptLayout {
 TranscriptLayout layoutTranscript(const std::array<std::string, kHistorySize>& commands,
                                   const std::array<std::string, kHistorySize>& replies);
 
+// The lines of the exchanges of the last layout, so that the next one
+// breaks only the replies that are new (each turn adds one exchange and
+// moves the others down).  The layout is the same as without it.
+struct LaidOutExchange {
+    std::string command;
+    std::string reply;
+    std::vector<std::string> lines; // echo, reply lines and separator
+};
+using TranscriptCache = std::vector<LaidOutExchange>;
+// Lays the history out into `layout`, whose lines' storage it reuses.
+void layoutTranscript(const std::array<std::string, kHistorySize>& commands,
+                      const std::array<std::string, kHistorySize>& replies, TranscriptCache& cache,
+                      TranscriptLayout& layout);
+
 // The reply lines of one reply (without echo and separator): exposed for
 // tests of the 85-character rule.
 std::vector<std::string> breakReply(std::string_view reply);

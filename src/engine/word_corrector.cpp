@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace qb::help {
@@ -318,6 +319,121 @@ double measure(const TypedWord& typed, std::string_view m, double limit) {
     return d[n][w];
 }
 
+// The letters of a word as a set.
+struct LetterSet {
+    std::array<std::uint64_t, 4> bits{};
+    void add(char c) {
+        const auto u = static_cast<unsigned char>(c);
+        bits[u >> 6] |= std::uint64_t{1} << (u & 63);
+    }
+    bool has(char c) const {
+        const auto u = static_cast<unsigned char>(c);
+        return (bits[u >> 6] >> (u & 63)) & 1;
+    }
+    bool meets(const LetterSet& other) const {
+        return ((bits[0] & other.bits[0]) | (bits[1] & other.bits[1]) | (bits[2] & other.bits[2]) |
+                (bits[3] & other.bits[3])) != 0;
+    }
+    bool within(const LetterSet& other) const {
+        return ((bits[0] & ~other.bits[0]) | (bits[1] & ~other.bits[1]) |
+                (bits[2] & ~other.bits[2]) | (bits[3] & ~other.bits[3])) == 0;
+    }
+};
+
+LetterSet lettersOf(std::string_view word) {
+    LetterSet set;
+    for (char c : word)
+        set.add(c);
+    return set;
+}
+
+// What the measure of a typed word can cost at least, found without
+// measuring: every edit of the measure uses up the typed letters it reads
+// (one, none, or the typed side of a spelling), and a typed letter the
+// candidate does not have at all is used up by an edit that costs
+// something, a share of a spelling's cost at the least.  The sum of those
+// least costs is never more than the measure.
+class LeastCost {
+  public:
+    explicit LeastCost(const TypedWord& typed) : t_(typed.text) {
+        for (std::size_t p = 0; p < t_.size(); ++p) {
+            Letter& letter = letters_[p];
+            // Typed where the word has no letter: a letter put in, or a
+            // doubled one.
+            letter.alone = p > 0 && t_[p] == t_[p - 1] ? kDoubling : kPutIn;
+            // Typed for another letter of the word, by what that costs.
+            for (int x = 0; x < 256; ++x) {
+                if (static_cast<char>(x) == t_[p]) continue;
+                const double cost = substituted(t_[p], static_cast<char>(x));
+                auto tier =
+                    std::find_if(letter.tiers.begin(), letter.tiers.begin() + letter.tierCount,
+                                 [&](const Tier& k) { return k.cost == cost; });
+                if (tier == letter.tiers.begin() + letter.tierCount) {
+                    tier->cost = cost;
+                    ++letter.tierCount;
+                }
+                tier->letters.add(static_cast<char>(x));
+            }
+            std::sort(letter.tiers.begin(), letter.tiers.begin() + letter.tierCount,
+                      [](const Tier& a, const Tier& b) { return a.cost < b.cost; });
+        }
+        // A spelling read where its typed side ends: a share of its cost for
+        // each typed letter, where the word has the letters it means.
+        for (std::size_t end = 1; end <= t_.size(); ++end)
+            for (std::size_t r = 0; r < typed.ruleCount[end]; ++r) {
+                const SoundSpelling& rule = *typed.rules[end][r];
+                const std::size_t k = rule.typed.size();
+                spellings_.push_back(
+                    {end - k, end, rule.cost / static_cast<double>(k), lettersOf(rule.meant)});
+            }
+    }
+
+    // At least what measure(typed, word) gives; `letters` are the word's.
+    // Stops counting past `above`.
+    double of(std::string_view word, const LetterSet& letters, double above) const {
+        const std::size_t longVowel = longVowelEnd(t_, word);
+        double sum = 0;
+        for (std::size_t p = 0; p < t_.size(); ++p) {
+            if (letters.has(t_[p])) continue;
+            const Letter& letter = letters_[p];
+            double least = letter.alone;
+            for (std::size_t k = 0; k < letter.tierCount && letter.tiers[k].cost < least; ++k)
+                if (letter.tiers[k].letters.meets(letters)) {
+                    least = letter.tiers[k].cost;
+                    break;
+                }
+            for (const Spelling& s : spellings_) {
+                if (p >= s.from && p < s.to && s.share < least && s.meant.within(letters))
+                    least = s.share;
+            }
+            if (longVowel && p + longVowel >= t_.size())
+                least = std::min(least, kLongVowelAndE / static_cast<double>(longVowel));
+            sum += least;
+            if (sum > above) break;
+        }
+        return sum;
+    }
+
+  private:
+    struct Tier {
+        double cost = 0;
+        LetterSet letters;
+    };
+    struct Letter {
+        double alone = 0;
+        std::array<Tier, 8> tiers{};
+        std::size_t tierCount = 0;
+    };
+    struct Spelling {
+        std::size_t from = 0, to = 0; // the typed letters it reads
+        double share = 0;
+        LetterSet meant;
+    };
+    std::string_view t_;
+    std::array<Letter, kLongest> letters_{};
+    std::vector<Spelling> spellings_;
+};
+
 } // namespace
 
 double WordCorrector::reach(std::size_t letters) {
@@ -332,11 +448,20 @@ double WordCorrector::distance(std::string_view typed, std::string_view meant, d
     return measure(TypedWord(typed), meant, limit);
 }
 
+double WordCorrector::leastDistance(std::string_view typed, std::string_view meant) {
+    if (typed.size() > kLongest) return 99;
+    const TypedWord prepared(typed);
+    return LeastCost(prepared).of(meant, lettersOf(meant), 99);
+}
+
 WordCorrector::WordCorrector(std::vector<Candidate> candidates) {
     for (Candidate& c : candidates) {
         if (c.word.size() < 2 || c.word.size() > kLongest) continue;
         candidates_.push_back(std::move(c));
     }
+    letters_.reserve(candidates_.size());
+    for (const Candidate& c : candidates_)
+        letters_.push_back(lettersOf(c.word).bits);
 }
 
 std::optional<WordCorrector::Result>
@@ -344,6 +469,7 @@ WordCorrector::correct(std::string_view typed, bool clauseStart, double farthest
     const double limit = std::min(reach(typed.size()), farthest);
     if (limit <= 0 || typed.size() > kLongest) return std::nullopt;
     const TypedWord prepared(typed);
+    const LeastCost least(prepared);
     struct Scored {
         const Candidate* candidate;
         double cost;
@@ -360,6 +486,12 @@ WordCorrector::correct(std::string_view typed, bool clauseStart, double farthest
         const std::size_t gap = size > typed.size() ? size - typed.size() : typed.size() - size;
         if (gap > (typed.size() >= 5 ? 3u : 2u)) return;
         const double penalty = clauseStart && !candidate.verb ? kNotAVerbFirst : 0;
+        // A word whose least cost is out of reach is not measured (a small
+        // margin for the order the two sums add their terms in).
+        LetterSet letters;
+        letters.bits = letters_[static_cast<std::size_t>(&candidate - candidates_.data())];
+        if (least.of(candidate.word, letters, within - penalty + 1e-6) > within - penalty + 1e-6)
+            return;
         const double cost = measure(prepared, candidate.word, within - penalty) + penalty;
         if (cost > within) return;
         near.push_back({&candidate, cost});

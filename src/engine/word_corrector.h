@@ -11,8 +11,11 @@
 // made only when one meaning is clearly nearest; otherwise the nearest word
 // is only a suggestion.  Built once per game; a typed word's sound spellings
 // are found once, and it is measured only against candidates whose length
-// leaves it within reach, each measure given up once it is out of reach.
+// and letters leave it within reach, each measure given up once it is out
+// of reach.
 // Windows-1250, lower case.
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -52,11 +55,19 @@ class WordCorrector {
     // `limit` it may stop early and give 99.
     static double distance(std::string_view typed, std::string_view meant, double limit = 99);
 
+    // What distance(typed, meant) gives at least, worked out from the
+    // letters alone (the corrector measures no word this leaves out of
+    // reach).
+    static double leastDistance(std::string_view typed, std::string_view meant);
+
     // How far a word of this many letters may be corrected (0: never).
     static double reach(std::size_t letters);
 
   private:
     std::vector<Candidate> candidates_;
+    // The letters of each candidate as a set (bits by byte value), to
+    // leave out before measuring a word that cannot be near enough.
+    std::vector<std::array<std::uint64_t, 4>> letters_;
 };
 
 } // namespace qb::help

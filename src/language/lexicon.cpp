@@ -4,6 +4,7 @@
 #include "common/numbers.h"
 #include "common/text.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace qb {
@@ -79,6 +80,13 @@ Lexicon::Lexicon(const std::vector<std::string>& wordTable,
         }
     }
 
+    byLowered_.resize(words_.size());
+    for (std::size_t i = 0; i < words_.size(); ++i)
+        byLowered_[i] = static_cast<std::uint32_t>(i);
+    std::stable_sort(
+        byLowered_.begin(), byLowered_.end(),
+        [this](std::uint32_t a, std::uint32_t b) { return words_[a].lowered < words_[b].lowered; });
+
     // The verb table, scanned the same way: a header sets the group and
     // restarts the count, a verb line raises it and becomes the head.  The
     // first line equal to a phrase decides; a phrase met while the count is
@@ -115,13 +123,25 @@ std::string Lexicon::exactClass(std::string_view word) const {
     return it == exactClasses_.end() ? std::string() : it->second;
 }
 
+void Lexicon::linesBeginningWith(const std::string& lowered,
+                                 std::vector<std::uint32_t>& out) const {
+    out.clear();
+    auto at = std::lower_bound(
+        byLowered_.begin(), byLowered_.end(), lowered,
+        [this](std::uint32_t line, const std::string& key) { return words_[line].lowered < key; });
+    for (; at != byLowered_.end() && words_[*at].lowered.starts_with(lowered); ++at)
+        out.push_back(*at);
+    std::sort(out.begin(), out.end());
+}
+
 std::optional<std::string> Lexicon::prefixClass(std::string_view prefix) const {
     const std::string lowered = lowerCase(prefix);
     std::optional<std::string> result;
-    for (const WordLine& line : words_) {
-        if (!line.lowered.starts_with(lowered)) continue;
+    std::vector<std::uint32_t> lines;
+    linesBeginningWith(lowered, lines);
+    for (const std::uint32_t i : lines) {
         if (!result) result.emplace();
-        addClass(*result, sectionNames_[line.section]);
+        addClass(*result, sectionNames_[words_[i].section]);
     }
     return result;
 }
@@ -130,8 +150,13 @@ std::string Lexicon::expandAbbreviation(std::string_view word, std::string_view 
     std::string current(word);
     std::string lowered = lowerCase(current);
     // The vocabulary as its file holds it: up to, not including, "*end".
+    // A line that matches makes the prefix longer, so every line that can
+    // match begins with the word as typed.
     const std::size_t lines = wordLines_.empty() ? 0 : wordLines_.size() - 1;
-    for (std::size_t i = 0; i < lines; ++i) {
+    std::vector<std::uint32_t> candidates;
+    linesBeginningWith(lowered, candidates);
+    for (const std::uint32_t i : candidates) {
+        if (i >= lines) break;
         const WordLine& line = words_[i];
         if (!line.lowered.starts_with(lowered)) continue;
         if (!equalsNoCase(sectionNames_[line.section], wordClass)) continue;

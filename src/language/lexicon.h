@@ -8,6 +8,7 @@
 // rewrite them, but the parser reads them from the world all the same).
 #include "model/world.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,6 +68,11 @@ class Lexicon {
     };
     std::vector<std::string> wordLines_;
     std::vector<WordLine> words_;
+    // Indices into words_ in the order of their lowered lines, so that the
+    // lines that begin with a prefix are found without reading them all.
+    std::vector<std::uint32_t> byLowered_;
+    // The lines of words_ that begin with `lowered`, in file order.
+    void linesBeginningWith(const std::string& lowered, std::vector<std::uint32_t>& out) const;
     std::vector<std::string> sectionNames_; // [0] is the empty name before any header
     std::unordered_map<std::string, std::string> exactClasses_;
     // lowered section name -> lowered word -> canonical form

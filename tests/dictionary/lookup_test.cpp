@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "dictionary/dictionary_files.h"
 #include "dictionary/dictionary_lookup.h"
 #include "dictionary/irregular_forms.h"
 #include "dictionary/word_forms.h"
@@ -27,6 +28,47 @@ std::vector<std::string> visibleButtons(const DictionaryLookup& d) {
     for (const auto& b : d.buttons())
         if (b.visible) captions.push_back(b.caption);
     return captions;
+}
+
+// The files are read again when they change, and found again where they
+// went: a folder renamed in another case, a file taken away.
+TEST(DictionaryFiles, FollowTheFilesAsTheyChange) {
+    test::TempDir dir;
+    namespace fs = std::filesystem;
+    auto write = [&](const fs::path& name, const std::string& text) {
+        fs::create_directories((dir.path() / name).parent_path());
+        std::ofstream(dir.path() / name, std::ios::binary) << text;
+    };
+    auto record = [](const std::string& head) { return head + "\nn\n1\n2\n3\n4\n5\n"; };
+    auto heads = [](const std::vector<const DictEntry*>& found) {
+        std::vector<std::string> out;
+        for (const DictEntry* e : found)
+            out.push_back(e->headword);
+        return out;
+    };
+    DictionaryFiles files(dir.path());
+    EXPECT_TRUE(files.scan(DictLanguage::English, "cat").empty());
+    EXPECT_FALSE(files.irregularBase(irregularFormsFile, "went").fileFound);
+
+    write("Dictionary/Eng/c.dat", record("cat"));
+    write("Dictionary/irreg.dat", "go,+went\n");
+    EXPECT_EQ(heads(files.scan(DictLanguage::English, "cat")), std::vector<std::string>{"cat"});
+    EXPECT_EQ(files.irregularBase(irregularFormsFile, "went").base, "go");
+
+    write("Dictionary/Eng/c.dat", record("cat") + record("cat") + record("cow"));
+    write("Dictionary/irreg.dat", "wend,+went\n");
+    EXPECT_EQ(heads(files.scan(DictLanguage::English, "cat")),
+              (std::vector<std::string>{"cat", "cat"}));
+    EXPECT_EQ(files.irregularBase(irregularFormsFile, "went").base, "wend");
+
+    fs::remove_all(dir.path() / "Dictionary");
+    write("DICTIONARY/ENG/C.DAT", record("cow"));
+    EXPECT_TRUE(files.scan(DictLanguage::English, "cat").empty());
+    EXPECT_EQ(heads(files.scan(DictLanguage::English, "cow")), std::vector<std::string>{"cow"});
+    EXPECT_FALSE(files.irregularBase(irregularFormsFile, "went").fileFound);
+
+    fs::remove_all(dir.path() / "DICTIONARY");
+    EXPECT_TRUE(files.scan(DictLanguage::English, "cow").empty());
 }
 
 TEST(WordForms, SearchCleaningDropsTrailingNonLetters) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 namespace qb {
 namespace {
 
@@ -135,6 +138,56 @@ TEST(LayoutTranscript, EntriesWithoutCommandAreSkippedAndOldestLinesAreCutAt101)
     EXPECT_EQ(layout.lines[30], ">command 4"); // entry 3 left no lines
     EXPECT_EQ(layout.lines[100], ">command 11");
     EXPECT_EQ(layout.scrollMaximum(), kTranscriptLineCells - kVisibleLines);
+}
+
+// A game lays out its history after every turn through one cache: the
+// layout is always the one made from nothing.  The history moves down one
+// entry a turn, repeats exchanges, is undone (moves back up), fills past
+// the 101 lines and is replaced (a loaded game).
+TEST(LayoutTranscript, ACacheOfEarlierLayoutsChangesNothing) {
+    const std::string highlight =
+        " I see !i" + repeat('a', 40) + " " + repeat('b', 50) + "i! here.";
+    std::string longReply = " paragraph";
+    for (int p = 0; p < 9; ++p)
+        longReply += "!pparagraph " + std::to_string(p);
+    const std::vector<std::pair<std::string, std::string>> turns = {
+        {"look", " I look around."},
+        {"look", " I look around."},
+        {"x lamp", highlight},
+        {"wait", longReply},
+        {"wait", longReply},
+        {"look", " I look around."},
+        {"i", " I have !inothing i!at all."}};
+    std::array<std::string, kHistorySize> commands{}, replies{};
+    TranscriptCache cache;
+    TranscriptLayout cached;
+    auto check = [&](const std::string& when) {
+        cached.setScrollTop(3);
+        layoutTranscript(commands, replies, cache, cached);
+        const TranscriptLayout fresh = layoutTranscript(commands, replies);
+        EXPECT_EQ(cached.lines, fresh.lines) << when;
+        EXPECT_EQ(cached.scrollTop, 0) << when;
+    };
+    std::vector<
+        std::pair<std::array<std::string, kHistorySize>, std::array<std::string, kHistorySize>>>
+        before;
+    for (int round = 0; round < 5; ++round)
+        for (const auto& [command, reply] : turns) {
+            before.emplace_back(commands, replies);
+            std::move_backward(commands.begin(), commands.end() - 1, commands.end());
+            std::move_backward(replies.begin(), replies.end() - 1, replies.end());
+            commands[0] = command;
+            replies[0] = reply;
+            check("after " + command + " in round " + std::to_string(round));
+        }
+    for (int undo = 0; undo < 3; ++undo) {
+        std::tie(commands, replies) = before.back();
+        before.pop_back();
+        check("after undo " + std::to_string(undo));
+    }
+    commands = history({"load", "", "x lamp"});
+    replies = history({" Loaded.", " skipped", highlight + "!p" + highlight});
+    check("after a load");
 }
 
 TEST(LayoutTranscript, AHighlightBrokenOverTwoLinesIsHighlightedOnBoth) {

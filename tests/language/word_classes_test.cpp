@@ -80,6 +80,21 @@ TEST(WordClasses, AbbreviationOfOneWordOnly) {
     EXPECT_EQ(got.classes, (Strings{"*vb", "*n"}));
 }
 
+// The lines a prefix finds are read in the order of the file, not of the
+// alphabet: the first that matches lengthens the prefix, and the classes
+// come in the order their lines stand.
+TEST(WordClasses, APrefixReadsItsLinesInFileOrder) {
+    const Lexicon lexicon({"*n", "lamp", "lamb", "lampshade", "*vb", "lament", "*end"}, {});
+    EXPECT_EQ(lexicon.expandAbbreviation("la", "*n"), "lampshade");
+    EXPECT_EQ(lexicon.expandAbbreviation("LAMB", "*n"), "lamb");
+    EXPECT_EQ(lexicon.expandAbbreviation("lam", "*vb"), "lament");
+    EXPECT_EQ(lexicon.expandAbbreviation("lx", "*n"), "lx");
+    EXPECT_EQ(lexicon.prefixClass("la"), "???*n*n*n*vb");
+    EXPECT_EQ(lexicon.prefixClass("lame"), "*vb");
+    EXPECT_EQ(lexicon.prefixClass("*e"), "?*end*end"); // and the end line of its own
+    EXPECT_FALSE(lexicon.prefixClass("lx"));
+}
+
 TEST(WordClasses, CombinationsFollowTheSectionOrder) {
     // With the noun section first, "light" is "?*n*vb", which no rule settles.
     const Lexicon nounFirst({"*n", "light", "lamp", "*vb", "light", "take"}, {});

@@ -75,15 +75,27 @@ std::vector<std::string> lines(const qb::text::TurnReport& report, bool echoes) 
     return out;
 }
 
-// A real English word is never changed into a word of the game; where it
-// begins the clause and is plainly a slip of one of the game's verbs, the
-// reply offers that verb.
+// A real English word is never changed into a word of the game; one that
+// begins the clause one slip from a verb of the game is read as the verb
+// when the rules carry that out, and offered when not.
 TEST(RealWords, AreLeftAloneAndAVerbTheyLookLikeIsOffered) {
     auto session = play(true, "real-words", {});
+    EXPECT_EQ(lines(session->submit("trow newspaper"), false),
+              std::vector<std::string>{"First, I will have to pick the newspaper up, I think."});
+    session->submit("take newspaper");
     EXPECT_EQ(lines(session->submit("trow newspaper"), false),
               std::vector<std::string>{"I don't know the word \"trow\". Did you mean THROW?"});
     EXPECT_EQ(lines(session->submit("open safe"), false),
               std::vector<std::string>{"I don't know the word \"safe\"."});
+}
+
+// An English word typed with a Czech accent is a slip, not Czech.
+TEST(CzechReading, AnAccentOnAnEnglishWordIsASlip) {
+    auto session = play(true, "accent", {});
+    const auto report = session->submit(qb::fromUtf8("lúk at suitcase"));
+    EXPECT_EQ(lines(report, true), std::vector<std::string>{qb::fromUtf8(
+                                       "> lúk at suitcase (I understood: look at suitcase)")});
+    EXPECT_EQ(lines(report, false), std::vector<std::string>{"It is my old leather suitcase."});
 }
 
 struct CzechLine {

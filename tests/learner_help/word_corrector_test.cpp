@@ -244,6 +244,45 @@ void report(const char* name, const Figures& f, bool quiet) {
                                       : f.wrongOnes.c_str());
 }
 
+// The corrector leaves out, unmeasured, the words whose least distance is
+// out of reach: that least distance may never be more than the distance,
+// for any slip against any word of the world.  Most words are left out so.
+TEST(WordCorrector, TheLeastDistanceIsNeverMoreThanTheDistance) {
+    std::vector<std::string> typed, words;
+    const fs::path here = fs::path(QUILLBROOK_SOURCE_DIR) / "tests" / "learner_help";
+    for (const char* list : {"slips_tuning.txt", "slips_held_out.txt"}) {
+        std::ifstream in(here / list);
+        std::string line;
+        while (std::getline(in, line))
+            if (!line.empty() && line[0] != '#') {
+                std::istringstream fields(line);
+                std::string slip, meant;
+                fields >> slip >> meant;
+                typed.push_back(cp(slip.c_str()));
+                words.push_back(cp(meant.c_str()));
+            }
+    }
+    for (const auto* table : {&demo().world.wordTable, &demo().world.verbTable})
+        for (const std::string& raw : table->rows()) {
+            std::string word = qb::lowerCase(std::string(qb::trim(raw)));
+            if (!word.empty() && word[0] == '+') word.erase(0, 1);
+            if (word.size() >= 2 && word[0] != '*') words.push_back(word);
+        }
+    ASSERT_GT(typed.size(), 500u);
+    std::size_t pairs = 0, leftOut = 0;
+    // Every slip against every fourth word (a second at most).
+    for (const std::string& t : typed)
+        for (auto k = static_cast<std::size_t>(&t - typed.data()) % 4; k < words.size(); k += 4) {
+            const std::string& m = words[k];
+            const double least = qb::help::WordCorrector::leastDistance(t, m);
+            const double distance = qb::help::WordCorrector::distance(t, m);
+            ASSERT_LE(least, distance + 1e-9) << t << " for " << m;
+            ++pairs;
+            if (least > qb::help::WordCorrector::reach(t.size())) ++leftOut;
+        }
+    EXPECT_GT(leftOut, pairs / 2);
+}
+
 // The precision on learners' misspellings: at least 90 % corrected to the
 // word meant, at most 2 % to another word, with the data set's English
 // words (where the build has generated them) and without: with them the
@@ -259,7 +298,8 @@ TEST(WordCorrector, PrecisionOnLearnersMisspellings) {
     const fs::path here = fs::path(QUILLBROOK_SOURCE_DIR) / "tests" / "learner_help";
     for (const auto& [with, knowledge] : knowledges) {
         const qb::help::HelpVocabulary vocabulary(demo().world, demo().lexicon, *knowledge);
-        for (const char* list : {"slips_tuning.txt", "slips_held_out.txt", "slips_fresh.txt"}) {
+        for (const char* list :
+             {"slips_tuning.txt", "slips_held_out.txt", "slips_dev.txt", "slips_fresh.txt"}) {
             // The fresh list is a measure only: written by someone who had
             // seen neither the corrector nor the other lists, its items are
             // never printed, and its figures are floors below what it
@@ -271,8 +311,11 @@ TEST(WordCorrector, PrecisionOnLearnersMisspellings) {
             if (std::getenv("QUILLBROOK_SLIPS_VERBOSE") && !fresh)
                 std::printf("  not corrected:%s\n", f.others.c_str());
             ASSERT_GE(f.total(), 200);
-            EXPECT_GE(f.right, (fresh ? 0.80 : 0.90) * f.total()) << list << " " << with;
-            EXPECT_LE(f.wrong, (fresh ? 0.05 : 0.02) * f.total())
+            // The development list, written the same way as the fresh one,
+            // may be looked into; it was added after the weights were set.
+            const bool dev = std::string(list) == "slips_dev.txt";
+            EXPECT_GE(f.right, (fresh || dev ? 0.80 : 0.90) * f.total()) << list << " " << with;
+            EXPECT_LE(f.wrong, (fresh || dev ? 0.05 : 0.02) * f.total())
                 << list << " " << with << (fresh ? "" : ":" + f.wrongOnes);
         }
     }
