@@ -459,7 +459,7 @@ std::optional<Meant> wordInEnglish(const std::string& word, const HelpVocabulary
     // ("salonu" saloon).
     for (const auto& [nominative, ending] : nominatives(plain, 4))
         if (auto near = vocabulary.nearestWord(nominative);
-            near && near->sure && !vocabulary.isVerb(near->word))
+            near && near->sure && near->cost <= 1.0 && !vocabulary.isVerb(near->word))
             return Meant{near->word, true, ending == "ovi", ending};
     return std::nullopt;
 }
