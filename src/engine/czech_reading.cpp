@@ -325,6 +325,17 @@ bool isMovingVerb(const std::string& english) {
     return english == "go" || english == "paddle" || english == "swim" || english == "ride";
 }
 
+// Whether a word's class ("*n", or "?*vb*n" for a word of two sections)
+// holds the section.
+bool hasSection(const std::string& wordClass, std::string_view section) {
+    for (std::size_t at = wordClass.find(section); at != std::string::npos;
+         at = wordClass.find(section, at + 1)) {
+        const std::size_t after = at + section.size();
+        if (after == wordClass.size() || wordClass[after] == '*') return true;
+    }
+    return false;
+}
+
 // The endings of the case that says with what ("lopatou", "páčidlem").
 bool instrumentals(std::string_view ending) {
     return ending == "em" || ending == "ou" || ending == "ami" || ending == "emi";
@@ -659,12 +670,15 @@ CzechReading readCommand(const std::vector<std::string>& words, std::size_t begi
                             verbWord == "sell" || verbWord == "throw" || verbWord == "put";
         if (meant->dative && toWhom && english.back() != "to") english.push_back("to");
         // English names a thing with its article: "TAKE THE SUITCASE".
+        // A word of two classes is "?" and its sections ("?*n*adj" sheriff,
+        // "?*vb*n" map): a noun among them names a thing.
         const std::string wordClass = lexicon.exactClass(meant->english);
-        const bool adjective = equalsNoCase(wordClass, kClassAdjective);
-        const bool thing = equalsNoCase(wordClass, kClassNoun) || adjective;
+        const bool noun = hasSection(wordClass, kClassNoun);
+        const bool adjective = !noun && hasSection(wordClass, kClassAdjective);
+        const bool thing = noun || adjective;
         // "kopej lopatou", "otevři truhlu páčidlem": with the shovel.
-        if (instrumentals(meant->ending) && equalsNoCase(wordClass, kClassNoun) && !person &&
-            !afterAdjective && !afterPreposition) {
+        if (instrumentals(meant->ending) && noun && !person && !afterAdjective &&
+            !afterPreposition) {
             english.push_back("with");
             littleWordBetween = true;
         }
