@@ -105,6 +105,10 @@ TEST(WordCorrector, CorrectsEachKindOfSlipAndLeavesRealWordsAlone) {
         {"hors\xc5\xa1\xc5\xaf", false, nullptr, "horseshoe"}, // horsšů: or "horse"
         {"glavs", false, nullptr, "gloves"},                   // or "glass"
         {"lyt", true, nullptr, "light"},                       // or "lit"
+        {"juz", true, "use", nullptr},
+        {"sanks", false, "thanks", nullptr},
+        {"l\xc3\xa1\x66", true, "laugh", nullptr}, // láf
+        {"tipe", true, "type", nullptr},
         {"vok", true, "walk", nullptr},
         {"smol", false, "small", nullptr},
         {"muv", true, "move", nullptr},
