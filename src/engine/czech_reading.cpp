@@ -322,7 +322,23 @@ bool isVowel(char c) {
 }
 
 bool isMovingVerb(const std::string& english) {
-    return english == "go";
+    return english == "go" || english == "paddle" || english == "swim" || english == "ride";
+}
+
+// Whether a word's class ("*n", or "?*vb*n" for a word of two sections)
+// holds the section.
+bool hasSection(const std::string& wordClass, std::string_view section) {
+    for (std::size_t at = wordClass.find(section); at != std::string::npos;
+         at = wordClass.find(section, at + 1)) {
+        const std::size_t after = at + section.size();
+        if (after == wordClass.size() || wordClass[after] == '*') return true;
+    }
+    return false;
+}
+
+// The endings of the case that says with what ("lopatou", "páčidlem").
+bool instrumentals(std::string_view ending) {
+    return ending == "em" || ending == "ou" || ending == "ami" || ending == "emi";
 }
 
 // English words of a translation that the world knows: "look at" needs
@@ -454,7 +470,7 @@ std::optional<Meant> wordInEnglish(const std::string& word, const HelpVocabulary
     // ("salonu" saloon).
     for (const auto& [nominative, ending] : nominatives(plain, 4))
         if (auto near = vocabulary.nearestWord(nominative);
-            near && near->sure && !vocabulary.isVerb(near->word))
+            near && near->sure && near->cost <= 1.0 && !vocabulary.isVerb(near->word))
             return Meant{near->word, true, ending == "ovi", ending};
     return std::nullopt;
 }
@@ -585,13 +601,14 @@ CzechReading readCommand(const std::vector<std::string>& words, std::size_t begi
     bool littleWordBetween = false;
     bool nounPhraseOpen = false; // "the" was put in front of the phrase already
     bool afterAdjective = false;
+    bool afterPreposition = false; // "s", "na": a word of place or company before
     for (std::size_t at = rest; at < end; ++at) {
         const std::string& word = words[at];
         const std::string plain = withoutAccents(word);
         if (standsForAThing(words, at, end, verbWord)) {
             named.push_back({english.size(), english.size() + 1, false, false});
             english.push_back("it");
-            nounPhraseOpen = afterAdjective = false;
+            nounPhraseOpen = afterAdjective = afterPreposition = false;
             continue;
         }
         if (auto little = kLittleWords.find(plain); little != kLittleWords.end()) {
@@ -605,6 +622,8 @@ CzechReading readCommand(const std::vector<std::string>& words, std::size_t begi
                 meant = next && kDirectionsCz.count(nextPlain) ? "" : "to";
             if ((plain == "na" || plain == "o") && verbWord == "ask") meant = "about";
             if (plain == "na" && verbWord == "look") meant = "at";
+            // "zazvoň na zvon": ring the bell.
+            if (plain == "na" && verbWord == "ring") meant = "";
             if ((plain == "s" || plain == "se") && next &&
                 (verbWord == "talk" || verbWord == "speak"))
                 meant = "to";
@@ -616,6 +635,7 @@ CzechReading readCommand(const std::vector<std::string>& words, std::size_t begi
             }
             nounPhraseOpen = meant == "the" || meant == "my";
             afterAdjective = false;
+            if (!meant.empty()) afterPreposition = !nounPhraseOpen;
             if (!meant.empty()) {
                 if (!nounPhraseOpen) littleWordBetween = true;
                 english.push_back(meant);
@@ -650,9 +670,18 @@ CzechReading readCommand(const std::vector<std::string>& words, std::size_t begi
                             verbWord == "sell" || verbWord == "throw" || verbWord == "put";
         if (meant->dative && toWhom && english.back() != "to") english.push_back("to");
         // English names a thing with its article: "TAKE THE SUITCASE".
+        // A word of two classes is "?" and its sections ("?*n*adj" sheriff,
+        // "?*vb*n" map): a noun among them names a thing.
         const std::string wordClass = lexicon.exactClass(meant->english);
-        const bool adjective = equalsNoCase(wordClass, kClassAdjective);
-        const bool thing = equalsNoCase(wordClass, kClassNoun) || adjective;
+        const bool noun = hasSection(wordClass, kClassNoun);
+        const bool adjective = !noun && hasSection(wordClass, kClassAdjective);
+        const bool thing = noun || adjective;
+        // "kopej lopatou", "otevři truhlu páčidlem": with the shovel.
+        if (instrumentals(meant->ending) && noun && !person && !afterAdjective &&
+            !afterPreposition) {
+            english.push_back("with");
+            littleWordBetween = true;
+        }
         // Words said are said as they stand: "řekni červený kojot".
         if (thing && meant->translated && !nounPhraseOpen && !byName && verbWord != "say" &&
             !isDeterminer(lexicon, english.back()))
@@ -668,6 +697,7 @@ CzechReading readCommand(const std::vector<std::string>& words, std::size_t begi
         }
         afterAdjective = adjective;
         nounPhraseOpen = adjective;
+        afterPreposition = false;
     }
     // "hledej pod stolem": English looks under a thing.
     if (english.size() > 1 && english[0] == "search" && english[1] == "under") english[0] = "look";

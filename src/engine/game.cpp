@@ -194,18 +194,26 @@ void Game::runTurn(std::string_view typedLine, bool logLine) {
             // The clause as the help read it first: a line in Czech is
             // helped further in its English, never spelt as English.
             std::string read = clause;
+            EarlyReading early;
             if (!allExcept) {
-                const EarlyReading early =
-                    learnerHelp_ ? readEarly(clause, firstClause) : EarlyReading{};
+                if (learnerHelp_) early = readEarly(clause, firstClause);
                 turn_.pronounsBefore = parser_.lastObjectItems;
                 turn_.candidateBefore = parser_.candidateItems[0];
                 if (!early.clause.empty()) read = early.clause;
                 parseClause(read, afterConjunction);
                 executeCommand();
-                echoEarly(early);
             }
-            // The conventions of parser games answer before the help.
+            // The conventions of parser games answer before the help, and
+            // answer the clause as read ("kde je šerif": where is the
+            // sheriff); the echo shows the typed words after.
+            const std::string readText = parser_.sentenceText;
             const bool answered = allExcept || answerConvention();
+            // A note the conventions put after the clause read stays.
+            const std::string note = parser_.sentenceText.starts_with(readText)
+                                         ? parser_.sentenceText.substr(readText.size())
+                                         : std::string();
+            echoEarly(early);
+            if (!early.clause.empty()) parser_.sentenceText += note;
             turn_.clause.record.clause = clause;
             if (learnerHelp_ && !answered) {
                 helpNearMiss(read, afterConjunction, firstClause ? &asked : nullptr);

@@ -36,6 +36,8 @@ constexpr SoundSpelling kSoundSpellings[] = {
     {"aj", "i", 0.4},
     {"aj", "igh", 0.3},
     {"ajh", "igh", 0.3},
+    {"i", "igh", 0.4},
+    {"y", "igh", 0.4},
     {"ite", "ight", 0.3},
     {"aj", "y", 0.4},
     {"aj", "ie", 0.3},
@@ -49,6 +51,8 @@ constexpr SoundSpelling kSoundSpellings[] = {
     {"au", "ow", 0.3},
     {"au", "ou", 0.3},
     {"o", "a", 0.5},
+    {"a", "o", 0.4},
+    {"a", "au", 0.4},
     {"o", "al", 0.4},
     {"u", "o", 0.5},
     {"a", "u", 0.4},
@@ -63,6 +67,7 @@ constexpr SoundSpelling kSoundSpellings[] = {
     {"i", "ee", 0.4},
     {"i", "ea", 0.3},
     {"y", "i", 0.3},
+    {"i", "y", 0.3},
     {"ju", "u", 0.3},
     {"yu", "u", 0.3},
     {"u", "oo", 0.2},
@@ -108,6 +113,9 @@ constexpr SoundSpelling kSoundSpellings[] = {
     {"s", "c", 0.5},
     {"s", "ce", 0.3},
     {"f", "ph", 0.3},
+    {"f", "gh", 0.3},
+    {"s", "th", 0.4},
+    {"z", "se", 0.3},
     {"d", "th", 0.5},
     {"t", "th", 0.4},
     // letters with accents
@@ -131,6 +139,11 @@ constexpr SoundSpelling kSoundSpellings[] = {
     {"\xfa", "oo", 0.2},
     {"\xf9", "oo", 0.2},
     {"\xfa", "oe", 0.3},
+    {"\xf9", "oe", 0.3},
+    {"\xf9", "o", 0.4},
+    {"\xfa", "o", 0.4},
+    {"\xf3", "al", 0.3},
+    {"\xe1", "au", 0.3},
     {"\xe1", "a", 0.1},
     {"\xe9", "e", 0.1},
     {"\xec", "e", 0.1},
@@ -289,8 +302,8 @@ double measure(const TypedWord& typed, std::string_view m, double limit) {
                 double cost = kLeftOut;
                 if (j > 1 && m[j - 1] == m[j - 2])
                     cost = kDoubling;
-                else if (j == w && m[j - 1] == 'e' && j > 1)
-                    cost = kSilentE;
+                else if (j > 1 && m[j - 1] == 'e' && (j == w || (j == w - 1 && m[w - 1] == 's')))
+                    cost = kSilentE; // "clos"; "rops", before a plural's s
                 best = std::min(best, d[i][j - 1] + cost + (j == 1 ? kFirstLetter : 0));
             }
             if (i > 1 && j > 1 && t[i - 1] == m[j - 2] && t[i - 2] == m[j - 1] &&

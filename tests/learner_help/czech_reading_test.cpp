@@ -46,6 +46,8 @@ class FewCzechWords final : public qb::WordKnowledge {
             {"rukavice", {"glove", "gloves"}},
             {"cerveny", {"red"}},
             {"kojot", {"coyote"}},
+            {"lopata", {"shovel"}},
+            {"pacidlo", {"crowbar", "lever"}},
             {"strazce", {"guard", "keeper"}},
         };
         auto at = kWords.find(qb::help::withoutAccents(qb::lowerCase(word)));
@@ -112,7 +114,10 @@ TEST(CzechReading, LinesInCzechRunTheirEnglish) {
     const CzechLine kLines[] = {
         {{}, "vezmi noviny", "take the newspaper", nullptr},
         {{}, "co mám dělat", "hint", nullptr},
-        {{"take newspaper", "east", "east", "south"}, "kde je šerif", "where is sheriff", nullptr},
+        {{"take newspaper", "east", "east", "south"},
+         "kde je šerif",
+         "where is the sheriff",
+         nullptr},
         {{}, "otevři kufr", "open the suitcase", nullptr},
         {{}, "otevri kufr", "open the suitcase", nullptr},
         {{"open suitcase"}, "seber klobouk", "take the hat", nullptr},
@@ -124,10 +129,10 @@ TEST(CzechReading, LinesInCzechRunTheirEnglish) {
         {{}, "pomoc", "help", nullptr},
         {{}, "prozkoumej lavičku", nullptr, "lavičku"},
         // names and words in Czech cases
-        {inTheSaloon, "zeptej se Joea na šerifa", "ask joe about sheriff", nullptr},
+        {inTheSaloon, "zeptej se Joea na šerifa", "ask joe about the sheriff", nullptr},
         {{"open suitcase"}, "vezmi klobouk a noviny", "take the hat and the newspaper", nullptr},
         {inTheSaloon, "mluv s Joem", "talk to joe", nullptr},
-        {inTheSaloon, "ukaž mapu Joeovi", "show map to joe", nullptr},
+        {inTheSaloon, "ukaž mapu Joeovi", "show the map to joe", nullptr},
         {inTheSaloon, "hledej pod stolem", "look under the table", nullptr},
         {{"east"}, "jdi do salonu", "go to the saloon", nullptr},
         // a look in a thing, "it", the one given to in the dative, ways in
@@ -136,11 +141,11 @@ TEST(CzechReading, LinesInCzechRunTheirEnglish) {
         {{}, "co je na lavičce", nullptr, "lavičce"},
         {{"open suitcase"}, "seber to", "take it", nullptr},
         {{"examine suitcase"}, "otevři ho", "open it", nullptr},
-        {inTheSaloon, "dej Joeovi mapu", "give map to joe", nullptr},
-        {{}, "dej Joeovi mapu", "give map to joe", nullptr}, // not spelt as English
+        {inTheSaloon, "dej Joeovi mapu", "give the map to joe", nullptr},
+        {{}, "dej Joeovi mapu", "give the map to joe", nullptr}, // not spelt as English
         {{}, "jdi dovnitř", "go in", nullptr},
         {{}, "ven", "go out", nullptr},
-        {{}, "podívej se na mapu", "look at map", nullptr},
+        {{}, "podívej se na mapu", "look at the map", nullptr},
         {{"east"}, "kde je lampa", "where is the lamp", nullptr},
         {{"open suitcase"},
          "vezmi klobouk a pak jdi na východ",
@@ -199,7 +204,7 @@ TEST(CzechReading, ACzechCommandAfterAnEnglishOne) {
 
 // Readings of words the demo world has no use for where they stand: a noun
 // whose other cases leave out an e ("orla" of orel), the one given to named
-// in the dative before or after the thing, a plural's instrumental.
+// in the dative before or after the thing, the instrumental.
 TEST(CzechReading, ReadingsOfNounsInTheirCases) {
     const fs::path root = fs::path(QUILLBROOK_SOURCE_DIR) / "world";
     const qb::World world = qb::loadWorld(root, qb::LoadMode::NewGame);
@@ -207,16 +212,30 @@ TEST(CzechReading, ReadingsOfNounsInTheirCases) {
     const FewCzechWords czech;
     const qb::help::HelpVocabulary vocabulary(world, lexicon, czech);
     const std::pair<std::vector<std::string>, const char*> kReadings[] = {
-        {{"vezmi", "orla"}, "take eagle"},
+        {{"vezmi", "orla"}, "take the eagle"},
         {{"dej", "jablko", qb::fromUtf8("strážci")}, "give the apple to the guard"},
         {{"dej", "strazci", "jablko"}, "give the apple to the guard"},
         {{"hledej", "pod", "rukavicemi"}, "look under the glove"},
+        // with what: the instrumental
+        {{"kopej", "lopatou"}, "dig with the shovel"},
+        {{"otevri", "kufr", qb::fromUtf8("páčidlem")}, "open the suitcase with the crowbar"},
     };
     for (const auto& [words, english] : kReadings) {
         const auto reading = qb::help::readCzech(words, vocabulary, world, lexicon);
         ASSERT_TRUE(reading) << english;
         EXPECT_EQ(reading->english, english);
     }
+}
+
+// A Czech question the game's conventions answer in English is answered
+// as its English is ("kde je šerif": where is the sheriff).
+TEST(CzechReading, AQuestionIsAnsweredAsItsEnglish) {
+    auto helped = play(true, "where-question", {});
+    auto english = play(true, "where-question-english", {});
+    const auto report = helped->submit(qb::fromUtf8("kde je šerif"));
+    EXPECT_EQ(qb::toUtf8(lines(report, true).front()),
+              "> kde je šerif (In English: WHERE IS THE SHERIFF)");
+    EXPECT_EQ(lines(report, false), lines(english->submit("where is the sheriff"), false));
 }
 
 // Strict play reads no Czech: "jdi na vychod" is not understood there.

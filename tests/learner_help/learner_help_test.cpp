@@ -147,7 +147,7 @@ const Case kCases[] = {
     {"ExtraLetter", {}, "examine suitcasse", "examine suitcase", "examine suitcase"},
     {"SwappedLetters", {}, "opne suitcase", "open suitcase", "open suitcase"},
     {"SlipInAVerbOfDirection", {"east"}, "sotuh", "south", "south"},
-    {"SpellingsOfOneWordCountAsOne", {"open suitcase"}, "take glovs", "take glove", "take glove"},
+    {"SpellingsOfOneWordCountAsOne", {"open suitcase"}, "take glovs", "take gloves", "take gloves"},
     // Words of three letters, and the spellings of Czech speakers.
     {"ThreeLetterVerb", {}, "opn suitcase", "open suitcase", "open suitcase"},
     {"CzechSoundSpelling", {}, "tejk newspaper", "take newspaper", "take newspaper"},

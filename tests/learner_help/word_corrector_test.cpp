@@ -102,6 +102,13 @@ TEST(WordCorrector, CorrectsEachKindOfSlipAndLeavesRealWordsAlone) {
         {"nok", true, "knock", nullptr},
         {"bri\xc4\x8d", false, "bridge", nullptr}, // brič
         {"kap", false, "cup", nullptr},
+        {"hors\xc5\xa1\xc5\xaf", false, nullptr, "horseshoe"}, // horsšů: or "horse"
+        {"glavs", false, nullptr, "gloves"},                   // or "glass"
+        {"lyt", true, nullptr, "light"},                       // or "lit"
+        {"juz", true, "use", nullptr},
+        {"sanks", false, "thanks", nullptr},
+        {"l\xc3\xa1\x66", true, "laugh", nullptr}, // láf
+        {"tipe", true, "type", nullptr},
         {"vok", true, "walk", nullptr},
         {"smol", false, "small", nullptr},
         {"muv", true, "move", nullptr},
