@@ -570,6 +570,12 @@ CzechReading readCommand(const std::vector<std::string>& words, std::size_t begi
                (second == "je" || second == "jsou" || second == "najdu" || second == "bydli")) {
         verb = "where is";
         rest = begin + 2;
+    } else if (firstPlain == "co" && begin + 3 < end &&
+               ((second == "to" && withoutAccents(words[begin + 2]) == "je") ||
+                (second == "je" && withoutAccents(words[begin + 2]) == "to"))) {
+        // "co to je noviny", "co je to kufr": what is it -> examine.
+        verb = "examine";
+        rest = begin + 3;
     } else if (firstPlain == "co" && begin + 2 < end && (second == "je" || second == "jsou")) {
         const std::string third = withoutAccents(words[begin + 2]);
         const bool place = third == "v" || third == "ve" || third == "uvnitr" || third == "pod" ||
@@ -770,8 +776,8 @@ std::optional<CzechReading> readCzech(const std::vector<std::string>& words,
         // A first word that is neither a Czech command nor written with
         // Czech letters is a slip of an English word: the corrector's.
         const std::string second = words.size() > 2 ? withoutAccents(words[1]) : "";
-        const bool question =
-            (firstPlain == "kde" || firstPlain == "co") && (second == "je" || second == "jsou");
+        const bool question = (firstPlain == "kde" || firstPlain == "co") &&
+                              (second == "je" || second == "jsou" || second == "to");
         if (!question)
             if (auto meant = wordInEnglish(first, vocabulary, true)) firstVerb = meant->english;
         if (!question && !firstVerb && !hasCzechLetters(line)) return std::nullopt;

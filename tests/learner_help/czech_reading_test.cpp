@@ -138,6 +138,7 @@ TEST(CzechReading, LinesInCzechRunTheirEnglish) {
         // a look in a thing, "it", the one given to in the dative, ways in
         // and out, a second command after "a", an English one before it
         {{}, "co je v kufru", "look in the suitcase", nullptr},
+        {{}, "co to je noviny", "examine the newspaper", nullptr},
         {{}, "co je na lavičce", nullptr, "lavičce"},
         {{"open suitcase"}, "seber to", "take it", nullptr},
         {{"examine suitcase"}, "otevři ho", "open it", nullptr},

@@ -318,11 +318,11 @@ TEST(WordCorrector, PrecisionOnLearnersMisspellings) {
             if (std::getenv("QUILLBROOK_SLIPS_VERBOSE") && !fresh)
                 std::printf("  not corrected:%s\n", f.others.c_str());
             ASSERT_GE(f.total(), 200);
-            // The development list, written the same way as the fresh one,
-            // may be looked into; it was added after the weights were set.
-            const bool dev = std::string(list) == "slips_dev.txt";
-            EXPECT_GE(f.right, (fresh || dev ? 0.80 : 0.90) * f.total()) << list << " " << with;
-            EXPECT_LE(f.wrong, (fresh || dev ? 0.05 : 0.02) * f.total())
+            // The goal holds on every list: the development list (written
+            // like the fresh one, and looked into) and the fresh one,
+            // measured only, too.
+            EXPECT_GE(f.right, 0.90 * f.total()) << list << " " << with;
+            EXPECT_LE(f.wrong, 0.02 * f.total())
                 << list << " " << with << (fresh ? "" : ":" + f.wrongOnes);
         }
     }
