@@ -175,6 +175,7 @@ void Game::runTurn(std::string_view typedLine, bool logLine) {
     turn_.pendingSentences.clear();
     turn_.helpReadingsLeft = kHelpReadingsPerLine;
     turn_.helpSentencesLeft = kHelpSentencesPerLine;
+    turn_.personThisLine = 0;
     // A question the game asked on the line before may be answered by the
     // first clause of this one.
     const ClauseRecord asked = std::exchange(turn_.asked, ClauseRecord{});
@@ -258,13 +259,13 @@ std::string Game::takeSentence() {
         // Only the words the rules would read are cut into sentences: a
         // pasted page of "q. q. q." makes at most as many turns as words.
         std::vector<std::string> sentences = splitSentences(help::withinRulesCaps(line));
-        if (sentences.size() < 2) return help::withoutAddress(line);
+        if (sentences.size() < 2) return help::greetingJoined(help::withoutAddress(line));
         turn_.pendingSentences.assign(sentences.begin() + 1, sentences.end());
-        return help::withoutAddress(sentences.front());
+        return help::greetingJoined(help::withoutAddress(sentences.front()));
     }
     std::string sentence = std::move(turn_.pendingSentences.front());
     turn_.pendingSentences.erase(turn_.pendingSentences.begin());
-    return help::withoutAddress(sentence);
+    return help::greetingJoined(help::withoutAddress(sentence));
 }
 
 // The text after a conjunction of the typed line.

@@ -132,6 +132,7 @@ struct TurnState {
     int helpReadingsLeft = 0;  // readings the learner help may still try for this typed line
     int helpSentencesLeft = 0; // sentences it may still read one at a time in this line
     bool sentenceBeganWithAnd = false; // the help left out an "and" the sentence began with
+    int personThisLine = 0;            // the person a clause of this typed line that ran named last
     // The pronoun memory before the clause ran: the help's readings of it
     // ("here it is" -> "give it to joe") read "it" as the clause did.
     std::array<int, kMaxObjects + 1> pronounsBefore{};

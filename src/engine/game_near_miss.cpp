@@ -9,6 +9,7 @@
 #include "engine/czech_reading.h"
 #include "engine/game.h"
 #include "engine/learner_help.h"
+#include "engine/learner_help_people.h"
 #include "engine/learner_help_phrases.h"
 #include "engine/learner_help_vocabulary.h"
 #include "engine/learner_help_words.h"
@@ -110,6 +111,15 @@ void Game::helpNearMiss(const std::string& clause, bool afterConjunction,
     const NearMiss* understoodOnly = nullptr;
     for (const NearMiss& miss : misses) {
         if (turn_.helpReadingsLeft <= 0) break;
+        // "Good day, Joe. My name is Jiri.": the person greeted a clause
+        // before is not greeted again; the reply says they listen.
+        if (miss.clause.rfind("talk to ", 0) == 0 && turn_.personThisLine != 0 &&
+            help::personNamed(world_, lexicon_, miss.clause.substr(8)) == turn_.personThisLine) {
+            turn_.replyText = listeningReply(world_, turn_.personThisLine);
+            turn_.clause.wordsNotUnderstood = false;
+            turn_.clause.record.outcome = ClauseOutcome::Ran;
+            return;
+        }
         bool borrowed = false;
         if (!run(miss, borrowed)) {
             undo();
@@ -216,6 +226,7 @@ void Game::notePersonSpokenTo() {
         if (item > 0 && item < static_cast<int>(world_.itemWords.size()) &&
             world_.itemWordsOf(item).isPerson()) {
             personSpokenTo_ = item;
+            turn_.personThisLine = item;
             return;
         }
     }

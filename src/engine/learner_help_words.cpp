@@ -6,6 +6,7 @@
 #include "language/parser_state.h"
 
 #include <algorithm>
+#include <set>
 
 namespace qb::help {
 
@@ -179,6 +180,22 @@ bool meansAgain(std::string_view line) {
         words.pop_back();
     if (!words.empty() && words.front() == "i") words.erase(words.begin());
     return kAgainPhrases.count(joinWords(words)) > 0;
+}
+
+std::string greetingJoined(const std::string& sentence) {
+    const std::size_t comma = sentence.find(',');
+    if (comma == std::string::npos) return sentence;
+    static const std::set<std::string> kGreetings = {
+        "hello",      "hi",           "hey",          "howdy",
+        "good day",   "good morning", "good evening", "good afternoon",
+        "good night", "goodbye",      "good bye",     "bye",
+        "thanks",     "thank you",    "hallo",        "ahoj"};
+    if (!kGreetings.count(joinWords(splitClause(sentence.substr(0, comma))))) return sentence;
+    const std::string rest = sentence.substr(comma + 1);
+    const std::size_t next = rest.find_first_of(",.!?");
+    const std::vector<std::string> name = splitClause(rest.substr(0, next));
+    if (name.empty() || name.size() > 3) return sentence;
+    return sentence.substr(0, comma) + rest;
 }
 
 bool withoutLeadingAnd(std::string& sentence) {

@@ -70,6 +70,11 @@ bool meansAgain(std::string_view line);
 std::optional<std::vector<std::string>> withoutRemarkBefore(const std::vector<std::string>& words,
                                                             const Lexicon& lexicon);
 
+// A greeting and the name after its comma as one clause ("Good day, Joe"
+// -> "Good day Joe": the rules would greet twice, the second time by the
+// name alone); the sentence as it is otherwise.
+std::string greetingJoined(const std::string& sentence);
+
 bool isDeterminer(const Lexicon& lexicon, const std::string& word);
 bool hasVerb(const std::vector<std::string>& words, const Lexicon& lexicon);
 // True when `typed` is `word` with one letter changed, missing or extra, or

@@ -158,6 +158,13 @@ std::optional<std::string> remarkReply(std::string_view sentence, bool afterACom
     return std::string("OK. What do you want to do now?");
 }
 
+std::string listeningReply(const World& world, int person) {
+    std::string name = world.item(person).names.definiteName;
+    if (name.empty()) return "I am listening.";
+    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return name + " is listening.";
+}
+
 std::string whereReply(const World& world, int item, const std::string& noun,
                        const std::string& be) {
     const GameState& s = world.state;

@@ -12,6 +12,7 @@
 //   several things fit    Which rope do you mean: the bell rope or the long rope?
 //   no verb               I don't see a verb. Please begin with a verb, for example LOOK.
 //   a remark alone        OK. What do you want to do now?
+//   greeted already       Joe is listening.
 //   where a thing is      The wide cowboy hat is not here. I saw it at "Railway Station".
 // Replies that already give a reason (a thing seen elsewhere, the world's own
 // hint for a clause without a verb) stay the rules' own.  With the help off
@@ -37,6 +38,10 @@ std::optional<std::string> teachingReply(const ClauseRecord& record, const World
 // where a comment on it ("maybe it brings luck", "I don't need it") is a
 // remark too.
 std::optional<std::string> remarkReply(std::string_view sentence, bool afterACommand = false);
+
+// A person greeted once in a line and spoken to again in it: "Joe is
+// listening."
+std::string listeningReply(const World& world, int person);
 
 // "where is the hat" when the hat is not here: where the player saw it
 // last, as far as the player knows.  `item` is the thing the rules found
