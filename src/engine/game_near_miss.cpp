@@ -92,6 +92,9 @@ void Game::helpNearMiss(const std::string& clause, bool afterConjunction,
         parser_.pendingInput = miss.rest ? *miss.rest : parser.pendingInput;
         if (!parser_.directSpeech.empty()) return false;
         executeCommand();
+        // The conventions answer a reading as they answer a typed clause
+        // ("the way to the sheriff" read as "where is the sheriff").
+        answerConvention();
         turn_.clause.record.clause = clause;
         return true;
     };

@@ -58,7 +58,11 @@ std::vector<NearMiss> nearMisses(std::string_view clause, const ClauseContext& c
     // is no slip of "look".
     std::vector<std::string> base = words;
     if (auto written = shortFormsWritten(words)) base = *written;
+    // "u ok": a whole sentence of its own before the talk words go ("ok").
+    const std::vector<std::string> withTalk = base;
     if (auto bare = withoutChat(base)) base = *bare;
+    if (base != withTalk)
+        sentenceMeaning({withTalk, context, world, lexicon, vocabulary}, readings);
     // "thats creepy omg look at the stone": a remark in front of a command.
     if (auto bare = withoutRemarkBefore(base, lexicon)) base = *bare;
     variants.push_back(base);

@@ -692,6 +692,19 @@ void everydayShapes(const std::vector<std::string>& words, const World& world,
             !world.itemWordsOf(thing).isPerson() && !world.item(thing).placeRoom)
             reading(words[0] + " in " + joinWords(words, words[1] == "to" ? 2 : 1));
     }
+    // "gimme the rope", "give me the rope" -> "want the rope", "take the
+    // rope": asking for a thing.
+    if (n >= 3 && words[0] == "give" && words[1] == "me") {
+        reading("want " + joinWords(words, 2));
+        reading("take " + joinWords(words, 2));
+    }
+    // "tell me the way to the sheriff", "the way to the mine" -> "where is
+    // the sheriff".
+    for (std::size_t at = 0; at + 2 < n; ++at) {
+        if (words[at] != "way" || words[at + 1] != "to") continue;
+        reading("where is " + joinWords(words, at + 2));
+        break;
+    }
     // "check out the boxes" -> "examine the boxes".
     if (n >= 3 && words[0] == "check" && words[1] == "out")
         reading("examine " + joinWords(words, 2));

@@ -286,6 +286,10 @@ const Case kCases[] = {
      "here it is",
      "give it to joe",
      "give it to joe"},
+    {"CzechHello", {"east", "north"}, "halo", "hello", "hello"},
+    {"LostMeansAHint", {}, "im lost", "hint", "hint"},
+    {"LetMeSee", {}, "lemme see", "look", "look"},
+    {"GimmeTakes", {}, "gimme the newspaper", "take the newspaper", "take the newspaper"},
     {"InventoryInASentence", {"east", "south"}, "what I have in my bag", "inventory", "inventory"},
     // Round-two shapes: Czech prepositions, a number in a sentence, a real
     // word for a verb, talk around a command, "have" with a past form.
