@@ -3,7 +3,8 @@
 # Pictures of the learner help at 800 x 600 and 1920 x 1080 with the
 # dictionary data set in the play folder: a slip of three letters corrected,
 # a command in Czech read in English, and a real English word the world does
-# not know left as typed.
+# not know left as typed; then where a thing was seen, a remark and a
+# greeting with a name.
 #
 #   tools/learner-help-screenshots.sh [BUILD_DIR] [OUT_DIR] [DICTIONARY]
 #
@@ -31,6 +32,11 @@ for size in 800x600 1920x1080; do
         xdotool type --delay 40 "$line"; xdotool key Return; sleep 0.6
     done
     shoot "$size-learner-help"
+    # Where a thing was seen, a remark, a greeting with a name.
+    for line in "east" "where are the gloves" "ugh so hot" "north" "hey joe whats up"; do
+        xdotool type --delay 40 "$line"; xdotool key Return; sleep 0.6
+    done
+    shoot "$size-learner-help-talk"
     stop_all
 done
 echo "pictures in $out"

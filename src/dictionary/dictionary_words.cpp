@@ -22,6 +22,16 @@ bool endsWith(const std::string& word, std::string_view end) {
            word.compare(word.size() - end.size(), end.size(), end) == 0;
 }
 
+bool isVowel(char c) {
+    return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u';
+}
+
+// "city", "carry": a base whose y changes before an ending.
+bool consonantAndY(const std::string& base) {
+    const std::size_t n = base.size();
+    return n >= 2 && base[n - 1] == 'y' && !isVowel(base[n - 2]);
+}
+
 std::string cut(const std::string& word, std::size_t letters) {
     return word.substr(0, word.size() - letters);
 }
@@ -35,7 +45,11 @@ bool DictionaryWords::isHeadword(const std::string& word, std::string_view class
     const EnglishIndex& index = englishIndex(word[0]);
     const auto at = index.find(word);
     if (at == index.end()) return false;
-    if (classes.empty() || at->second.find(" ?") != std::string::npos) return true;
+    // A record without a class allows any form only where no record of the
+    // word names one ("you" is a pronoun: its classless record is more of
+    // its Czech, and "yous" no word).
+    const bool classless = at->second.find_first_not_of(" ?") == std::string::npos;
+    if (classes.empty() || classless) return true;
     // " n v" holds " n": a class of the word is one the form needs.
     const std::string& known = at->second;
     for (std::size_t start = 0; start < classes.size();) {
@@ -64,10 +78,11 @@ const DictionaryWords::EnglishIndex& DictionaryWords::englishIndex(char first) c
     return at->second;
 }
 
-bool DictionaryWords::isEnglishWord(std::string_view typed) const {
+bool DictionaryWords::isWordOf(std::string_view typed, std::string_view onlyClass) const {
     const std::string word = lowerCase(trim(typed));
     if (word.empty()) return false;
-    if (isHeadword(word, "")) return true;
+    if (isHeadword(word, onlyClass)) return true;
+    // The irregular forms are taken for any class ("felt" may be a verb).
     for (std::string_view file : {irregularFormsFile, irregularVerbsFile})
         if (files_->irregularBase(file, word).base) return true;
     // Regular forms, each from a base of a class that has it.
@@ -87,17 +102,32 @@ bool DictionaryWords::isEnglishWord(std::string_view typed) const {
     };
     for (const Form& form : kForms) {
         if (!endsWith(word, form.ending)) continue;
+        if (!onlyClass.empty() && form.classes.find(onlyClass) == std::string_view::npos) continue;
+        const std::string_view classes = onlyClass.empty() ? form.classes : onlyClass;
         std::string base = cut(word, form.cut) + std::string(form.add);
         // "-es" only after the letters that take it ("boxes", "goes"; never "glowes").
-        if (form.ending == "es" && !endsWith(base, "s") && !endsWith(base, "x") &&
-            !endsWith(base, "z") && !endsWith(base, "ch") && !endsWith(base, "sh") &&
-            !endsWith(base, "o"))
+        const bool hissing = endsWith(base, "s") || endsWith(base, "x") || endsWith(base, "z") ||
+                             endsWith(base, "ch") || endsWith(base, "sh");
+        if (form.ending == "es" && !hissing && !endsWith(base, "o")) continue;
+        // ... and "-s" never after them ("glasss"), nor after a consonant
+        // and y ("citys").
+        if (form.ending == "s" && (hissing || consonantAndY(base))) continue;
+        // An e that ends the base is not written twice ("feeed", "freeer"),
+        // nor kept before -ing but in "seeing", "hoeing", "dyeing"; a
+        // consonant and y become "ie" before -ed ("carryed").
+        if (form.add.empty() && form.ending.front() == 'e' && form.cut == form.ending.size() &&
+            base.back() == 'e')
             continue;
-        if (isHeadword(base, form.classes)) return true;
+        if (form.ending == "ing" && form.add.empty() && base.back() == 'e' &&
+            !(base.size() >= 2 && (base[base.size() - 2] == 'e' || base[base.size() - 2] == 'o' ||
+                                   base[base.size() - 2] == 'y')))
+            continue;
+        if (form.ending == "ed" && form.cut == 2 && consonantAndY(base)) continue;
+        if (isHeadword(base, classes)) return true;
         // "stopped", "running": the doubled last letter of the base.
         const bool doubling = form.add.empty() && form.cut >= 2 && base.size() >= 3 &&
                               base[base.size() - 1] == base[base.size() - 2];
-        if (doubling && isHeadword(cut(base, 1), form.classes)) return true;
+        if (doubling && isHeadword(cut(base, 1), classes)) return true;
     }
     return false;
 }

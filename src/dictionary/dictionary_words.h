@@ -21,13 +21,18 @@ class DictionaryWords {
   public:
     explicit DictionaryWords(std::shared_ptr<DictionaryFiles> files) : files_(std::move(files)) {}
 
-    bool isEnglishWord(std::string_view word) const;
+    bool isEnglishWord(std::string_view word) const { return isWordOf(word, ""); }
+    // A headword with a verb record, or a form of one ("took", "tanks" is
+    // none: a noun's plural).
+    bool isEnglishVerb(std::string_view word) const { return isWordOf(word, "v"); }
     // The English of the Czech records for `word`, in file order, without
     // repeats: the records spelt as typed first, then those that differ
     // from it only in accents.
     std::vector<std::string> czechToEnglish(std::string_view word) const;
 
   private:
+    // `onlyClass`: a word of that grammar class or a form of one; empty: any.
+    bool isWordOf(std::string_view word, std::string_view onlyClass) const;
     bool isHeadword(const std::string& word, std::string_view classes) const;
     // Czech headwords without accents -> their English, for the files of
     // one plain first letter ("c": c.dat and č.dat), built when first asked.

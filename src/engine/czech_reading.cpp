@@ -3,13 +3,16 @@
 
 #include "common/text.h"
 #include "engine/learner_help_people.h"
+#include "engine/learner_help_phrases.h"
 #include "engine/learner_help_vocabulary.h"
 #include "engine/learner_help_words.h"
+#include "language/noun_phrases.h"
 #include "language/parser_state.h"
 
 #include <algorithm>
 #include <array>
 #include <unordered_map>
+#include <utility>
 
 namespace qb::help {
 namespace {
@@ -183,6 +186,82 @@ const std::unordered_map<std::string, std::string> kVerbs = {
     {"kopni", "kick"},
     {"uder", "hit"},
     {"pozdrav", "greet"},
+    // more of the world's verbs
+    {"vloz", "put"},
+    {"vlozit", "put"},
+    {"strc", "put"},
+    {"strcit", "put"},
+    {"nabidni", "give"},
+    {"vejdi", "go in"},
+    {"vstup", "go in"},
+    {"vlez", "go in"},
+    {"vyjdi", "go out"},
+    {"odejdi", "go out"},
+    {"vypadni", "go out"},
+    {"vrat", "go back"},
+    {"oblekni", "wear"},
+    {"obleknout", "wear"},
+    {"svlekni", "remove"},
+    {"rozrizni", "cut"},
+    {"rizni", "cut"},
+    {"prerizni", "cut"},
+    {"posun", "move"},
+    {"pohni", "move"},
+    {"oprav", "repair"},
+    {"spravit", "repair"},
+    {"sahni", "touch"},
+    {"dotkni", "touch"},
+    {"pohlad", "touch"},
+    {"ukradni", "steal"},
+    {"prodej", "sell"},
+    {"jed", "ride"},
+    {"prejdi", "cross"},
+    {"vzbud", "wake"},
+    {"probud", "wake"},
+    {"zhasni", "extinguish"},
+    {"uhas", "extinguish"},
+    {"sfoukni", "extinguish"},
+    {"plav", "swim"},
+    {"premyslej", "think"},
+    {"modli", "pray"},
+    {"piskej", "whistle"},
+    {"zapiskej", "whistle"},
+    {"usmej", "smile"},
+    {"tleskej", "clap"},
+    {"kasli", "cough"},
+    {"zivni", "yawn"},
+    {"schovej", "hide"},
+    {"bojuj", "fight"},
+    {"zastrel", "shoot"},
+    {"vystrel", "shoot"},
+    {"strilej", "shoot"},
+    {"odpocivej", "rest"},
+    {"odpocin", "rest"},
+    {"lehni", "rest"},
+    {"pospes", "hurry"},
+    {"smej", "laugh"},
+    {"zasmej", "laugh"},
+    {"plac", "cry"},
+    {"kric", "shout"},
+    {"zakric", "shout"},
+    {"zavolej", "shout"},
+    {"vstan", "stand"},
+    {"stoupni", "stand"},
+    {"tancuj", "dance"},
+    {"zatancuj", "dance"},
+    {"poslouchej", "listen"},
+    {"poslechni", "listen"},
+    {"cichej", "smell"},
+    {"pricichni", "smell"},
+    {"napis", "type"},
+    {"zadej", "type"},
+    {"zamavej", "wave"},
+    {"mavej", "wave"},
+    {"podekuj", "thank"},
+    {"najdi", "search"},
+    {"ochutnej", "eat"},
+    {"nahraj", "load"},
+    {"napovez", "hint"},
 };
 
 // Directions; "na sever": the little word before them is left out.
@@ -204,7 +283,7 @@ const std::unordered_map<std::string, std::string> kLittleWords = {
     {"to", "the"},      {"tu", "the"},        {"muj", "my"},     {"moje", "my"},
     {"jsem", "am"},     {"je", "is"},         {"kde", "where"},  {"co", "what"},
     {"kdo", "who"},     {"prosim", "please"}, {"ahoj", "hello"}, {"dekuji", "thanks"},
-    {"diky", "thanks"}, {"ano", "yes"},
+    {"diky", "thanks"}, {"ano", "yes"},       {"uvnitr", "in"},
 };
 
 // Case endings, the longest first, each with the shapes its word may have
@@ -216,17 +295,23 @@ struct CaseEnding {
     std::vector<std::string_view> shapes;
 };
 const CaseEnding kCaseEndings[] = {
+    // adjectives ("starou mapu", "velkého kamene"): the dictionary has -ý
+    {"eho", {"y"}},
+    {"emu", {"y"}},
+    {"ych", {"y"}},
+    {"ym", {"y"}},
     {"ovi", {""}},
+    {"ich", {"", "e", "a"}},
     {"ami", {"a", "", "o"}},
-    {"emi", {"", "o"}},
+    {"emi", {"", "e", "o"}},
     {"ech", {"", "o", "a"}},
     {"ach", {"a", "o", ""}},
     {"em", {"", "o>u", "o", "e"}},
-    {"ou", {"a", "e"}},
+    {"ou", {"y", "a", "e"}},
     {"um", {"", "o", "a"}},
     {"u", {"", "o>u", "a", "o"}},
-    {"a", {"", "o>u", "o"}},
-    {"e", {"", "o>u", "a", "e"}},
+    {"a", {"", "o>u", "o", "y"}},
+    {"e", {"", "o>u", "a", "e", "y"}},
     {"i", {"", "a", "e"}},
     {"y", {"a", ""}},
     {"o", {"", "a"}},
@@ -237,7 +322,23 @@ bool isVowel(char c) {
 }
 
 bool isMovingVerb(const std::string& english) {
-    return english == "go";
+    return english == "go" || english == "paddle" || english == "swim" || english == "ride";
+}
+
+// Whether a word's class ("*n", or "?*vb*n" for a word of two sections)
+// holds the section.
+bool hasSection(const std::string& wordClass, std::string_view section) {
+    for (std::size_t at = wordClass.find(section); at != std::string::npos;
+         at = wordClass.find(section, at + 1)) {
+        const std::size_t after = at + section.size();
+        if (after == wordClass.size() || wordClass[after] == '*') return true;
+    }
+    return false;
+}
+
+// The endings of the case that says with what ("lopatou", "páčidlem").
+bool instrumentals(std::string_view ending) {
+    return ending == "em" || ending == "ou" || ending == "ami" || ending == "emi";
 }
 
 // English words of a translation that the world knows: "look at" needs
@@ -328,9 +429,13 @@ std::vector<std::pair<std::string, std::string_view>> nominatives(const std::str
 }
 
 struct Meant {
+    explicit Meant(std::string english, bool translated = false, bool dative = false,
+                   std::string_view ending = {})
+        : english(std::move(english)), translated(translated), dative(dative), ending(ending) {}
     std::string english;
-    bool translated = false; // from the dictionary, not the world's own word
+    bool translated = false; // Czech read in English, not an English word typed
     bool dative = false;     // "Joeovi": to Joe
+    std::string_view ending; // the case ending taken off ("strážci": "i")
 };
 
 // A Czech word of another part of the line.  `verb`: the word may be the
@@ -357,16 +462,16 @@ std::optional<Meant> wordInEnglish(const std::string& word, const HelpVocabulary
     // "klíčem", "kufru", "lana"; "nože" from "nůž".
     const auto forms = nominatives(plain, 2);
     for (const auto& [nominative, ending] : forms)
-        if (vocabulary.knows(nominative)) return Meant{nominative, false, ending == "ovi"};
+        if (vocabulary.knows(nominative)) return Meant{nominative, true, ending == "ovi", ending};
     for (const auto& [nominative, ending] : forms)
         if (auto english = translated(vocabulary, nominative, false))
-            return Meant{*english, true, ending == "ovi"};
+            return Meant{*english, true, ending == "ovi", ending};
     // A name or a loan word that is the world's word but for a letter
     // ("salonu" saloon).
     for (const auto& [nominative, ending] : nominatives(plain, 4))
         if (auto near = vocabulary.nearestWord(nominative);
-            near && near->sure && !vocabulary.isVerb(near->word))
-            return Meant{near->word, true, ending == "ovi"};
+            near && near->sure && near->cost <= 1.0 && !vocabulary.isVerb(near->word))
+            return Meant{near->word, true, ending == "ovi", ending};
     return std::nullopt;
 }
 
@@ -391,6 +496,253 @@ bool hasCzechLetters(std::string_view text) {
     return false;
 }
 
+namespace {
+
+// The words that join two commands: "vezmi kufr a jdi na sever".
+bool joinsCommands(const std::string& plain) {
+    return plain == "a" || plain == "pak" || plain == "potom" || plain == "nebo";
+}
+
+// A verb of the Czech table: the word that begins a command.
+bool czechVerb(const std::string& word) {
+    return kVerbs.count(withoutAccents(word)) > 0;
+}
+
+// Where the next command begins after `from`: the word after a joining word
+// that a Czech verb follows ("a jdi", "a pak jdi"); words.size() when none.
+std::size_t nextCommand(const std::vector<std::string>& words, std::size_t from) {
+    for (std::size_t at = from; at + 1 < words.size(); ++at) {
+        if (!joinsCommands(withoutAccents(words[at]))) continue;
+        std::size_t verb = at + 1;
+        if (verb + 1 < words.size() && joinsCommands(withoutAccents(words[verb]))) ++verb;
+        if (czechVerb(words[verb])) return at;
+    }
+    return words.size();
+}
+
+// "to", "ho": it, where no word of a thing follows ("vezmi to", "dej mu to",
+// "otevři ho"); "to" before a noun is "the".
+bool standsForAThing(const std::vector<std::string>& words, std::size_t at, std::size_t end,
+                     const std::string& verb) {
+    const std::string plain = withoutAccents(words[at]);
+    const bool last = at + 1 == end;
+    if (plain == "ho" || plain == "jej") return true;
+    if (plain == "ji")
+        return last && !kGivingVerbs.count(verb) && verb != "say" && verb != "ask" &&
+               verb != "talk";
+    if (plain != "to") return false;
+    return last || kLittleWords.count(withoutAccents(words[at + 1])) > 0;
+}
+
+// The person of the world, here or elsewhere, a noun names ("Joe", "the
+// guard"), or 0.
+int personOfWorld(const World& world, const Lexicon& lexicon, const std::string& word) {
+    const std::optional<std::string> noun = canonicalNoun(lexicon, word);
+    if (!noun) return 0;
+    const int count =
+        std::min<int>(world.state.itemCount, static_cast<int>(world.itemRecords.size()) - 1);
+    for (int item = kFirstInventoryItem; item <= count; ++item) {
+        const ItemWords& words = world.itemWordsOf(item);
+        if (words.isPerson() && words.answersToNoun(*noun)) return item;
+    }
+    return 0;
+}
+
+// The endings of the case that names whom a thing is given ("strážci",
+// "Joeovi", "kovbojovi"; "šerifu" is the accusative's "mapu" as well).
+bool datives(std::string_view ending) {
+    return ending == "ovi" || ending == "i";
+}
+
+// One command in Czech, its words from `begin` to `end`.
+// `verb`: the English of its first word, where the caller looked it up.
+CzechReading readCommand(const std::vector<std::string>& words, std::size_t begin, std::size_t end,
+                         const HelpVocabulary& vocabulary, const World& world,
+                         const Lexicon& lexicon, std::optional<std::string> verb = std::nullopt) {
+    const std::string first = words[begin];
+    const std::string firstPlain = withoutAccents(first);
+    std::size_t rest = begin + 1;
+    const std::string second = begin + 1 < end ? withoutAccents(words[begin + 1]) : "";
+    // "kde je šerif": where is the sheriff; "co je v kufru": a look in it.
+    if (verb) {
+        // looked up already
+    } else if (firstPlain == "kde" && begin + 2 < end &&
+               (second == "je" || second == "jsou" || second == "najdu" || second == "bydli")) {
+        verb = "where is";
+        rest = begin + 2;
+    } else if (firstPlain == "co" && begin + 3 < end &&
+               ((second == "to" && withoutAccents(words[begin + 2]) == "je") ||
+                (second == "je" && withoutAccents(words[begin + 2]) == "to"))) {
+        // "co to je noviny", "co je to kufr": what is it -> examine.
+        verb = "examine";
+        rest = begin + 3;
+    } else if (firstPlain == "co" && begin + 2 < end && (second == "je" || second == "jsou")) {
+        const std::string third = withoutAccents(words[begin + 2]);
+        const bool place = third == "v" || third == "ve" || third == "uvnitr" || third == "pod" ||
+                           third == "za" || third == "na";
+        verb = place ? "look" : "examine";
+        rest = begin + 2;
+    }
+    if (!verb)
+        if (auto meant = wordInEnglish(first, vocabulary, true)) verb = meant->english;
+    if (!verb) {
+        // A command that begins with a direction: "sever", "na sever".
+        if (auto at = kDirectionsCz.find(firstPlain); at != kDirectionsCz.end())
+            verb = "go " + at->second;
+        else
+            return CzechReading{{}, first};
+    }
+
+    std::vector<std::string> english = splitClause(*verb);
+    const std::string verbWord = english.front();
+    // The things named, for a command that gives a thing to a person: where
+    // each begins in `english` and ends, and whether its Czech names the
+    // one it is given to.
+    struct Named {
+        std::size_t from, to;
+        bool recipient;
+        bool person;
+    };
+    std::vector<Named> named;
+    bool littleWordBetween = false;
+    bool nounPhraseOpen = false; // "the" was put in front of the phrase already
+    bool afterAdjective = false;
+    bool afterPreposition = false; // "s", "na": a word of place or company before
+    for (std::size_t at = rest; at < end; ++at) {
+        const std::string& word = words[at];
+        const std::string plain = withoutAccents(word);
+        if (standsForAThing(words, at, end, verbWord)) {
+            named.push_back({english.size(), english.size() + 1, false, false});
+            english.push_back("it");
+            nounPhraseOpen = afterAdjective = afterPreposition = false;
+            continue;
+        }
+        if (auto little = kLittleWords.find(plain); little != kLittleWords.end()) {
+            std::string meant = little->second;
+            // "jdi na východ", "jdi do salonu": the way needs no word before it
+            // or takes "to"; "zeptej se ho na šerifa": about.
+            const bool next = at + 1 < end;
+            const std::string nextPlain = next ? withoutAccents(words[at + 1]) : "";
+            if ((plain == "na" || plain == "do" || plain == "k" || plain == "ke") &&
+                isMovingVerb(verbWord))
+                meant = next && kDirectionsCz.count(nextPlain) ? "" : "to";
+            if ((plain == "na" || plain == "o") && verbWord == "ask") meant = "about";
+            if (plain == "na" && verbWord == "look") meant = "at";
+            // "zazvoň na zvon": ring the bell.
+            if (plain == "na" && verbWord == "ring") meant = "";
+            if ((plain == "s" || plain == "se") && next &&
+                (verbWord == "talk" || verbWord == "speak"))
+                meant = "to";
+            if (plain == "do" && verbWord != "go") meant = "into";
+            // "vejdi do salonu": go into the saloon.
+            if (plain == "do" && english.size() == 2 && english[0] == "go" && english[1] == "in") {
+                english[1] = "into";
+                continue;
+            }
+            nounPhraseOpen = meant == "the" || meant == "my";
+            afterAdjective = false;
+            if (!meant.empty()) afterPreposition = !nounPhraseOpen;
+            if (!meant.empty()) {
+                if (!nounPhraseOpen) littleWordBetween = true;
+                english.push_back(meant);
+            }
+            continue;
+        }
+        // "vyjdi ven": the way is in the verb already.
+        if (auto way = kDirectionsCz.find(plain);
+            way != kDirectionsCz.end() && english.size() == 2 && english[0] == "go" &&
+            (english[1] == way->second || (english[1] == "into" && way->second == "in")))
+            continue;
+        std::optional<Meant> meant;
+        if (vocabulary.knows(word))
+            meant = Meant{word}; // a name or an English word
+        else
+            meant = wordInEnglish(word, vocabulary, false);
+        if (!meant) return CzechReading{{}, word};
+        const int personItem = personOfWorld(world, lexicon, meant->english);
+        const bool person = personItem > 0;
+        // A person is named with "the" as the world names them: "the
+        // guard", but "Joe".
+        const bool byName =
+            person && !startsWithNoCase(world.item(personItem).names.definiteName, "the ");
+        // "starou mapu": one thing of two words.
+        const bool continues =
+            afterAdjective && !named.empty() && named.back().to == english.size();
+        // The thing begins with the article put before it ("to", "ten").
+        const std::size_t from =
+            nounPhraseOpen && !afterAdjective ? english.size() - 1 : english.size();
+        // "ukaž mapu Joeovi": to Joe; "poděkuj Joeovi": thank Joe.
+        const bool toWhom = kGivingVerbs.count(verbWord) || verbWord == "say" ||
+                            verbWord == "sell" || verbWord == "throw" || verbWord == "put";
+        if (meant->dative && toWhom && english.back() != "to") english.push_back("to");
+        // English names a thing with its article: "TAKE THE SUITCASE".
+        // A word of two classes is "?" and its sections ("?*n*adj" sheriff,
+        // "?*vb*n" map): a noun among them names a thing.
+        const std::string wordClass = lexicon.exactClass(meant->english);
+        const bool noun = hasSection(wordClass, kClassNoun);
+        const bool adjective = !noun && hasSection(wordClass, kClassAdjective);
+        const bool thing = noun || adjective;
+        // "kopej lopatou", "otevři truhlu páčidlem": with the shovel.
+        if (instrumentals(meant->ending) && noun && !person && !afterAdjective &&
+            !afterPreposition) {
+            english.push_back("with");
+            littleWordBetween = true;
+        }
+        // Words said are said as they stand: "řekni červený kojot".
+        if (thing && meant->translated && !nounPhraseOpen && !byName && verbWord != "say" &&
+            !isDeterminer(lexicon, english.back()))
+            english.push_back("the");
+        english.push_back(meant->english);
+        const bool recipient = meant->dative || datives(meant->ending);
+        if (continues) {
+            named.back().to = english.size();
+            named.back().recipient = named.back().recipient && recipient;
+            named.back().person = named.back().person || person;
+        } else {
+            named.push_back({from, english.size(), recipient, person});
+        }
+        afterAdjective = adjective;
+        nounPhraseOpen = adjective;
+        afterPreposition = false;
+    }
+    // "hledej pod stolem": English looks under a thing.
+    if (english.size() > 1 && english[0] == "search" && english[1] == "under") english[0] = "look";
+    // "dej klobouk do kufru", "polož noviny na stůl": a thing given or laid
+    // somewhere is put there.
+    if ((verbWord == "give" || verbWord == "drop") && littleWordBetween)
+        for (std::size_t k = 2; k < english.size(); ++k)
+            if (english[k] == "into" || english[k] == "on" || english[k] == "in" ||
+                english[k] == "under" || english[k] == "behind") {
+                english[0] = "put";
+                break;
+            }
+    // "dej jablko strážci", "dej Joeovi mapu": give the apple to the guard,
+    // give the map to Joe.  The one given to is the person, or else the one
+    // whose Czech says so while the other's does not.
+    if (kGivingVerbs.count(verbWord) && named.size() == 2 && !littleWordBetween &&
+        named[0].from == 1 && named[1].from == named[0].to && named[1].to == english.size()) {
+        int to = -1;
+        if (named[0].person != named[1].person)
+            to = named[0].person ? 0 : 1;
+        else if (named[0].recipient != named[1].recipient)
+            to = named[0].recipient ? 0 : 1;
+        if (to >= 0) {
+            const Named& person = named[static_cast<std::size_t>(to)];
+            const Named& thing = named[static_cast<std::size_t>(1 - to)];
+            std::vector<std::string> given = {verbWord};
+            given.insert(given.end(), english.begin() + static_cast<std::ptrdiff_t>(thing.from),
+                         english.begin() + static_cast<std::ptrdiff_t>(thing.to));
+            given.push_back("to");
+            for (std::size_t k = person.from; k < person.to; ++k)
+                if (english[k] != "to") given.push_back(english[k]);
+            english = std::move(given);
+        }
+    }
+    return CzechReading{joinWords(english), {}};
+}
+
+} // namespace
+
 std::optional<CzechReading> readCzech(const std::vector<std::string>& words,
                                       const HelpVocabulary& vocabulary, const World& world,
                                       const Lexicon& lexicon) {
@@ -398,87 +750,52 @@ std::optional<CzechReading> readCzech(const std::vector<std::string>& words,
     const std::string line = joinWords(words);
     if (auto at = kPhrases.find(withoutAccents(line)); at != kPhrases.end())
         return CzechReading{at->second, {}};
-    // An English first word makes an English line ("take klobouk" is left
-    // to the rules and the corrector).
     const std::string& first = words.front();
     // A word of the Czech tables is Czech even where English has it too
     // ("sever"), unless the world knows it.
     const std::string firstPlain = withoutAccents(first);
     const bool tabled = kVerbs.count(firstPlain) || kDirectionsCz.count(firstPlain);
+    std::size_t begin = 0;
+    std::vector<std::string> english;
+    std::optional<std::string> firstVerb;
     if (vocabulary.knows(first) ||
-        (!tabled && !hasCzechLetters(first) && vocabulary.isEnglish(first)))
-        return std::nullopt;
-    // "lok at the map": the rest is English, the first word a slip.
-    const bool restEnglish =
-        words.size() > 1 && std::all_of(words.begin() + 1, words.end(),
-                                        [&](const auto& word) { return vocabulary.knows(word); });
-    if (restEnglish && !hasCzechLetters(line)) return std::nullopt;
-    std::optional<std::string> verb;
-    std::size_t rest = 1;
-    // "kde je šerif": where is the sheriff.
-    if (firstPlain == "kde" && words.size() > 2) {
-        const std::string second = withoutAccents(words[1]);
-        if (second == "je" || second == "jsou" || second == "najdu" || second == "bydli") {
-            verb = "where is";
-            rest = 2;
-        }
+        (!tabled && !hasCzechLetters(first) && vocabulary.isEnglish(first))) {
+        // An English first word makes an English line ("take klobouk" is
+        // left to the rules and the corrector), unless a Czech command
+        // follows it: "take suitcase a jdi na sever".
+        begin = nextCommand(words, 1);
+        if (begin == words.size()) return std::nullopt;
+        english.assign(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(begin));
+    } else if (!tabled) {
+        // "lok at the map": the rest is English, the first word a slip.
+        const bool restEnglish =
+            words.size() > 1 && std::all_of(words.begin() + 1, words.end(), [&](const auto& word) {
+                return vocabulary.knows(word);
+            });
+        if (restEnglish && !hasCzechLetters(line)) return std::nullopt;
+        // A first word that is neither a Czech command nor written with
+        // Czech letters is a slip of an English word: the corrector's.
+        const std::string second = words.size() > 2 ? withoutAccents(words[1]) : "";
+        const bool question = (firstPlain == "kde" || firstPlain == "co") &&
+                              (second == "je" || second == "jsou" || second == "to");
+        if (!question)
+            if (auto meant = wordInEnglish(first, vocabulary, true)) firstVerb = meant->english;
+        if (!question && !firstVerb && !hasCzechLetters(line)) return std::nullopt;
     }
-    if (!verb)
-        if (auto meant = wordInEnglish(first, vocabulary, true)) verb = meant->english;
-    if (!verb) {
-        // A line that begins with a direction: "sever", "na sever".
-        const std::string plain = withoutAccents(first);
-        if (auto at = kDirectionsCz.find(plain); at != kDirectionsCz.end())
-            verb = "go " + at->second;
-        else if (!hasCzechLetters(line))
-            return std::nullopt; // a slip of an English word: the corrector's
+    while (begin < words.size()) {
+        // "a", "a pak" between two commands: and.
+        while (begin < words.size() && joinsCommands(withoutAccents(words[begin])))
+            ++begin;
+        if (begin == words.size()) break;
+        const std::size_t end = nextCommand(words, begin + 1);
+        const CzechReading command =
+            readCommand(words, begin, end, vocabulary, world, lexicon,
+                        begin == 0 ? std::exchange(firstVerb, std::nullopt) : std::nullopt);
+        if (!command.unknownWord.empty()) return command;
+        if (!english.empty()) english.push_back("and");
+        english.push_back(command.english);
+        begin = end;
     }
-    if (!verb) return CzechReading{{}, first};
-
-    std::vector<std::string> english = splitClause(*verb);
-    bool nounPhraseOpen = false; // "the" was put in front of the phrase already
-    for (std::size_t at = rest; at < words.size(); ++at) {
-        const std::string& word = words[at];
-        const std::string plain = withoutAccents(word);
-        if (auto little = kLittleWords.find(plain); little != kLittleWords.end()) {
-            std::string meant = little->second;
-            // "jdi na východ", "jdi do salonu": the way needs no word before it
-            // or takes "to"; "zeptej se ho na šerifa": about.
-            const bool next = at + 1 < words.size();
-            const std::string nextPlain = next ? withoutAccents(words[at + 1]) : "";
-            if ((plain == "na" || plain == "do" || plain == "k" || plain == "ke") &&
-                isMovingVerb(english.front()))
-                meant = next && kDirectionsCz.count(nextPlain) ? "" : "to";
-            if ((plain == "na" || plain == "o") && english.front() == "ask") meant = "about";
-            if (plain == "na" && english.front() == "look") meant = "at";
-            if ((plain == "s" || plain == "se") && next &&
-                (english.front() == "talk" || english.front() == "speak"))
-                meant = "to";
-            if (plain == "do" && english.front() != "go") meant = "into";
-            nounPhraseOpen = meant == "the" || meant == "my";
-            if (!meant.empty()) english.push_back(meant);
-            continue;
-        }
-        std::optional<Meant> meant;
-        if (vocabulary.knows(word))
-            meant = Meant{word}; // a name or an English word
-        else
-            meant = wordInEnglish(word, vocabulary, false);
-        if (!meant) return CzechReading{{}, word};
-        if (meant->dative && english.back() != "to") english.push_back("to");
-        // English names a thing with its article: "TAKE THE SUITCASE".
-        const std::string wordClass = lexicon.exactClass(meant->english);
-        const bool thing =
-            equalsNoCase(wordClass, kClassNoun) || equalsNoCase(wordClass, kClassAdjective);
-        if (thing && meant->translated && !nounPhraseOpen &&
-            personNamed(world, lexicon, meant->english) == 0 &&
-            !isDeterminer(lexicon, english.back()))
-            english.push_back("the");
-        nounPhraseOpen = thing;
-        english.push_back(meant->english);
-    }
-    // "hledej pod stolem": English looks under a thing.
-    if (english.size() > 1 && english[0] == "search" && english[1] == "under") english[0] = "look";
     return CzechReading{joinWords(english), {}};
 }
 

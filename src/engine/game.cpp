@@ -175,6 +175,7 @@ void Game::runTurn(std::string_view typedLine, bool logLine) {
     turn_.pendingSentences.clear();
     turn_.helpReadingsLeft = kHelpReadingsPerLine;
     turn_.helpSentencesLeft = kHelpSentencesPerLine;
+    turn_.personThisLine = 0;
     // A question the game asked on the line before may be answered by the
     // first clause of this one.
     const ClauseRecord asked = std::exchange(turn_.asked, ClauseRecord{});
@@ -185,20 +186,41 @@ void Game::runTurn(std::string_view typedLine, bool logLine) {
         if (!turn_.inputBox.empty() || !parser_.pendingInput.empty() ||
             !turn_.pendingSentences.empty()) {
             const bool afterConjunction = !parser_.pendingInput.empty();
-            const std::string clause = afterConjunction ? takePendingClause() : takeSentence();
+            std::string clause = afterConjunction ? takePendingClause() : takeSentence();
+            // "and the matches?": the sentence goes on from the line before;
+            // the rules would answer an empty first clause.
+            turn_.sentenceBeganWithAnd =
+                learnerHelp_ && !afterConjunction && help::withoutLeadingAnd(clause);
             const bool allExcept = learnerHelp_ && runAllExcept(clause);
+            // The clause as the help read it first: a line in Czech is
+            // helped further in its English, never spelt as English.
+            std::string read = clause;
+            EarlyReading early;
             if (!allExcept) {
-                const EarlyReading early =
-                    learnerHelp_ ? readEarly(clause, firstClause) : EarlyReading{};
-                parseClause(early.clause.empty() ? clause : early.clause, afterConjunction);
+                if (learnerHelp_) early = readEarly(clause, firstClause);
+                turn_.pronounsBefore = parser_.lastObjectItems;
+                turn_.candidateBefore = parser_.candidateItems[0];
+                if (!early.clause.empty()) read = early.clause;
+                parseClause(read, afterConjunction);
                 executeCommand();
-                echoEarly(early);
             }
-            // The conventions of parser games answer before the help.
+            // The conventions of parser games answer before the help, and
+            // answer the clause as read ("kde je šerif": where is the
+            // sheriff); the echo shows the typed words after.
+            const std::string readText = parser_.sentenceText;
             const bool answered = allExcept || answerConvention();
+            // A note the conventions put after the clause read stays.
+            const std::string note = parser_.sentenceText.starts_with(readText)
+                                         ? parser_.sentenceText.substr(readText.size())
+                                         : std::string();
+            echoEarly(early);
+            if (!early.clause.empty()) parser_.sentenceText += note;
             turn_.clause.record.clause = clause;
-            if (learnerHelp_ && !answered)
-                helpNearMiss(clause, afterConjunction, firstClause ? &asked : nullptr);
+            if (learnerHelp_ && !answered) {
+                helpNearMiss(read, afterConjunction, firstClause ? &asked : nullptr);
+                turn_.clause.record.clause = clause;
+            }
+            if (learnerHelp_) notePersonSpokenTo();
             firstClause = false;
             if (englishNotUnderstood(turn_.clause.record.outcome)) ++turn_.clausesNotUnderstood;
             turn_.asked =
@@ -237,13 +259,13 @@ std::string Game::takeSentence() {
         // Only the words the rules would read are cut into sentences: a
         // pasted page of "q. q. q." makes at most as many turns as words.
         std::vector<std::string> sentences = splitSentences(help::withinRulesCaps(line));
-        if (sentences.size() < 2) return line;
+        if (sentences.size() < 2) return help::greetingJoined(help::withoutAddress(line));
         turn_.pendingSentences.assign(sentences.begin() + 1, sentences.end());
-        return sentences.front();
+        return help::greetingJoined(help::withoutAddress(sentences.front()));
     }
     std::string sentence = std::move(turn_.pendingSentences.front());
     turn_.pendingSentences.erase(turn_.pendingSentences.begin());
-    return sentence;
+    return help::greetingJoined(help::withoutAddress(sentence));
 }
 
 // The text after a conjunction of the typed line.

@@ -128,9 +128,15 @@ struct TurnState {
     bool handsFullWarned = false;
     int clausesNotUnderstood = 0; // clauses of the last typed line whose English was not understood
     ClauseReading clause;         // how the clause that ran last ended
-    ClauseRecord asked;          // a clause whose reply asked for a thing; the next line may answer
-    int helpReadingsLeft = 0;    // readings the learner help may still try for this typed line
-    int helpSentencesLeft = 0;   // sentences it may still read one at a time in this line
+    ClauseRecord asked;        // a clause whose reply asked for a thing; the next line may answer
+    int helpReadingsLeft = 0;  // readings the learner help may still try for this typed line
+    int helpSentencesLeft = 0; // sentences it may still read one at a time in this line
+    bool sentenceBeganWithAnd = false; // the help left out an "and" the sentence began with
+    int personThisLine = 0;            // the person a clause of this typed line that ran named last
+    // The pronoun memory before the clause ran: the help's readings of it
+    // ("here it is" -> "give it to joe") read "it" as the clause did.
+    std::array<int, kMaxObjects + 1> pronounsBefore{};
+    int candidateBefore = 0;
     bool victoryPending = false; // returns::kVictory ran; the host's timer opens the victory screen
     bool victoryScreenOpen = false;            // the host opened it (lblOpWin "EndScreen")
     std::string inputBox;                      // the command input box as the turn sees it
@@ -282,6 +288,10 @@ class Game {
     bool parseClause(const std::string& clause, bool afterConjunction);
     void helpNearMiss(const std::string& clause, bool afterConjunction, const ClauseRecord* asked);
     void teach();
+    // Notes the person the clause that ran named, if any.
+    void notePersonSpokenTo();
+    std::optional<std::string> whereTheThingIs(const std::string& be, bool wordsBefore);
+    std::optional<std::string> wayToAPlaceNotVisited();
     const help::HelpVocabulary& helpVocabulary();
     // The learner help's reading before the rules (learner_help.h), and its
     // echo once the clause ran.
@@ -344,7 +354,14 @@ class Game {
     std::unique_ptr<help::HelpVocabulary> helpVocabulary_;
     std::shared_ptr<help::HelpWordsShelf> helpWords_;
     std::shared_ptr<const WordKnowledge> wordKnowledge_;
-    std::string unknownCzech_;       // the clause's Czech word without English
+    std::string unknownCzech_; // the clause's Czech word without English
+    // The person a clause that ran last named ("hello joe", "ask joe about
+    // the gang"): a question that names nobody goes to them.  A hint for
+    // the help only, kept out of the game's state.
+    int personSpokenTo_ = 0;
+    // The last line's clause with the word the help offered ("Did you mean
+    // THROW?"): a "yes" on the next line runs it.
+    std::string offeredLine_;
     std::deque<UndoStep> undoSteps_; // newest last, at most kUndoTurns
 };
 

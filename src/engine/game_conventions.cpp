@@ -24,9 +24,13 @@
 #include "engine/fallback_replies.h"
 #include "engine/game.h"
 #include "engine/learner_help.h"
+#include "engine/learner_help_people.h"
 #include "engine/learner_help_phrases.h"
 #include "engine/learner_help_vocabulary.h"
+#include "engine/room_description.h"
 #include "engine/script_conditions.h"
+#include "engine/teaching_replies.h"
+#include "language/noun_phrases.h"
 #include "language/parser.h"
 
 #include <algorithm>
@@ -366,6 +370,27 @@ bool Game::answerConvention() {
             return false;
         }
     }
+    // "go to the store" before the store was ever entered: the way there
+    // from a place the player knows.
+    if (learnerHelp_ && !turn_.effects.roomIsDark && !turn_.lineMatched &&
+        parser_.verbNumber == kVerbGoTo) {
+        if (auto reply = wayToAPlaceNotVisited()) {
+            turn_.replyText = std::move(*reply);
+            return answered();
+        }
+    }
+    // "where is the hat": where the player saw it last (or has it).
+    // Also inside a longer question: "can you tell me where is the sheriff".
+    std::size_t where = 0;
+    while (where + 2 < w.size() &&
+           !(w[where] == "where" && (w[where + 1] == "is" || w[where + 1] == "are")))
+        ++where;
+    if (learnerHelp_ && !turn_.effects.roomIsDark && where + 2 < w.size()) {
+        if (auto reply = whereTheThingIs(w[where + 1], where > 0)) {
+            turn_.replyText = std::move(*reply);
+            return answered();
+        }
+    }
     if (!learnerHelp_ || turn_.lineMatched || turn_.effects.roomIsDark) return false;
 
     // take all from / out of / off / in / on THING
@@ -430,6 +455,81 @@ bool Game::answerConvention() {
         }
     }
     return false;
+}
+
+// The answer to "where is THING" from what the player has seen, where the
+// rules found the thing not here or only looked around: a thing met and
+// not here, carried or worn.  A thing never met is asked of the person the
+// player talks to, when there is one or words before "where" may name them
+// (the help's question to a person);
+// else the answer is that the player does not know.
+std::optional<std::string> Game::whereTheThingIs(const std::string& be, bool wordsBefore) {
+    const ClauseRecord& record = turn_.clause.record;
+    if (record.outcome == ClauseOutcome::ThingNotHere) {
+        if (isPronounWord(record.word)) return std::nullopt;
+        const int item = record.item;
+        const bool met =
+            item > 0 && item < kItemCells && world_.state.itemUnseen[item] != kNeverMentioned;
+        if (!met) {
+            const std::vector<int> people = help::peopleHere(world_);
+            const bool someoneToAsk =
+                people.size() == 1 ||
+                std::find(people.begin(), people.end(), personSpokenTo_) != people.end();
+            // "joe where is the sheriff": asked of somebody.
+            if (someoneToAsk || wordsBefore) return std::nullopt;
+        }
+        // "where is snake canyon": the words as asked, not the first noun.
+        std::string asked = "the " + record.word;
+        const std::vector<std::string> w = wordsOf(parser_.sentenceText);
+        for (std::size_t at = 0; at + 2 < w.size(); ++at)
+            if (w[at] == "where" && w[at + 1] == be) {
+                asked = joined(w, at + 2);
+                break;
+            }
+        return whereReply(world_, item, asked, be);
+    }
+    // Carried or worn: the rules look around, or find no script.
+    const bool looked =
+        record.outcome == ClauseOutcome::NoScript ||
+        (record.outcome == ClauseOutcome::Ran &&
+         (parser_.verbNumber == verbs::kLookAround || parser_.verbNumber == verbs::kExamine));
+    if (!looked || parser_.objectCount < 1) return std::nullopt;
+    const int item = parser_.objectItems[1];
+    if (item <= 0 || item >= kItemCells) return std::nullopt;
+    const int at = world_.state.itemLocation[item];
+    if (at != kCarried && at != kWorn) return std::nullopt;
+    return whereReply(world_, item, lowerCase(parser_.objectTexts[1]), be);
+}
+
+// "go to PLACE" for a place with a "go to" room the player has never been
+// in, next to a room the player has been in: where it is from there, by the
+// room's plain exits.  Nothing where the rules' reply stands; a line of the
+// world that answers it comes first.
+std::optional<std::string> Game::wayToAPlaceNotVisited() {
+    const std::string& code = parser_.commandCode;
+    if (code.size() != 6 || code.compare(0, 3, std::to_string(kVerbGoTo)) != 0) return {};
+    const int item = parseNumber(std::string_view(code).substr(3, 3));
+    if (item <= 0 || item >= kItemCells) return {};
+    const std::optional<int> place = world_.item(item).placeRoom;
+    const GameState& s = world_.state;
+    if (!place || *place == s.currentRoom || *place < 0 || *place >= kRoomKnownCells ||
+        s.roomKnown[*place] != kNeverVisited)
+        return {};
+    for (int room = 1; room < kRoomKnownCells; ++room) {
+        if (s.roomKnown[room] == kNeverVisited) continue;
+        const Room* known = world_.roomInSlot(room);
+        if (!known || known->name.empty()) continue;
+        for (int d = 1; d <= 12; ++d) {
+            if (known->exits.rooms[d] != *place) continue;
+            const std::string& name = world_.item(item).names.objectName;
+            return "I have not been to " + name + " yet. It is " +
+                   (d == 11   ? std::string("inside, from \"") + known->name + "\""
+                    : d == 12 ? std::string("outside, from \"") + known->name + "\""
+                              : std::string(directionWords()[d]) + " of \"" + known->name + "\"") +
+                   ".";
+        }
+    }
+    return {};
 }
 
 // "take all from THING": what the world says is in or on it and lies here.

@@ -9,10 +9,13 @@
 #include "engine/czech_reading.h"
 #include "engine/game.h"
 #include "engine/learner_help.h"
+#include "engine/learner_help_people.h"
 #include "engine/learner_help_phrases.h"
 #include "engine/learner_help_vocabulary.h"
 #include "engine/learner_help_words.h"
 #include "engine/teaching_replies.h"
+
+#include <utility>
 
 namespace qb {
 
@@ -26,6 +29,15 @@ void Game::helpNearMiss(const std::string& clause, bool afterConjunction,
     const bool noScript =
         !turn_.clause.wordsNotUnderstood &&
         (first == ClauseOutcome::NoScript || first == ClauseOutcome::ThingNotHere);
+    // "ugh so hot", "yesss i got it": a remark, no command, read before any
+    // other reading (which would find "i" the inventory); after a command,
+    // a comment on it ("..., maybe it brings luck").
+    if (unknownCzech_.empty() && first != ClauseOutcome::Ran) {
+        if (auto remark = remarkReply(clause, afterConjunction)) {
+            turn_.replyText = std::move(*remark);
+            return;
+        }
+    }
     // A Czech word without English: the learner is asked for English.
     if (parser_.commandCode == kSilentCommandCode ||
         (!turn_.clause.wordsNotUnderstood && !noScript) || turn_.helpReadingsLeft <= 0 ||
@@ -37,6 +49,8 @@ void Game::helpNearMiss(const std::string& clause, bool afterConjunction,
     context.afterConjunction = afterConjunction;
     context.bySentence = turn_.helpSentencesLeft > 0;
     context.previousVerb = lowerCase(parser_.previousVerbPhrase);
+    context.personSpokenTo = personSpokenTo_;
+    context.beganWithAnd = turn_.sentenceBeganWithAnd;
     if (asked && !asked->clause.empty()) context.asked = asked;
     // A question a person asked ends the reply: '... What is the password?"'.
     const std::string& lastReply = world_.state.historyReplies[0];
@@ -70,6 +84,8 @@ void Game::helpNearMiss(const std::string& clause, bool afterConjunction,
     auto run = [&](const NearMiss& miss, bool& borrowed) {
         --turn_.helpReadingsLeft;
         if (turn.lineMatched) world_.actionCounter() = addWithinField(world_.actionCounter(), -1);
+        parser_.lastObjectItems = turn.pronounsBefore;
+        parser_.candidateItems[0] = turn.candidateBefore;
         borrowed = parseClause(miss.clause, afterConjunction);
         // The rest of the line stays as typed, or, after the first of
         // several sentences, the sentences that follow.
@@ -79,8 +95,31 @@ void Game::helpNearMiss(const std::string& clause, bool afterConjunction,
         turn_.clause.record.clause = clause;
         return true;
     };
+    auto accept = [&](const NearMiss& miss, bool borrowed) {
+        const std::string shown =
+            borrowed ? parser.previousVerbPhrase + " " + miss.shown : miss.shown;
+        // A sentence read as it stands is echoed as itself.
+        if (!miss.shown.empty()) {
+            parser_.sentenceText = parser.sentenceText + understoodNote(shown);
+            turn_.clause.record.readAs = shown;
+        }
+        parser_.directSpeech = parser.directSpeech;
+        sentenceRead(miss);
+    };
+    // A reading understood but carried out by nothing ("take the gloves
+    // from the ground": "I can't.") is kept while a later one may run.
+    const NearMiss* understoodOnly = nullptr;
     for (const NearMiss& miss : misses) {
         if (turn_.helpReadingsLeft <= 0) break;
+        // "Good day, Joe. My name is Jiri.": the person greeted a clause
+        // before is not greeted again; the reply says they listen.
+        if (miss.clause.rfind("talk to ", 0) == 0 && turn_.personThisLine != 0 &&
+            help::personNamed(world_, lexicon_, miss.clause.substr(8)) == turn_.personThisLine) {
+            turn_.replyText = listeningReply(world_, turn_.personThisLine);
+            turn_.clause.wordsNotUnderstood = false;
+            turn_.clause.record.outcome = ClauseOutcome::Ran;
+            return;
+        }
         bool borrowed = false;
         if (!run(miss, borrowed)) {
             undo();
@@ -89,17 +128,22 @@ void Game::helpNearMiss(const std::string& clause, bool afterConjunction,
         // A reading that only asks "which one?" again is no better.
         const ClauseOutcome outcome = turn_.clause.record.outcome;
         if (!turn_.clause.wordsNotUnderstood && outcome != ClauseOutcome::Ambiguous &&
-            (!noScript || outcome == ClauseOutcome::Ran)) {
-            const std::string shown =
-                borrowed ? parser.previousVerbPhrase + " " + miss.shown : miss.shown;
-            // A sentence read as it stands is echoed as itself.
-            if (!miss.shown.empty()) {
-                parser_.sentenceText = parser.sentenceText + understoodNote(shown);
-                turn_.clause.record.readAs = shown;
+            ((!noScript && !miss.mustRun) || outcome == ClauseOutcome::Ran)) {
+            if (outcome == ClauseOutcome::NoScript && !understoodOnly) {
+                understoodOnly = &miss;
+                undo();
+                continue;
             }
-            parser_.directSpeech = parser.directSpeech;
-            sentenceRead(miss);
+            accept(miss, borrowed);
             return; // the rules' reply to the reading stands
+        }
+        undo();
+    }
+    if (understoodOnly) {
+        bool borrowed = false;
+        if (run(*understoodOnly, borrowed)) {
+            accept(*understoodOnly, borrowed);
+            return;
         }
         undo();
     }
@@ -128,6 +172,22 @@ void Game::teach() {
         turn_.replyText = help::writeInEnglishReply(unknownCzech_);
         return;
     }
+    // "omg bandits lol": the word that matters is not the talk around it: a
+    // word not known, or a thing the game knows but cannot see here.
+    if (record.outcome == ClauseOutcome::UnknownWord &&
+        help::kChatWords.count(lowerCase(record.word))) {
+        for (const std::string& word : help::splitClause(record.clause)) {
+            if (help::kChatWords.count(word) || word.size() < 2) continue;
+            if (lexicon_.canonicalForm(word, kClassNoun)) {
+                record.outcome = ClauseOutcome::ThingNotHere;
+                record.item = 0;
+            } else if (!lexicon_.exactClass(word).empty() || helpVocabulary().knows(word)) {
+                continue;
+            }
+            record.word = word;
+            break;
+        }
+    }
     if (record.outcome == ClauseOutcome::UnknownWord && record.suggestion.empty() &&
         record.word.find(' ') == std::string::npos) {
         const std::string word = lowerCase(record.word);
@@ -145,8 +205,31 @@ void Game::teach() {
                 record.suggestion = nearest->word;
         }
     }
+    // The clause with the word offered, for a "yes" on the next line.
+    if (!record.suggestion.empty()) {
+        std::vector<std::string> words = help::splitClause(record.clause);
+        for (std::string& word : words)
+            if (word == lowerCase(record.word)) {
+                word = record.suggestion;
+                offeredLine_ = help::joinWords(words);
+                break;
+            }
+    }
     if (auto reply = teachingReply(record, world_, turn_.room.panelText))
         turn_.replyText = std::move(*reply);
+}
+
+void Game::notePersonSpokenTo() {
+    if (turn_.clause.record.outcome != ClauseOutcome::Ran) return;
+    for (int k = 1; k <= std::min(parser_.objectCount, kMaxObjects); ++k) {
+        const int item = parser_.objectItems[k];
+        if (item > 0 && item < static_cast<int>(world_.itemWords.size()) &&
+            world_.itemWordsOf(item).isPerson()) {
+            personSpokenTo_ = item;
+            turn_.personThisLine = item;
+            return;
+        }
+    }
 }
 
 const help::HelpVocabulary& Game::helpVocabulary() {
@@ -167,8 +250,21 @@ void Game::setWordKnowledge(std::shared_ptr<const WordKnowledge> knowledge) {
 
 EarlyReading Game::readEarly(const std::string& clause, bool firstClause) {
     unknownCzech_.clear();
+    // "Did you mean THROW?" - "yes": the line before with the word offered.
+    if (firstClause) {
+        const std::string offered = std::exchange(offeredLine_, std::string());
+        const std::vector<std::string> words = help::splitClause(clause);
+        if (!offered.empty() && words.size() <= 2 && !words.empty() &&
+            help::kYesWords.count(help::joinWords(words))) {
+            EarlyReading early;
+            early.clause = offered;
+            early.shown = offered;
+            early.echo = clause + understoodNote(offered);
+            return early;
+        }
+    }
     if (firstClause) helpVocabulary().forgetCorrections();
-    EarlyReading early = readBeforeRules(clause, firstClause, world_, lexicon_, helpVocabulary());
+    EarlyReading early = readBeforeRules(clause, world_, lexicon_, helpVocabulary());
     unknownCzech_ = early.unknownCzech;
     return early;
 }

@@ -14,6 +14,10 @@ namespace qb {
 
 using namespace help;
 
+namespace {
+bool respeltFreeWords(std::vector<std::string>& words, const HelpVocabulary& vocabulary);
+}
+
 // A line is read a sentence at a time here, and only here: the first
 // sentence with its readings, the rest of the line handed on as the clauses
 // that follow.
@@ -55,7 +59,12 @@ std::vector<NearMiss> nearMisses(std::string_view clause, const ClauseContext& c
     std::vector<std::string> base = words;
     if (auto written = shortFormsWritten(words)) base = *written;
     if (auto bare = withoutChat(base)) base = *bare;
+    // "thats creepy omg look at the stone": a remark in front of a command.
+    if (auto bare = withoutRemarkBefore(base, lexicon)) base = *bare;
     variants.push_back(base);
+    // "give apple gard": the slips corrected, and every reading of the
+    // corrected words too ("give the apple to the guard").
+    if (auto corrected = spellingCorrected(base, vocabulary)) variants.push_back(*corrected);
     for (std::size_t k = 0, count = variants.size(); k < count; ++k)
         if (variants[k].size() > 1 && variants[k][0] == "i")
             variants.emplace_back(variants[k].begin() + 1, variants[k].end());
@@ -66,8 +75,16 @@ std::vector<NearMiss> nearMisses(std::string_view clause, const ClauseContext& c
     // "took the eagle", "am going back to the village": in the present.
     for (std::size_t k = 0, count = variants.size(); k < count; ++k)
         if (auto present = presentTense(variants[k], lexicon)) variants.push_back(*present);
+    // "wear the hat because of the sun": without the reason after it; the
+    // barest of the variants first, so that the echo reads "wear the hat".
+    for (std::size_t k = variants.size(); k-- > 0;)
+        if (auto bare = withoutTrailingAdjunct(variants[k], lexicon)) variants.push_back(*bare);
     for (const auto& variant : variants) {
         const std::string clause = joinWords(variant);
+        // A whole sentence with a meaning of its own comes before the words
+        // as they stand, which the rules may read otherwise ("joe what is
+        // new" examines Joe).
+        sentenceMeaning({variant, context, world, lexicon, vocabulary}, readings);
         readings.push_back({clause, clause, {}});
         readingsOf({variant, context, world, lexicon, vocabulary}, readings);
     }
@@ -75,6 +92,12 @@ std::vector<NearMiss> nearMisses(std::string_view clause, const ClauseContext& c
     const std::string original = joinWords(words);
     std::set<std::string> tried;
     for (NearMiss& miss : readings) {
+        // "red kojot" after the guard's question: what is said is spelt as
+        // the game spells it, as after a typed "say".
+        if (miss.clause.rfind("say ", 0) == 0) {
+            std::vector<std::string> said = splitClause(miss.clause);
+            if (respeltFreeWords(said, vocabulary)) miss.clause = miss.shown = joinWords(said);
+        }
         if ((!rest && miss.clause == original) || !tried.insert(miss.clause).second) continue;
         miss.rest = rest;
         found.push_back(std::move(miss));
@@ -128,8 +151,8 @@ bool respeltFreeWords(std::vector<std::string>& words, const HelpVocabulary& voc
 
 } // namespace
 
-EarlyReading readBeforeRules(std::string_view clause, bool firstClause, const World& world,
-                             const Lexicon& lexicon, const help::HelpVocabulary& vocabulary) {
+EarlyReading readBeforeRules(std::string_view clause, const World& world, const Lexicon& lexicon,
+                             const help::HelpVocabulary& vocabulary) {
     EarlyReading early;
     clause = withinRulesCaps(clause);
     const std::string spaced = " " + std::string(clause);
@@ -137,17 +160,20 @@ EarlyReading readBeforeRules(std::string_view clause, bool firstClause, const Wo
         if (spaced.find(quote) != std::string::npos) return early;
     const std::vector<std::string> all = splitClause(clause);
     if (all.empty()) return early;
-    if (firstClause) {
-        if (auto czech = readCzech(all, vocabulary, world, lexicon)) {
-            if (!czech->unknownWord.empty()) {
-                early.unknownCzech = czech->unknownWord;
-                return early;
-            }
-            early.clause = czech->english;
-            early.shown = czech->english;
-            early.echo = joinWords(all) + inEnglishNote(czech->english);
+    // Czech in any clause: "take the hat and jdi na sever".
+    if (auto czech = readCzech(all, vocabulary, world, lexicon)) {
+        if (!czech->unknownWord.empty()) {
+            // "lúk": an English word typed with a Czech accent is a slip,
+            // not Czech.
+            const auto slip = vocabulary.correct(czech->unknownWord, czech->unknownWord == all[0]);
+            if (slip && slip->sure) return early;
+            early.unknownCzech = czech->unknownWord;
             return early;
         }
+        early.clause = czech->english;
+        early.shown = czech->english;
+        early.echo = joinWords(all) + inEnglishNote(czech->english);
+        return early;
     }
     std::vector<std::string> words = clauseWords(clause, lexicon);
     if (words.size() != all.size()) return early; // more clauses: each is read on its own

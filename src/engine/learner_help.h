@@ -5,22 +5,24 @@
 // script, a thing not here; the clause's record, clause_record.h), the turn
 // asks for other readings of the clause and runs the first one the rules
 // carry out instead, echoed with " (I understood: ...)".  The readings are
-// named in one table, in the order they are tried (learner_help_readings.cpp):
-// an answer to the game's own question ("Which rope do you mean?" - "the
-// bell rope"), a whole sentence with a meaning of its own ("what is this
-// place"), a spelling slip, a plural after "and", the person first in "give
-// PERSON THING", taking from a place, an answer without a verb, a way in
-// more words, a person addressed by name, a question to a person named
-// first, the verb before with "too", "her" / "him" for the one person here,
-// a polite frame, a place said twice, a tool named after the command, an
-// answer to a person's question, everyday shapes ("go PLACE", "THING
-// please", a thing or a number named alone, "leave X here", "look to X",
-// ...), a question to the one person here, and a yes/no question about a
-// thing.  Each is tried on the words as typed and on the same words with
-// their short forms written out, without the talk around them, without a
-// polite frame and in the present tense ("I took the eagle").  Their phrase
-// lists are data (learner_help_phrases.h); the words the help knows are
-// built once per world (learner_help_vocabulary.h).
+// named in one table, in the order they are tried
+// (learner_help_readings.cpp): an answer to the game's own question ("Which
+// rope do you mean?" - "the bell rope"), a whole sentence with a meaning of
+// its own ("what is this place", or a greeting with a name), a spelling slip,
+// a plural after "and", the person first in "give PERSON THING", taking from
+// a place, an answer without a verb, a way in more words, a person addressed
+// by name, a question to a person named first, the verb before with "too",
+// "her" / "him" for the one person here, a polite frame, a place said twice,
+// a tool named after the command, an answer to a person's question, everyday
+// shapes ("go PLACE", "THING please", a thing or a number named alone, "leave
+// X here", "look to X", ...), a question to the one person here (or to the
+// one spoken to last), a statement to a person ("I found a note", "I am
+// Jitka"), and a yes/no question about a thing.  Each is tried on the words
+// as typed and on the same words with their short forms written out, without
+// the talk around them, without a polite frame, in the present tense ("I took
+// the eagle") and without a reason said after the command ("because of the
+// sun").  Their phrase lists are data (learner_help_phrases.h); the words the
+// help knows are built once per world (learner_help_vocabulary.h).
 // A line of several sentences ("Thank you, Pete. Where is the gold?") is
 // read a sentence at a time, and "I" in front of a command ("I take the
 // rope") is left out; the readings are tried on what remains too.  The help
@@ -48,6 +50,7 @@ struct NearMiss {
     std::string clause;              // the clause to analyse instead
     std::string shown;               // how the help reads it to the player; empty: no note
     std::optional<std::string> rest; // what the line goes on with instead of its own rest
+    bool mustRun = false;            // taken only when the rules carry it out
 };
 
 // What the turn knows around the clause.
@@ -58,6 +61,8 @@ struct ClauseContext {
     bool askedAQuestion = false;         // the last reply ends with a question somebody asked
     bool bySentence = true;              // a clause of several sentences may be read one at a time
     std::string previousVerb;            // the verb phrase of the clause before, lower case
+    int personSpokenTo = 0;              // the person here the player last spoke to, or 0
+    bool beganWithAnd = false;           // the sentence began with "and" ("and the matches?")
 };
 
 // The other readings of `clause`, in the order they are tried.
@@ -77,8 +82,8 @@ struct EarlyReading {
     std::string unknownCzech; // a Czech word the game has no English for
 };
 
-EarlyReading readBeforeRules(std::string_view clause, bool firstClause, const World& world,
-                             const Lexicon& lexicon, const help::HelpVocabulary& vocabulary);
+EarlyReading readBeforeRules(std::string_view clause, const World& world, const Lexicon& lexicon,
+                             const help::HelpVocabulary& vocabulary);
 
 // What the echo of a clause read another way says: " (I understood: ...)".
 std::string understoodNote(std::string_view shown);

@@ -47,6 +47,18 @@ bool somebodyHere(const World& world) {
     return !peopleHere(world).empty();
 }
 
+bool namesAPerson(const World& world, const Lexicon& lexicon, const std::string& word) {
+    const std::optional<std::string> noun = canonicalNoun(lexicon, word);
+    if (!noun) return false;
+    const int count =
+        std::min<int>(world.state.itemCount, static_cast<int>(world.itemRecords.size()) - 1);
+    for (int item = kFirstInventoryItem; item <= count; ++item) {
+        const ItemWords& words = world.itemWordsOf(item);
+        if (words.isPerson() && words.answersToNoun(*noun)) return true;
+    }
+    return false;
+}
+
 // The person in the current room that `noun` names, or 0.
 int personNamed(const World& world, const Lexicon& lexicon, const std::string& noun) {
     const int item = itemInReach(world, lexicon, noun);

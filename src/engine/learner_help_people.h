@@ -23,6 +23,9 @@ std::vector<int> peopleHere(const World& world, Person marker = Person::Anybody)
 bool somebodyHere(const World& world);
 // The person in the current room that `noun` names, or 0.
 int personNamed(const World& world, const Lexicon& lexicon, const std::string& noun);
+// True when `noun` names a person of the story, here or not ("give to the
+// sheriff the note" in the saloon).
+bool namesAPerson(const World& world, const Lexicon& lexicon, const std::string& noun);
 // The first noun an item answers to ("nou=chief" -> "chief").
 std::string firstNoun(const World& world, int item);
 // A noun phrase as the help reads it back: "the" in front of a bare noun

@@ -108,7 +108,98 @@ inline const std::unordered_map<std::string, std::string> kSentencesMeaning = {
     {"what do i do with it", "hint"},
     {"hi there", "hello"},
     {"hello there", "hello"},
+    {"excuse me", "hello"},
+    {"what is up", "hello"},
+    {"what is going on", "hello"},
+    {"how are you", "hello"},
+    {"how are you doing", "hello"},
+    {"how is it going", "hello"},
+    {"can i help you", "hello"},
+    {"nice to meet you", "hello"},
+    {"good morning", "hello"},
+    {"good afternoon", "hello"},
+    {"good evening", "hello"},
+    {"what do i have", "inventory"},
+    {"what have i got", "inventory"},
+    {"what i have in my bag", "inventory"},
+    {"what do i have in my bag", "inventory"},
+    {"what is in my bag", "inventory"},
+    {"what i have in my pocket", "inventory"},
+    {"what is in my pocket", "inventory"},
+    {"what is in my pockets", "inventory"},
+    {"what is in my bags", "inventory"},
+    {"what do i have in my pockets", "inventory"},
+    {"what i have in my pockets", "inventory"},
+    {"what have i got in my bag", "inventory"},
+    {"what i have with me", "inventory"},
+    {"what do i have with me", "inventory"},
+    {"what do i carry", "inventory"},
+    {"what am i carrying", "inventory"},
+    {"what i carry", "inventory"},
+    {"excuse me please", "hello"},
+    {"can you help me", "hello"},
+    {"can you help", "hello"},
+    {"i can help you", "hello"},
+    {"i can help", "hello"},
+    {"can i help", "hello"},
+    {"i want to help you", "hello"},
+    {"i want to help", "hello"},
+    {"i will help you", "hello"},
+    {"i am here to help", "hello"},
+    {"i am here to help you", "hello"},
+    {"how can i help you", "hello"},
+    {"what are you doing", "hello"},
+    {"what is new", "hello"},
+    {"what i do", "hint"},
+    {"what i do now", "hint"},
+    {"what do i do", "hint"},
+    {"what now", "hint"},
+    {"what next", "hint"},
+    {"what to do", "hint"},
+    {"what i must do now", "hint"},
+    {"what should i do next", "hint"},
+    {"anything else here", "look"},
+    {"anything else", "look"},
+    {"what else is here", "look"},
+    {"what else is there", "look"},
+    {"anything here", "look"},
+    {"is there anything else", "look"},
+    {"is there anything else here", "look"},
+    {"what is here", "look"},
+    {"who is here", "look"},
+    {"what is around", "look"},
+    {"what is around here", "look"},
+    {"what can i see", "look"},
+    {"where am i now", "look"},
 };
+
+// The beginnings of an offer of help ("I want to help your people").
+inline const std::vector<std::vector<std::string>> kHelpOffers = {
+    {"i", "want", "to", "help"},
+    {"i", "can", "help"},
+    {"can", "i", "help"},
+    {"i", "will", "help"},
+    {"i", "am", "here", "to", "help"},
+    {"let", "me", "help"},
+    {"i", "would", "like", "to", "help"}};
+
+// Words before a name that introduce the player ("I am Jitka", "my name is
+// Jitka"): a greeting.
+inline const std::vector<std::vector<std::string>> kIntroductions = {
+    {"i", "am"}, {"my", "name", "is"}, {"call", "me"}};
+
+// Statements of a thing found for a person here ("I found your eagle",
+// "I have your eagle", "I found a note"): "your" gives it back, else it is
+// shown.
+inline const std::set<std::string> kFoundVerbs = {"have",  "found",  "brought", "got",
+                                                  "bring", "return", "give"};
+
+// The whole sentences above that greet: with a person's name before or
+// after them they greet that person ("hey joe whats up" -> "talk to joe").
+inline const std::string kGreeting = "hello";
+// Words of greeting before a person's name ("hey joe ...").
+inline const std::set<std::string> kGreetingWords = {"hello", "hi",   "hey", "howdy",
+                                                     "hallo", "ahoj", "yo"};
 
 // Words a question to a person begins with ("joe, do you have a lamp?").
 inline const std::set<std::string> kQuestionStarts = {"do",   "have", "can", "could", "where",
@@ -126,15 +217,58 @@ inline const std::set<std::string> kPointerWords = {
 
 // Short forms, with or without the apostrophe.
 inline const std::unordered_map<std::string, std::string> kShortForms = {
-    {"what's", "what is"}, {"whats", "what is"},    {"where's", "where is"}, {"wheres", "where is"},
-    {"who's", "who is"},   {"whos", "who is"},      {"it's", "it is"},       {"that's", "that is"},
-    {"thats", "that is"},  {"there's", "there is"}, {"theres", "there is"},  {"i'm", "i am"},
-    {"im", "i am"},        {"let's", "let us"},     {"what're", "what are"}, {"pls", "please"},
-    {"plz", "please"},     {"thx", "thanks"},       {"thanx", "thanks"},     {"u", "you"},
-    {"dont", "do not"},    {"don't", "do not"},     {"cant", "can not"},     {"ur", "your"},
-    {"wanna", "want to"},  {"gonna", "going to"},   {"gimme", "give me"},    {"ya", "you"},
-    {"lets", "let us"},    {"ye", "yes"},           {"yep", "yes"},          {"yup", "yes"},
-    {"nope", "no"},        {"ty", "thank you"},
+    {"what's", "what is"},
+    {"whats", "what is"},
+    {"where's", "where is"},
+    {"wheres", "where is"},
+    {"who's", "who is"},
+    {"whos", "who is"},
+    {"it's", "it is"},
+    {"that's", "that is"},
+    {"thats", "that is"},
+    {"there's", "there is"},
+    {"theres", "there is"},
+    {"i'm", "i am"},
+    {"im", "i am"},
+    {"let's", "let us"},
+    {"what're", "what are"},
+    {"pls", "please"},
+    {"plz", "please"},
+    {"thx", "thanks"},
+    {"thanx", "thanks"},
+    {"u", "you"},
+    {"dont", "do not"},
+    {"don't", "do not"},
+    {"cant", "can not"},
+    {"ur", "your"},
+    {"wanna", "want to"},
+    {"gonna", "going to"},
+    {"gimme", "give me"},
+    {"ya", "you"},
+    {"lets", "let us"},
+    {"ye", "yes"},
+    {"yep", "yes"},
+    {"yup", "yes"},
+    {"nope", "no"},
+    {"ty", "thank you"},
+    {"r", "are"},
+    {"dunno", "do not know"},
+    {"idk", "i do not know"},
+    {"gotta", "got to"},
+    {"wat", "what"},
+    {"wut", "what"},
+    {"cuz", "because"},
+    {"coz", "because"},
+    {"bc", "because"},
+    {"yea", "yes"},
+    {"nah", "no"},
+    {"k", "ok"},
+    {"whatcha", "what are you"},
+    {"y", "why"},
+    {"nvm", "never mind"},
+    {"wots", "what is"},
+    {"wats", "what is"},
+    {"whot", "what"},
 };
 
 // Past forms of the verbs learners tell their moves in ("I took the
@@ -166,6 +300,88 @@ inline const std::set<std::string> kHaveForms = {"have", "has", "had", "'ve"};
 inline const std::set<std::string> kChatWords = {
     "hey",  "ok", "okay", "oh",   "wow",  "lol",    "omg",   "yay", "sure",   "so",    "um", "hmm",
     "cool", "ah", "haha", "hehe", "yeah", "excuse", "sorry", "now", "mister", "madam", "sir"};
+// Remarks with no command in them ("ugh so hot", "nice", "this is so
+// cool"): a sentence of these words alone, with at least one word that says
+// how something feels, gets a friendly reply instead of a word not known.
+inline const std::set<std::string> kRemarkFeelings = {
+    "ugh",     "uh",      "oh",      "ah",      "wow",       "whoa",        "yay",       "nice",
+    "cool",    "great",   "awesome", "amazing", "beautiful", "good",        "bad",       "funny",
+    "scary",   "strange", "weird",   "hot",     "cold",      "interesting", "lovely",    "perfect",
+    "sad",     "boring",  "fun",     "super",   "excellent", "fantastic",   "wonderful", "terrible",
+    "hard",    "easy",    "crazy",   "haha",    "hehe",      "lol",         "omg",       "hmm",
+    "yikes",   "oops",    "damn",    "dusty",   "pretty",    "sweet",       "wicked",    "creepy",
+    "dark",    "quiet",   "big",     "huge",    "tired",     "hungry",      "thirsty",   "sunny",
+    "aw",      "gg",      "ez",      "hooray",  "phew",      "yess",        "noo",       "idk",
+    "dunno",   "meh",     "rude",    "die",     "dying",     "best",        "promise",   "nvm",
+    "useless", "lucky",   "luck",    "hah",
+};
+inline const std::set<std::string> kRemarkFillers = {
+    "so",      "very",   "really", "too",     "it",    "is",   "its",   "it's", "this",
+    "that",    "that's", "thats",  "was",     "the",   "a",    "an",    "what", "here",
+    "place",   "view",   "i",      "am",      "i'm",   "im",   "feel",  "me",   "my",
+    "god",     "man",    "dude",   "quite",   "kind",  "of",   "how",   "such", "day",
+    "weather", "sun",    "game",   "now",     "well",  "yes",  "yeah",  "ok",   "okay",
+    "and",     "but",    "all",    "again",   "sorry", "got",  "did",   "done", "we",
+    "are",     "you",    "there",  "finally", "at",    "last", "one",   "know", "not",
+    "no",      "hmm",    "gonna",  "going",   "to",    "be",   "wanna", "just", "really",
+};
+
+// A comment after a command that ran ("I take the horseshoe, maybe it
+// brings luck", "I leave the newspaper, I don't need it"): a clause the
+// rules do not understand that begins so is taken as a remark.
+inline const std::vector<std::vector<std::string>> kCommentStarts = {
+    {"maybe"},     {"it", "is"},       {"it's"},       {"its"},        {"i", "don't"},
+    {"i", "dont"}, {"i", "do", "not"}, {"because"},    {"i", "think"}, {"i", "hope"},
+    {"perhaps"},   {"it", "was"},      {"that", "is"}, {"that's"},     {"thats"}};
+
+// Words that end a command with a reason or a place the rules do not take
+// ("wear the hat because of the sun", "give the feather to the chief as a
+// present", "take the note from the floor"): the command without them.
+inline const std::vector<std::vector<std::string>> kTrailingAdjuncts = {
+    {"because"},
+    {"its"},
+    {"it's"},
+    {"maybe"},
+    {"cuz"},
+    {"as", "a", "present"},
+    {"as", "a", "gift"},
+    {"for", "a", "present"},
+    {"as", "present"},
+    {"as", "gift"},
+    {"from", "the", "floor"},
+    {"from", "the", "ground"},
+    {"from", "floor"},
+    {"from", "ground"},
+    {"on", "the", "wall"},
+    {"on", "the", "floor"},
+    {"on", "the", "ground"},
+    {"for", "me"},
+    {"for", "you"},
+    {"right", "now"},
+    {"for", "the", "sun"},
+    {"in", "my", "hand"},
+    {"with", "my", "hands"},
+    {"with", "my", "hand"},
+};
+
+// More words for "again" (a line of its own).
+inline const std::set<std::string> kAgainPhrases = {
+    "again",        "try again",     "once more",        "one more time",    "do it again",
+    "same again",   "again again",   "repeat",           "repeat it",        "one more",
+    "try it again", "do that again", "let me try again", "try one more time"};
+
+// Yes to the help's "Did you mean ...?".
+inline const std::set<std::string> kYesWords = {"yes", "y",        "yeah",   "yep",        "yup",
+                                                "ok",  "okay",     "sure",   "yes please", "ano",
+                                                "jo",  "yes i do", "yes yes"};
+
+// Words that only address the listener ("madam, how much is it?").
+inline const std::set<std::string> kAddressWords = {
+    "sir",   "madam", "mister", "mr",   "mrs",  "miss",      "maam",     "ma'am",  "partner",
+    "buddy", "dude",  "mate",   "lady", "guys", "everybody", "everyone", "please", "friend"};
+// Titles before a person's name ("mrs parker", "mister brown").
+inline const std::set<std::string> kTitles = {"mr", "mrs", "miss", "mister", "ms"};
+
 // Real words learners type for a verb that sounds or looks like them, read
 // only where the sentence has no verb ("red map", "by rope").
 inline const std::unordered_map<std::string, std::string> kVerbsSpeltAsWords = {

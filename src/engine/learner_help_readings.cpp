@@ -12,6 +12,24 @@
 #include <set>
 
 namespace qb::help {
+
+std::optional<std::vector<std::string>> spellingCorrected(const std::vector<std::string>& words,
+                                                          const HelpVocabulary& vocabulary) {
+    std::vector<std::string> corrected = words;
+    bool changed = false;
+    for (std::size_t at = 0; at < corrected.size(); ++at) {
+        std::string& word = corrected[at];
+        if (word.size() < kShortestCorrectedWord) continue;
+        auto correction = vocabulary.correctInClause(corrected, at);
+        if (!correction) continue;
+        if (!correction->sure) return std::nullopt;
+        word = correction->word;
+        changed = true;
+    }
+    if (!changed) return std::nullopt;
+    return corrected;
+}
+
 namespace {
 
 bool isDirection(const std::string& word) {
@@ -23,20 +41,32 @@ bool isDirection(const std::string& word) {
 // correction is made: a mere suggestion leaves the clause alone.
 std::optional<NearMiss> correctLetters(const std::vector<std::string>& words,
                                        const HelpVocabulary& vocabulary) {
-    std::vector<std::string> corrected = words;
-    bool changed = false;
-    for (std::size_t at = 0; at < corrected.size(); ++at) {
-        std::string& word = corrected[at];
-        if (word.size() < kShortestCorrectedWord) continue;
-        auto correction = vocabulary.correct(word, at == 0);
-        if (!correction) continue;
-        if (!correction->sure) return std::nullopt;
-        word = correction->word;
-        changed = true;
-    }
-    if (!changed) return std::nullopt;
-    const std::string clause = joinWords(corrected);
+    const auto corrected = spellingCorrected(words, vocabulary);
+    if (!corrected) return std::nullopt;
+    const std::string clause = joinWords(*corrected);
     return NearMiss{clause, clause, {}};
+}
+
+// A real English word that begins the clause where the game has a verb one
+// slip from it ("trow dice": "trow" is an old English verb) -> "throw
+// dice", taken only when the rules carry it out ("bring the eagle" is no
+// "ring the eagle").
+std::optional<NearMiss> realWordForAVerb(const std::vector<std::string>& words,
+                                         const HelpVocabulary& vocabulary, const Lexicon& lexicon) {
+    if (words.size() < 2 || words[0].size() < 4 ||
+        equalsNoCase(lexicon.exactClass(words[0]), kClassVerb) || vocabulary.knows(words[0]) ||
+        !vocabulary.isEnglish(words[0]))
+        return std::nullopt;
+    const auto nearest = vocabulary.nearestWord(words[0], true);
+    // Not sure is enough: the rules must carry the reading out.
+    if (!nearest || !vocabulary.isVerb(nearest->word) || !oneSlipApart(words[0], nearest->word))
+        return std::nullopt;
+    std::vector<std::string> changed = words;
+    changed[0] = nearest->word;
+    const std::string clause = joinWords(changed);
+    NearMiss miss{clause, clause, {}};
+    miss.mustRun = true;
+    return miss;
 }
 
 // A plural after "and" that the vocabulary knows in the singular.
@@ -138,11 +168,24 @@ std::optional<NearMiss> directionAlone(const std::vector<std::string>& words,
         return NearMiss{clause, clause, {}};
     };
     if (words.size() == 1 && words[0] == "out") return go("out");
+    // "north into the saloon", "west towards the lake": the way, then where
+    // it leads.
+    if (words.size() >= 3 && isDirection(words[0]) &&
+        (words[1] == "into" || words[1] == "towards" || words[1] == "toward" || words[1] == "to" ||
+         words[1] == "in"))
+        return go(words[0]);
+    // "... and to the north to the lake": a way without its verb.
+    if (words.size() >= 2 && words[0] == "to") {
+        std::size_t at = 1;
+        if (words[at] == "the") ++at;
+        if (at < words.size() && isDirection(words[at])) return go(words[at]);
+    }
     // The words that may name the way: a lone word ("up", "est"), or the
     // words after a verb of moving.
     std::size_t from = 0;
     if (words.size() > 1) {
-        while (from < words.size() && !kMovingVerbs.count(words[from]))
+        // "follow the path to the north": a way followed is a way gone.
+        while (from < words.size() && !kMovingVerbs.count(words[from]) && words[from] != "follow")
             ++from;
         if (from + 1 >= words.size()) return std::nullopt;
         ++from;
@@ -172,7 +215,11 @@ std::optional<NearMiss> directionAlone(const std::vector<std::string>& words,
 std::optional<NearMiss> personAddressed(const std::vector<std::string>& words, const World& world,
                                         const Lexicon& lexicon) {
     std::size_t at = 0;
-    while (at < words.size() && isDeterminer(lexicon, words[at]))
+    while (at < words.size() && (isDeterminer(lexicon, words[at]) || kTitles.count(words[at])))
+        ++at;
+    // "Sheriff Brown", "Old Pete": two words that name the same person.
+    if (at + 2 == words.size() && personNamed(world, lexicon, words[at]) != 0 &&
+        personNamed(world, lexicon, words[at]) == personNamed(world, lexicon, words[at + 1]))
         ++at;
     if (at + 1 != words.size()) return std::nullopt;
     if (personNamed(world, lexicon, words[at]) == 0) return std::nullopt;
@@ -188,8 +235,17 @@ std::optional<NearMiss> personAddressed(const std::vector<std::string>& words, c
 std::optional<NearMiss> questionToAPerson(const std::vector<std::string>& words, const World& world,
                                           const Lexicon& lexicon) {
     std::size_t at = 0;
-    while (at < words.size() && isDeterminer(lexicon, words[at]))
+    while (at < words.size() && (isDeterminer(lexicon, words[at]) || kTitles.count(words[at])))
         ++at;
+    // "do u know the password joe": the name after the question.
+    if (words.size() >= 3 && kQuestionStarts.count(words[0]) &&
+        personNamed(world, lexicon, words.back()) != 0) {
+        for (std::size_t topic = words.size() - 1; topic-- > 1;) {
+            if (!lexicon.canonicalForm(words[topic], kClassNoun)) continue;
+            const std::string clause = "ask " + words.back() + " about " + words[topic];
+            return NearMiss{clause, clause, {}};
+        }
+    }
     if (at + 2 >= words.size() || personNamed(world, lexicon, words[at]) == 0) return std::nullopt;
     const std::string& asking = words[at + 1];
     if (!kQuestionStarts.count(asking)) return std::nullopt;
@@ -201,18 +257,171 @@ std::optional<NearMiss> questionToAPerson(const std::vector<std::string>& words,
     return std::nullopt;
 }
 
+// A greeting with a person's name before or after it ("hey joe whats
+// up", "how are you sheriff", "hello sheriff can i help you") -> "talk to
+// joe".
+std::optional<NearMiss> greetingToAPerson(const std::vector<std::string>& words, const World& world,
+                                          const Lexicon& lexicon) {
+    if (words.size() < 2) return std::nullopt;
+    auto greets = [](const std::vector<std::string>& rest) {
+        if (rest.empty()) return true;
+        const auto meant = kSentencesMeaning.find(joinWords(rest));
+        return meant != kSentencesMeaning.end() && meant->second == kGreeting;
+    };
+    auto talkTo = [&](std::size_t at) {
+        const std::vector<std::string> person(words.begin() + static_cast<long>(at),
+                                              words.begin() + static_cast<long>(at) + 1);
+        NearMiss miss;
+        miss.clause = "talk to " + joinWords(person);
+        miss.shown = "talk to " + readBack(world, lexicon, person);
+        return miss;
+    };
+    std::size_t at = 0;
+    if (kGreetingWords.count(words[0])) ++at;
+    // "hey dude", "hi there guys": a greeting to nobody named.
+    if (at == 1 && std::all_of(words.begin() + 1, words.end(), [](const std::string& word) {
+            return kAddressWords.count(word) > 0 || word == "there";
+        }))
+        return NearMiss{kGreeting, kGreeting, {}};
+    while (at < words.size() && kTitles.count(words[at]))
+        ++at;
+    if (at < words.size() && personNamed(world, lexicon, words[at]) != 0 &&
+        (at > 0 || words.size() > 1) &&
+        greets(std::vector<std::string>(words.begin() + static_cast<long>(at) + 1, words.end())))
+        return talkTo(at);
+    if (personNamed(world, lexicon, words.back()) != 0 &&
+        greets(std::vector<std::string>(words.begin(), words.end() - 1)))
+        return talkTo(words.size() - 1);
+    return std::nullopt;
+}
+
+// The person a sentence without a name is said to: the one person here,
+// or of several the one the player spoke to last; 0 when that is unclear.
+int personToTalkTo(const World& world, int spokenTo) {
+    const std::vector<int> people = peopleHere(world);
+    if (people.size() == 1) return people.front();
+    if (std::find(people.begin(), people.end(), spokenTo) != people.end()) return spokenTo;
+    return 0;
+}
+
+// A statement to a person ("hello chief, I have your eagle", "I found a
+// note", "I am Jitka"): a greeting and a name before it name the person,
+// else it is said to the person here.  An introduction greets; a thing
+// found is given back when it is "your" thing, else shown.
+std::optional<NearMiss> statementToAPerson(const std::vector<std::string>& typed,
+                                           const World& world, const Lexicon& lexicon,
+                                           int spokenTo) {
+    std::vector<std::string> words = typed;
+    int person = 0;
+    std::string personWord;
+    std::size_t at = 0;
+    if (at < words.size() && kGreetingWords.count(words[at])) ++at;
+    while (at < words.size() && kTitles.count(words[at]))
+        ++at;
+    if (at + 1 < words.size() && personNamed(world, lexicon, words[at]) != 0) {
+        person = personNamed(world, lexicon, words[at]);
+        personWord = words[at];
+        ++at;
+    }
+    words.erase(words.begin(), words.begin() + static_cast<long>(at));
+    if (words.empty()) return std::nullopt;
+    if (person == 0) {
+        person = personToTalkTo(world, spokenTo);
+        if (person == 0) return std::nullopt;
+        personWord = firstNoun(world, person);
+        if (personWord.empty()) return std::nullopt;
+    }
+    const std::vector<std::string> personWords = {personWord};
+    // "I am Jitka", "my name is Jitka": a name the game does not know.
+    for (const std::vector<std::string>& intro : kIntroductions) {
+        if (words.size() != intro.size() + 1 ||
+            !std::equal(intro.begin(), intro.end(), words.begin()))
+            continue;
+        if (!lexicon.exactClass(words.back()).empty()) return std::nullopt;
+        NearMiss miss;
+        miss.clause = "talk to " + personWord;
+        miss.shown = "talk to " + readBack(world, lexicon, personWords);
+        return miss;
+    }
+    // "here it is", "here you are": the thing of the command before.
+    const std::string said = joinWords(words);
+    if (said == "here it is" || said == "here you are" || said == "here you go" ||
+        said == "here they are")
+        return giveTo("give", {said == "here they are" ? "them" : "it"}, personWords, world,
+                      lexicon);
+    if (words[0] == "i") words.erase(words.begin());
+    // "have your eagle", "found a note", "have brought your eagle back",
+    // "bring back your eagle", "found it in the saloon".
+    std::size_t verb = 0;
+    if (words.size() > 2 && kHaveForms.count(words[0]) && kFoundVerbs.count(words[1])) verb = 1;
+    if (verb + 1 >= words.size() || !kFoundVerbs.count(words[verb])) return std::nullopt;
+    std::size_t from = verb + 1;
+    if (from + 1 < words.size() && words[from] == "back") ++from;
+    std::size_t end = from;
+    while (end < words.size() && !kPlaceWords.count(words[end]) && words[end] != "at" &&
+           words[end] != "on" && words[end] != "from" && words[end] != "near")
+        ++end;
+    while (end > from + 1 && (words[end - 1] == "back" || words[end - 1] == "here" ||
+                              words[end - 1] == "for" || words[end - 1] == "you"))
+        --end;
+    std::vector<std::string> thing(words.begin() + static_cast<long>(from),
+                                   words.begin() + static_cast<long>(end));
+    const bool yours = !thing.empty() && (thing[0] == "your" || thing[0] == "ur");
+    // "it", "them": the thing of the command before, as the rules read it.
+    if (thing.size() == 1 && (thing[0] == "it" || thing[0] == "them"))
+        return giveTo(kGivingBackVerbs.count(words[verb]) ? "give" : "show", thing, personWords,
+                      world, lexicon);
+    // "your eagle", "a note": the thing the person is given or shown.
+    if (!thing.empty() && (yours || thing[0] == "a" || thing[0] == "an")) thing[0] = "the";
+    if (thing.empty() || !lexicon.canonicalForm(thing.back(), kClassNoun)) return std::nullopt;
+    return giveTo(yours || kGivingBackVerbs.count(words[verb]) ? "give" : "show", thing,
+                  personWords, world, lexicon);
+}
+
+// "who is this guy", "who is that old man" -> "examine joe": the person
+// here (or the one spoken to last) asked about.
+std::optional<NearMiss> whoIsThisPerson(const std::vector<std::string>& words, const World& world,
+                                        const Lexicon& lexicon, int spokenTo) {
+    static const std::set<std::string> kPersonWords = {
+        "guy", "man", "woman", "lady", "girl", "boy", "dude", "person", "fellow", "kid", "one"};
+    if (words.size() < 3 || words[0] != "who" || (words[1] != "is" && words[1] != "are"))
+        return std::nullopt;
+    std::size_t at = 2;
+    if (words[at] == "this" || words[at] == "that" || words[at] == "the") ++at;
+    while (at + 1 < words.size() && equalsNoCase(lexicon.exactClass(words[at]), kClassAdjective))
+        ++at;
+    if (at + 1 != words.size() || !kPersonWords.count(words[at])) return std::nullopt;
+    int person = personToTalkTo(world, spokenTo);
+    // "that old guy" of Joe and Old Pete: the one the adjective fits.
+    for (std::size_t k = 2; person == 0 && k < at; ++k) {
+        const auto adjective = lexicon.canonicalForm(words[k], kClassAdjective);
+        if (!adjective) continue;
+        for (const int here : peopleHere(world))
+            if (world.itemWordsOf(here).hasAdjective(*adjective)) person = here;
+    }
+    const std::string noun = person ? firstNoun(world, person) : "";
+    if (noun.empty()) return std::nullopt;
+    NearMiss miss;
+    miss.clause = "examine " + noun;
+    miss.shown = "examine " + readBack(world, lexicon, {noun});
+    return miss;
+}
+
 // A question to the one person here, without the name ("what happened to
 // the eagle" to Joe) -> "ask joe about eagle".
+// Of several people here, the one the player spoke to last ("Hello Joe,
+// can you tell me where the sheriff is?").
 std::optional<NearMiss> questionToThePersonHere(const std::vector<std::string>& words,
-                                                const World& world, const Lexicon& lexicon) {
+                                                const World& world, const Lexicon& lexicon,
+                                                int spokenTo) {
     if (words.size() < 3 || !kQuestionStarts.count(words[0])) return std::nullopt;
-    const std::vector<int> people = peopleHere(world);
-    if (people.size() != 1) return std::nullopt;
-    const std::string person = firstNoun(world, people.front());
+    const int asked = personToTalkTo(world, spokenTo);
+    if (asked == 0) return std::nullopt;
+    const std::string person = firstNoun(world, asked);
     if (person.empty()) return std::nullopt;
     for (std::size_t topic = words.size(); topic-- > 1;) {
         if (!lexicon.canonicalForm(words[topic], kClassNoun)) continue;
-        if (personNamed(world, lexicon, words[topic]) == people.front()) return std::nullopt;
+        if (personNamed(world, lexicon, words[topic]) == asked) return std::nullopt;
         const std::string clause = "ask " + person + " about " + words[topic];
         return NearMiss{clause, clause, {}};
     }
@@ -222,12 +431,13 @@ std::optional<NearMiss> questionToThePersonHere(const std::vector<std::string>& 
 // "the gloves too", "also the gloves" after "wear the hat" -> "wear the
 // gloves": the verb of the clause before with another thing.
 std::optional<NearMiss> sameVerbAgain(const std::vector<std::string>& words,
-                                      const std::string& previousVerb, const Lexicon& lexicon) {
-    if (previousVerb.empty() || words.size() < 2 || hasVerb(words, lexicon)) return std::nullopt;
+                                      const std::string& previousVerb, bool beganWithAnd,
+                                      const Lexicon& lexicon) {
+    if (previousVerb.empty() || words.empty() || hasVerb(words, lexicon)) return std::nullopt;
     std::size_t from = 0, to = words.size();
     if (words[from] == "also" || words[from] == "and") ++from;
     if (words[to - 1] == "too" || words[to - 1] == "also") --to;
-    if ((from == 0 && to == words.size()) || from >= to) return std::nullopt;
+    if ((from == 0 && to == words.size() && !beganWithAnd) || from >= to) return std::nullopt;
     const std::string clause = previousVerb + " " + joinWords(words, from, to);
     return NearMiss{clause, clause, {}};
 }
@@ -235,9 +445,19 @@ std::optional<NearMiss> sameVerbAgain(const std::vector<std::string>& words,
 // "her" / "him" for the one woman / man here: the rules read a pronoun
 // as a thing of the command before.  The words with the person's noun.
 std::optional<std::vector<std::string>> personForPronoun(const std::vector<std::string>& words,
-                                                         const World& world) {
+                                                         const World& world, int spokenTo) {
     std::vector<std::string> changed = words;
     bool found = false;
+    // "give it to you" said to the chief: "you" after "to" is the person
+    // spoken to.
+    for (std::size_t at = 1; at < changed.size(); ++at) {
+        if (changed[at] != "you" || changed[at - 1] != "to") continue;
+        const int person = personToTalkTo(world, spokenTo);
+        const std::string noun = person ? firstNoun(world, person) : "";
+        if (noun.empty()) return std::nullopt;
+        changed[at] = noun;
+        found = true;
+    }
     for (std::string& word : changed) {
         if (word != "her" && word != "him") continue;
         const std::vector<int> people =
@@ -447,8 +667,44 @@ void everydayShapes(const std::vector<std::string>& words, const World& world,
                                   equalsNoCase(wordClass, kClassAdjective) ||
                                   equalsNoCase(wordClass, kClassDeterminer);
                        });
-    if (named && equalsNoCase(lexicon.exactClass(words.back()), kClassNoun))
-        reading("examine " + joinWords(words));
+    // A hidden thing of the room that its text does not show (a word to
+    // say, as the gang's password "red coyote") is no thing to look at:
+    // with somebody here it is said to them.
+    if (named && equalsNoCase(lexicon.exactClass(words.back()), kClassNoun)) {
+        const int item = itemInReach(world, lexicon, words.back());
+        const Room* room = world.roomInSlot(world.state.currentRoom);
+        const bool shown =
+            room && lowerCase(room->description).find(joinWords(words)) != std::string::npos;
+        const bool hidden = item > 0 && item < kItemCells && world.itemHidden[item] != 0 &&
+                            world.state.itemLocation[item] == world.state.currentRoom && !shown;
+        if (!hidden)
+            reading("examine " + joinWords(words));
+        else if (somebodyHere(world))
+            reading("say " + joinWords(words));
+    }
+    // "go canoe", "go to the boat" for a thing here -> "go in the canoe".
+    if (n >= 2 && kMovingVerbs.count(words[0]) && words[1] != "in" && words[1] != "into") {
+        std::size_t at = words[1] == "to" ? 2 : 1;
+        while (at < n && isDeterminer(lexicon, words[at]))
+            ++at;
+        const int thing = at + 1 == n ? itemInReach(world, lexicon, words[at]) : 0;
+        if (thing > 0 && world.state.itemLocation[thing] == world.state.currentRoom &&
+            !world.itemWordsOf(thing).isPerson() && !world.item(thing).placeRoom)
+            reading(words[0] + " in " + joinWords(words, words[1] == "to" ? 2 : 1));
+    }
+    // "check out the boxes" -> "examine the boxes".
+    if (n >= 3 && words[0] == "check" && words[1] == "out")
+        reading("examine " + joinWords(words, 2));
+    if (n >= 2 && words[0] == "check" && words[1] != "out")
+        reading("examine " + joinWords(words, 1));
+    // "sleep on the blankets", "lie on the bed" -> "sleep".
+    if (n >= 3 && (words[0] == "sleep" || words[0] == "lie" || words[0] == "rest") &&
+        (words[1] == "on" || words[1] == "in" || words[1] == "under"))
+        reading("sleep");
+    // "speak with Old Pete", "talk with joe" -> "talk to ...".
+    if (n >= 3 && (words[0] == "speak" || words[0] == "talk" || words[0] == "chat") &&
+        (words[1] == "with" || words[1] == "to"))
+        reading("talk to " + joinWords(words, 2));
     // "look on the map" -> "look at the map".
     if (n >= 3 && words[0] == "look" && (words[1] == "on" || words[1] == "to"))
         reading("look at " + joinWords(words, 2));
@@ -461,16 +717,56 @@ void everydayShapes(const std::vector<std::string>& words, const World& world,
         auto of = std::find(words.begin() + 3, words.end(), "of");
         if (of != words.end()) reading(joinWords(std::vector<std::string>(words.begin(), of)));
     }
+    // "go back to the hideout of the gang" -> "go to the hideout".
+    if (n >= 5 && kMovingVerbs.count(words[0]) && words[1] == "back" && words[2] == "to") {
+        auto of = std::find(words.begin() + 4, words.end(), "of");
+        if (of != words.end())
+            reading(words[0] + " to " + joinWords(std::vector<std::string>(words.begin() + 3, of)));
+    }
+    // "climb up the path to the hill" -> "go up".
+    if (n >= 3 && words[0] == "climb" && (words[1] == "up" || words[1] == "down")) {
+        static const std::set<std::string> kWays = {"path",  "hill", "rocks", "stairs",
+                                                    "steps", "road", "trail", "slope"};
+        if (std::any_of(words.begin() + 2, words.end(),
+                        [](const std::string& word) { return kWays.count(word) > 0; }))
+            reading("go " + words[1]);
+    }
+    // "look to the north at the lake" -> "look at the lake".
+    if (n >= 4 && words[0] == "look" && words[1] != "at") {
+        auto at = std::find(words.begin() + 2, words.end(), "at");
+        if (at != words.end() && at + 1 != words.end())
+            reading("look at " + joinWords(std::vector<std::string>(at + 1, words.end())));
+    }
     // "give to the chief the eagle" -> "give the eagle to the chief".
     if (n >= 4 && kGivingBackVerbs.count(words[0]) && words[1] == "to") {
         for (std::size_t at = 2; at + 1 < n; ++at) {
-            if (personNamed(world, lexicon, words[at]) == 0) continue;
+            // A person not here too: the rules then say so.
+            if (!namesAPerson(world, lexicon, words[at])) continue;
             const std::vector<std::string> personWords(words.begin() + 2,
                                                        words.begin() + static_cast<long>(at) + 1);
             const std::vector<std::string> thing(words.begin() + static_cast<long>(at) + 1,
                                                  words.end());
             out.push_back(giveTo(words[0], thing, personWords, world, lexicon));
             break;
+        }
+    }
+    // "bring the eagle back to the chief", "give the eagle back to her",
+    // "return the eagle to the chief" -> "give the eagle to the chief".
+    if (n >= 4 &&
+        (words[0] == "bring" || words[0] == "return" || words[0] == "give" || words[0] == "take")) {
+        auto to = std::find(words.begin() + 2, words.end(), "to");
+        if (to != words.end() && to + 1 != words.end()) {
+            auto thingEnd = to;
+            if (*(thingEnd - 1) == "back") --thingEnd;
+            const std::vector<std::string> thing(words.begin() + 1, thingEnd);
+            const std::vector<std::string> personWords(to + 1, words.end());
+            const bool toAPerson =
+                std::any_of(personWords.begin(), personWords.end(), [&](const std::string& word) {
+                    return namesAPerson(world, lexicon, word);
+                });
+            if (!thing.empty() && toAPerson && (words[0] != "give" || thingEnd != to) &&
+                (words[0] != "take" || thingEnd != to))
+                out.push_back(giveTo("give", thing, personWords, world, lexicon));
         }
     }
     // "leave the suitcase here", "put the suitcase on the floor", "put the
@@ -634,13 +930,52 @@ void add(std::vector<NearMiss>& out, std::optional<NearMiss> miss) {
 // "her" / "him" read as the one woman / man here, as it stands and in the
 // shapes that name a person.
 void personForPronounReadings(const ReadingInput& in, std::vector<NearMiss>& out) {
-    auto named = personForPronoun(in.words, in.world);
+    auto named = personForPronoun(in.words, in.world, in.context.personSpokenTo);
     if (!named) return;
     const std::string clause = joinWords(*named);
     out.push_back({clause, clause, {}});
     add(out, personFirst(*named, in.world, in.lexicon));
     everydayShapes(*named, in.world, in.lexicon, out);
 }
+
+} // namespace
+
+void sentenceMeaning(const ReadingInput& in, std::vector<NearMiss>& out) {
+    // A greeting goes to the person here, or to the one spoken to last.
+    auto greet = [&] {
+        const int person = personToTalkTo(in.world, in.context.personSpokenTo);
+        const std::string noun = person ? firstNoun(in.world, person) : "";
+        if (noun.empty()) {
+            out.push_back({kGreeting, kGreeting, {}});
+            return;
+        }
+        NearMiss miss;
+        miss.clause = "talk to " + noun;
+        miss.shown = "talk to " + readBack(in.world, in.lexicon, {noun});
+        out.push_back(std::move(miss));
+    };
+    if (const auto meant = kSentencesMeaning.find(joinWords(in.words));
+        meant != kSentencesMeaning.end()) {
+        if (meant->second == kGreeting)
+            greet();
+        else
+            out.push_back({meant->second, meant->second, {}});
+    }
+    add(out, greetingToAPerson(in.words, in.world, in.lexicon));
+    // "thanks joe ur the best", "thank you so much for the help": thanks.
+    if (in.words.size() > 1 && (in.words[0] == "thanks" || in.words[0] == "thank"))
+        out.push_back({"thanks", "thanks", {}});
+    // "I want to help your people", "can I help you with the gang": an
+    // offer of help is a greeting.
+    for (const std::vector<std::string>& offer : kHelpOffers)
+        if (in.words.size() > offer.size() &&
+            std::equal(offer.begin(), offer.end(), in.words.begin())) {
+            greet();
+            break;
+        }
+}
+
+namespace {
 
 // The order the readings are tried in: an answer to the game's own
 // question first, then a whole sentence with a meaning of its own, spelling
@@ -652,22 +987,22 @@ const std::vector<NamedReading> kReadings = {
          for (NearMiss& miss : answerToTheGame(in.words, in.context.asked, in.world, in.lexicon))
              out.push_back(std::move(miss));
      }},
-    {"a whole sentence with a meaning of its own",
-     [](const ReadingInput& in, std::vector<NearMiss>& out) {
-         // "what is this place" -> "look": before spelling, which would
-         // take "room" of "search the room" for a slip.
-         if (const auto meant = kSentencesMeaning.find(joinWords(in.words));
-             meant != kSentencesMeaning.end())
-             out.push_back({meant->second, meant->second, {}});
-     }},
+    // "what is this place" -> "look": before spelling, which would take
+    // "room" of "search the room" for a slip.
+    {"a whole sentence with a meaning of its own", sentenceMeaning},
     {"a spelling slip",
      [](const ReadingInput& in, std::vector<NearMiss>& out) {
          add(out, correctLetters(in.words, in.vocabulary));
      }},
+    {"a real word for a verb",
+     [](const ReadingInput& in, std::vector<NearMiss>& out) {
+         add(out, realWordForAVerb(in.words, in.vocabulary, in.lexicon));
+     }},
+    // "the gloves and matchs", "whats the sheriffs problem": a plural or a
+    // possessive without its apostrophe that the game knows in the singular.
     {"a plural after \"and\"",
      [](const ReadingInput& in, std::vector<NearMiss>& out) {
-         if (in.context.afterConjunction)
-             add(out, singularAfterAnd(in.words, in.vocabulary, in.lexicon));
+         add(out, singularAfterAnd(in.words, in.vocabulary, in.lexicon));
      }},
     {"the person first",
      [](const ReadingInput& in, std::vector<NearMiss>& out) {
@@ -695,7 +1030,8 @@ const std::vector<NamedReading> kReadings = {
      }},
     {"the thing before said again with \"too\"",
      [](const ReadingInput& in, std::vector<NearMiss>& out) {
-         add(out, sameVerbAgain(in.words, in.context.previousVerb, in.lexicon));
+         add(out,
+             sameVerbAgain(in.words, in.context.previousVerb, in.context.beganWithAnd, in.lexicon));
      }},
     {"her or him for the one person here", personForPronounReadings},
     {"a polite frame", [](const ReadingInput& in,
@@ -714,12 +1050,20 @@ const std::vector<NamedReading> kReadings = {
      }},
     {"a question to the one person here",
      [](const ReadingInput& in, std::vector<NearMiss>& out) {
-         add(out, questionToThePersonHere(in.words, in.world, in.lexicon));
+         add(out,
+             questionToThePersonHere(in.words, in.world, in.lexicon, in.context.personSpokenTo));
+     }},
+    {"who this person is",
+     [](const ReadingInput& in, std::vector<NearMiss>& out) {
+         add(out, whoIsThisPerson(in.words, in.world, in.lexicon, in.context.personSpokenTo));
+     }},
+    {"a statement to a person",
+     [](const ReadingInput& in, std::vector<NearMiss>& out) {
+         add(out, statementToAPerson(in.words, in.world, in.lexicon, in.context.personSpokenTo));
      }},
     {"a question about a thing",
-     [](const ReadingInput& in, std::vector<NearMiss>& out) {
-         add(out, questionAboutAThing(in.words, in.lexicon));
-     }},
+     [](const ReadingInput& in,
+        std::vector<NearMiss>& out) { add(out, questionAboutAThing(in.words, in.lexicon)); }},
 };
 
 } // namespace

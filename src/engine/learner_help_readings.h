@@ -9,6 +9,7 @@
 #include "language/lexicon.h"
 #include "model/world.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,17 @@ struct NamedReading {
 
 // The readings in the order they are tried.
 const std::vector<NamedReading>& readings();
+
+// The words with their slips spelt as the vocabulary spells them, where the
+// corrector is sure of every one; nothing when there is none, or one it is
+// not sure of (a suggestion leaves the clause alone).
+std::optional<std::vector<std::string>> spellingCorrected(const std::vector<std::string>& words,
+                                                          const HelpVocabulary& vocabulary);
+
+// The reading "a whole sentence with a meaning of its own" alone ("what is
+// this place" -> "look", "hey joe whats up" -> "talk to joe"), which is
+// tried before the words as they stand as well.
+void sentenceMeaning(const ReadingInput& in, std::vector<NearMiss>& out);
 
 // Every reading of the sentence, in the table's order.
 void readingsOf(const ReadingInput& in, std::vector<NearMiss>& out);

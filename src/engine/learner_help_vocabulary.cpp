@@ -44,7 +44,10 @@ HelpWords::HelpWords(const World& world, const Lexicon& lexicon, const WordKnowl
         if (!variant) head = phrase;
         const std::size_t space = phrase.find(' ');
         // Only one-word phrases: a particle belongs to the next word.
-        if (space == std::string::npos) add(*this, phrase, head, true);
+        if (space == std::string::npos)
+            add(*this, phrase, head, true);
+        else if (phrase.find(' ', space + 1) == std::string::npos)
+            verbPhrases.insert(phrase);
     }
     for (const std::string& raw : world.otherWords) {
         const std::string field = lowerCase(trim(raw));
@@ -94,11 +97,74 @@ std::optional<WordCorrector::Result> HelpVocabulary::correct(const std::string& 
     if (auto shared = words_->remembered(key)) {
         result = std::move(*shared);
     } else {
-        if (!isEnglish(word)) result = words_->corrector->correct(word, clauseStart);
+        if (!isEnglish(word))
+            result = words_->corrector->correct(word, clauseStart);
+        else if (clauseStart)
+            result = soundSlipOfAVerb(word);
         words_->remember(key, result);
     }
     corrections_.emplace(key, result);
     return result;
+}
+
+namespace {
+
+// Words a question begins with, and the verbs that follow them.
+const std::unordered_set<std::string> kAskingWords = {"where", "what", "who",
+                                                      "how",   "why",  "which"};
+// ... and the persons a learner's question goes on with ("wer i am").
+const std::unordered_set<std::string> kAskedVerbs = {"is",   "are", "am",  "was", "were", "do",
+                                                     "does", "did", "can", "'s",  "i",    "you",
+                                                     "we",   "he",  "she", "they"};
+
+} // namespace
+
+std::optional<WordCorrector::Result>
+HelpVocabulary::correctInClause(const std::vector<std::string>& words, std::size_t at) const {
+    auto result = correct(words[at], at == 0);
+    if (!result || result->sure || result->next.empty() || at + 1 >= words.size()) return result;
+    const std::string& after = words[at + 1];
+    const std::string& a = result->word;
+    const std::string& b = result->next;
+    std::optional<std::string> chosen;
+    // A question word wants a verb after it; a verb of the world a thing.
+    if (at == 0 && kAskingWords.count(a) != kAskingWords.count(b)) {
+        const std::string& asking = kAskingWords.count(a) ? a : b;
+        const std::string& other = kAskingWords.count(a) ? b : a;
+        if (kAskedVerbs.count(after))
+            chosen = asking;
+        else if (isVerb(other) && knows(after) && !isVerb(after))
+            chosen = other;
+    }
+    // Only one of them goes with the particle after it.
+    const bool aPhrase = words_->verbPhrases.count(a + " " + after) > 0;
+    const bool bPhrase = words_->verbPhrases.count(b + " " + after) > 0;
+    if (!chosen && aPhrase != bPhrase) chosen = aPhrase ? a : b;
+    if (!chosen) return result;
+    if (*chosen == b) {
+        std::swap(result->word, result->next);
+        std::swap(result->cost, result->nextCost);
+    }
+    result->sure = true;
+    return result;
+}
+
+// A real English word that begins a clause but is no verb ("tank you",
+// "reed the note", "goo north") is read as the world's verb it spells as a
+// Czech speaker would, when that is the only near one: no command begins
+// with a tank.
+std::optional<WordCorrector::Result>
+HelpVocabulary::soundSlipOfAVerb(const std::string& word) const {
+    constexpr double kSoundSlip = 0.4;
+    if (words_->helpWords.count(word) || isVerbForm(word) || knowledge().isEnglishVerb(word))
+        return std::nullopt;
+    // Only words that near are looked at: a nearest word farther away would
+    // be no sound-spelling anyway.
+    auto nearest =
+        words_->corrector->correct(word, true, kSoundSlip + WordCorrector::kClearMargin + 1e-6);
+    if (!nearest || !nearest->sure || !isVerb(nearest->word) || nearest->cost > kSoundSlip + 1e-9)
+        return std::nullopt;
+    return nearest;
 }
 
 bool HelpVocabulary::isVerbForm(const std::string& word) const {

@@ -30,7 +30,8 @@ struct HelpWords {
     const WordKnowledge& knowledge;
     std::unordered_map<std::string, std::set<std::string>> meanings;
     std::unordered_set<std::string> verbs;
-    std::unordered_set<std::string> helpWords; // the words of the help's own phrases
+    std::unordered_set<std::string> helpWords;   // the words of the help's own phrases
+    std::unordered_set<std::string> verbPhrases; // phrases of two words ("look at")
     std::optional<WordCorrector> corrector;
 
     // The corrections worked out so far for the games that read these
@@ -73,9 +74,16 @@ class HelpVocabulary {
 
     // The nearest word of the vocabulary to an unknown word, sure or only a
     // suggestion (word_corrector.h); nothing for a word the vocabulary knows,
-    // a real English word, or a word with other signs than letters.
+    // a real English word (but one that is no verb and begins the clause,
+    // a sound-spelling of one verb of the world: "tank you"), or a word
+    // with other signs than letters.
     std::optional<WordCorrector::Result> correct(const std::string& word,
                                                  bool clauseStart = false) const;
+    // The word at `at` of a clause corrected as `correct` does, two words
+    // near alike decided by the word after: "wer hat" wear, "wer is ..."
+    // where, "lok at" look (the world has "look at", not "lock at").
+    std::optional<WordCorrector::Result> correctInClause(const std::vector<std::string>& words,
+                                                         std::size_t at) const;
     // Forgets the corrections worked out so far: a word is measured once a
     // line however many readings ask for it.
     void forgetCorrections() const { corrections_.clear(); }
@@ -88,6 +96,7 @@ class HelpVocabulary {
     }
 
   private:
+    std::optional<WordCorrector::Result> soundSlipOfAVerb(const std::string& word) const;
     std::shared_ptr<const HelpWords> words_;
     // This game's own: games that share the tables keep their corrections apart.
     mutable std::unordered_map<std::string, std::optional<WordCorrector::Result>> corrections_;

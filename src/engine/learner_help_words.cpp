@@ -6,6 +6,7 @@
 #include "language/parser_state.h"
 
 #include <algorithm>
+#include <set>
 
 namespace qb::help {
 
@@ -123,16 +124,136 @@ std::optional<std::vector<std::string>> withoutChat(const std::vector<std::strin
     while (to > from && kChatWords.count(words[to - 1]))
         --to;
     if (from == 0 && to == words.size()) return std::nullopt;
-    if (from == to) return std::nullopt; // talk alone: no command in it
+    // Talk alone, or with "please" only ("excuse me please"): no command in it.
+    if (from == to || (to == from + 1 && words[from] == "please")) return std::nullopt;
     return std::vector<std::string>(words.begin() + static_cast<long>(from),
                                     words.begin() + static_cast<long>(to));
+}
+
+std::optional<std::vector<std::string>>
+withoutTrailingAdjunct(const std::vector<std::string>& words, const Lexicon& lexicon) {
+    for (std::size_t at = 2; at < words.size(); ++at) {
+        // The purpose: "go back to the canyon to find the bandits", "climb
+        // up on the hill to look around"; "take the newspaper for the
+        // sheriff".
+        const bool toDo =
+            words[at] == "to" && at + 1 < words.size() && words[0] != "i" &&
+            isVerb(lexicon, words[0]) && isVerb(lexicon, words[at + 1]) &&
+            !isDeterminer(lexicon, words[at + 1]) && !kWaysIn.count(words[at + 1]) &&
+            std::find(kDirections.begin(), kDirections.end(), words[at + 1]) == kDirections.end();
+        const bool forSomebody = words[at] == "for" && words.size() - at <= 4;
+        if (toDo || forSomebody)
+            return std::vector<std::string>(words.begin(), words.begin() + static_cast<long>(at));
+        for (const std::vector<std::string>& adjunct : kTrailingAdjuncts) {
+            // "because ..." takes the rest of the sentence with it; the
+            // others end it.
+            const bool reason = adjunct.size() == 1;
+            if (!reason && at + adjunct.size() != words.size()) continue;
+            if (at + adjunct.size() > words.size() ||
+                !std::equal(adjunct.begin(), adjunct.end(), words.begin() + static_cast<long>(at)))
+                continue;
+            return std::vector<std::string>(words.begin(), words.begin() + static_cast<long>(at));
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<std::string>> withoutRemarkBefore(const std::vector<std::string>& words,
+                                                            const Lexicon& lexicon) {
+    bool feeling = false;
+    for (std::size_t at = 0; at < words.size(); ++at) {
+        const std::string& word = words[at];
+        if (feeling && at > 0 && isVerb(lexicon, word) && !kRemarkFillers.count(word))
+            return std::vector<std::string>(words.begin() + static_cast<long>(at), words.end());
+        if (kRemarkFeelings.count(word))
+            feeling = true;
+        else if (!kRemarkFillers.count(word) && !kChatWords.count(word))
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+bool meansAgain(std::string_view line) {
+    std::vector<std::string> words = splitClause(line);
+    if (auto bare = withoutChat(words)) words = *bare;
+    while (!words.empty() && words.back() == "please")
+        words.pop_back();
+    if (!words.empty() && words.front() == "i") words.erase(words.begin());
+    return kAgainPhrases.count(joinWords(words)) > 0;
+}
+
+std::string greetingJoined(const std::string& sentence) {
+    const std::size_t comma = sentence.find(',');
+    if (comma == std::string::npos) return sentence;
+    static const std::set<std::string> kGreetings = {
+        "hello",      "hi",           "hey",          "howdy",
+        "good day",   "good morning", "good evening", "good afternoon",
+        "good night", "goodbye",      "good bye",     "bye",
+        "thanks",     "thank you",    "hallo",        "ahoj"};
+    if (!kGreetings.count(joinWords(splitClause(sentence.substr(0, comma))))) return sentence;
+    const std::string rest = sentence.substr(comma + 1);
+    const std::size_t next = rest.find_first_of(",.!?");
+    const std::vector<std::string> name = splitClause(rest.substr(0, next));
+    if (name.empty() || name.size() > 3) return sentence;
+    return sentence.substr(0, comma) + rest;
+}
+
+bool withoutLeadingAnd(std::string& sentence) {
+    const std::vector<std::string> words = splitClause(sentence);
+    std::size_t drop = 0;
+    while (drop < words.size() && (words[drop] == "and" || words[drop] == "then"))
+        ++drop;
+    if (drop == 0 || drop == words.size()) return false;
+    // The words as typed after the conjunctions, end punctuation kept.
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < drop; ++k) {
+        at = sentence.find_first_not_of(" \t,", at);
+        at = sentence.find_first_of(" \t,", at);
+    }
+    sentence = std::string(trim(std::string_view(sentence).substr(at)));
+    return true;
+}
+
+std::string withoutAddress(const std::string& sentence) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = sentence.find(',', start);
+        parts.push_back(sentence.substr(start, comma == std::string::npos ? comma : comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    if (parts.size() < 2) return sentence;
+    auto addressOnly = [](const std::string& part) {
+        const std::vector<std::string> words = splitClause(part);
+        return !words.empty() && std::all_of(words.begin(), words.end(), [](const auto& word) {
+            return kAddressWords.count(word) > 0;
+        });
+    };
+    std::size_t from = 0, to = parts.size();
+    while (from < to && addressOnly(parts[from]))
+        ++from;
+    while (to > from && addressOnly(parts[to - 1]))
+        --to;
+    if (from == to || (from == 0 && to == parts.size())) return sentence;
+    std::string out;
+    for (std::size_t at = from; at < to; ++at)
+        out += (at > from ? "," : "") + parts[at];
+    // A sentence's end stays with it ("..., sir?").
+    const std::size_t end = sentence.find_last_not_of(" \t");
+    if (to < parts.size() && end != std::string::npos &&
+        (sentence[end] == '?' || sentence[end] == '!' || sentence[end] == '.'))
+        out += sentence[end];
+    return std::string(trim(out));
 }
 
 std::optional<std::vector<std::string>> presentTense(const std::vector<std::string>& words,
                                                      const Lexicon& lexicon) {
     std::vector<std::string> changed = words;
     // "am going out": the form of "be" goes with the -ing form.
-    if (changed.size() > 1 && kBeForms.count(changed[0]) && endsWithNoCase(changed[1], "ing"))
+    // "keep going east": on with the -ing form too.
+    if (changed.size() > 1 && (kBeForms.count(changed[0]) || changed[0] == "keep") &&
+        endsWithNoCase(changed[1], "ing"))
         changed.erase(changed.begin());
     // "have found a note": the form of "have" goes with the past form.
     else if (changed.size() > 1 && kHaveForms.count(changed[0]) && !isVerb(lexicon, changed[1]) &&

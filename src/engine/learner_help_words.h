@@ -41,6 +41,40 @@ std::optional<std::vector<std::string>> withoutChat(const std::vector<std::strin
 std::optional<std::vector<std::string>> presentTense(const std::vector<std::string>& words,
                                                      const Lexicon& lexicon);
 
+// The command without the reason or the place learners add at its end
+// ("wear the hat because of the sun", "give the feather to the chief as a
+// present", "go to the canyon to find the bandits", "take the newspaper for
+// the sheriff" -> "wear the hat", "give the feather to the chief", "go to
+// the canyon", "take the newspaper"); nothing
+// when there is none.  At least a verb and a word stay.
+std::optional<std::vector<std::string>>
+withoutTrailingAdjunct(const std::vector<std::string>& words, const Lexicon& lexicon);
+
+// The sentence without the words that only address the listener, set off by
+// a comma ("madam, how much is the rope", "thank you very much, sir" ->
+// "how much is the rope", "thank you very much"); as it is when nothing else
+// would be left.
+std::string withoutAddress(const std::string& sentence);
+
+// Leaves out an "and" or "then" a sentence begins with ("and the
+// matches?"); true when there was one and words follow it.
+bool withoutLeadingAnd(std::string& sentence);
+
+// True for a line that asks for the last line again in more words than
+// "again" ("try again", "omg again", "one more time", "do it again").
+bool meansAgain(std::string_view line);
+
+// The command after a remark in front of it ("thats creepy omg look at the
+// stone" -> "look at the stone"): the remark's words (learner_help_phrases.h),
+// one of them a feeling, then a verb; nothing when there is none.
+std::optional<std::vector<std::string>> withoutRemarkBefore(const std::vector<std::string>& words,
+                                                            const Lexicon& lexicon);
+
+// A greeting and the name after its comma as one clause ("Good day, Joe"
+// -> "Good day Joe": the rules would greet twice, the second time by the
+// name alone); the sentence as it is otherwise.
+std::string greetingJoined(const std::string& sentence);
+
 bool isDeterminer(const Lexicon& lexicon, const std::string& word);
 bool hasVerb(const std::vector<std::string>& words, const Lexicon& lexicon);
 // True when `typed` is `word` with one letter changed, missing or extra, or

@@ -4,6 +4,7 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "engine/game.h"
+#include "engine/learner_help_words.h"
 
 #include <utility>
 
@@ -68,7 +69,12 @@ bool Game::runLineCommand(std::string_view typedLine) {
             return true;
         }
     }
-    switch (lineCommandOf(typedLine, world_)) {
+    LineCommand command = lineCommandOf(typedLine, world_);
+    // "try again", "omg again", "one more time": with the learner help,
+    // more words for "again".
+    if (command == LineCommand::None && learnerHelp_ && help::meansAgain(typedLine))
+        command = LineCommand::Again;
+    switch (command) {
     case LineCommand::Again:
         log(typedLine);
         if (turn_.lastTypedLine.empty())

@@ -6,6 +6,7 @@
 #include "engine/learner_help_words.h"
 #include "language/noun_phrases.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
@@ -124,6 +125,70 @@ bool asksForAThing(const ClauseRecord& r, const World& world) {
     default:
         return false;
     }
+}
+
+std::optional<std::string> remarkReply(std::string_view sentence, bool afterACommand) {
+    const std::vector<std::string> words = help::splitClause(sentence);
+    if (afterACommand)
+        for (const std::vector<std::string>& start : help::kCommentStarts)
+            if (words.size() > start.size() &&
+                std::equal(start.begin(), start.end(), words.begin()))
+                return std::string("OK. What do you want to do now?");
+    bool feeling = false;
+    // "yesss", "sooo cool": a letter held down is the same word, with the
+    // letter once or twice ("so", "cool").
+    auto held = [](const std::string& typed, std::size_t keep) {
+        std::string word;
+        for (char c : typed)
+            if (word.size() < keep ||
+                word.compare(word.size() - keep, keep, std::string(keep, c)) != 0)
+                word += c;
+        return word;
+    };
+    auto inSet = [&](const std::set<std::string>& set, const std::string& typed) {
+        return set.count(typed) || set.count(held(typed, 2)) || set.count(held(typed, 1));
+    };
+    for (const std::string& typed : words) {
+        if (inSet(help::kRemarkFeelings, typed))
+            feeling = true;
+        else if (!inSet(help::kRemarkFillers, typed))
+            return std::nullopt;
+    }
+    if (!feeling) return std::nullopt;
+    return std::string("OK. What do you want to do now?");
+}
+
+std::string listeningReply(const World& world, int person) {
+    std::string name = world.item(person).names.definiteName;
+    if (name.empty()) return "I am listening.";
+    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return name + " is listening.";
+}
+
+std::string whereReply(const World& world, int item, const std::string& noun,
+                       const std::string& be) {
+    const GameState& s = world.state;
+    const bool known = item > 0 && item < kItemCells && s.itemUnseen[item] != kNeverMentioned;
+    if (!known) return "I don't know where " + noun + " " + be + ".";
+    std::string name = world.item(item).names.definiteName;
+    if (name.empty()) name = noun;
+    std::string named = name;
+    named[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(named[0])));
+    const int at = s.itemLocation[item];
+    if (at == kCarried) return "I have " + name + ".";
+    if (at == kWorn) return "I am wearing " + name + ".";
+    const bool plural = world.item(item).plural || be == "are";
+    if (at == s.currentRoom) return named + (plural ? " are" : " is") + " here.";
+    const ItemWords& words = world.itemWordsOf(item);
+    const Room* room = at > 0 && at < kRoomKnownCells &&
+                               (s.roomKnown[at] == kVisited || s.roomKnown[at] == kVisitedAndLeft)
+                           ? world.roomInSlot(at)
+                           : nullptr;
+    if (!room || room->name.empty())
+        return "I don't know where " + name + (plural ? " are" : " is") + " now.";
+    const std::string pronoun = plural ? "them" : words.female ? "her" : words.male ? "him" : "it";
+    return named + (plural ? " are" : " is") + " not here. I saw " + pronoun + " at " +
+           inQuotes(room->name) + ".";
 }
 
 std::optional<std::string> teachingReply(const ClauseRecord& r, const World& world,

@@ -27,17 +27,23 @@ constexpr SoundSpelling kSoundSpellings[] = {
     {"ej", "a", 0.45},
     {"ei", "a", 0.3},
     {"ai", "a", 0.4},
-    {"ej", "ai", 0.3},
+    {"ej", "ai", 0.2},
     {"ej", "ay", 0.3},
     {"ej", "ey", 0.3},
     {"ej", "ei", 0.3},
+    {"ei", "ai", 0.3},
     {"ey", "ay", 0.3},
     {"aj", "i", 0.4},
     {"aj", "igh", 0.3},
+    {"ajh", "igh", 0.3},
+    {"i", "igh", 0.4},
+    {"y", "igh", 0.4},
+    {"ite", "ight", 0.3},
     {"aj", "y", 0.4},
     {"aj", "ie", 0.3},
     {"aj", "uy", 0.3},
     {"ai", "uy", 0.4},
+    {"ai", "i", 0.4},
     {"ou", "o", 0.45},
     {"ou", "ow", 0.3},
     {"ou", "oa", 0.4},
@@ -45,7 +51,11 @@ constexpr SoundSpelling kSoundSpellings[] = {
     {"au", "ow", 0.3},
     {"au", "ou", 0.3},
     {"o", "a", 0.5},
-    {"a", "u", 0.5},
+    {"a", "o", 0.4},
+    {"a", "au", 0.4},
+    {"o", "al", 0.4},
+    {"u", "o", 0.5},
+    {"a", "u", 0.4},
     {"a", "ou", 0.4},
     {"e", "a", 0.5},
     {"e", "ea", 0.5},
@@ -55,14 +65,17 @@ constexpr SoundSpelling kSoundSpellings[] = {
     {"ii", "ee", 0.3},
     {"ii", "ea", 0.3},
     {"i", "ee", 0.4},
-    {"i", "ea", 0.4},
+    {"i", "ea", 0.3},
     {"y", "i", 0.3},
+    {"i", "y", 0.3},
     {"ju", "u", 0.3},
     {"yu", "u", 0.3},
     {"u", "oo", 0.2},
     {"u", "ou", 0.4},
+    {"u", "oe", 0.4},
     {"er", "ir", 0.5},
     {"er", "ur", 0.5},
+    {"er", "re", 0.3},
     // vowels Czech leaves out before r, l and n ("dollr", "litl", "brokn")
     {"r", "er", 0.2, true},
     {"r", "ar", 0.3, true},
@@ -81,7 +94,7 @@ constexpr SoundSpelling kSoundSpellings[] = {
     {"y", "z", 0.4},
     {"j", "g", 0.6},
     {"g", "gu", 0.3},
-    {"k", "c", 0.3},
+    {"k", "c", 0.2},
     {"k", "ck", 0.3},
     {"c", "ck", 0.3},
     {"c", "k", 0.4},
@@ -89,16 +102,28 @@ constexpr SoundSpelling kSoundSpellings[] = {
     {"cks", "x", 0.3},
     {"kv", "qu", 0.3},
     {"kw", "qu", 0.3},
+    // letters English writes and does not say
+    {"n", "kn", 0.2},
+    {"r", "wr", 0.2},
+    {"ku", "qu", 0.3},
+    {"you", "u", 0.3},
     {"s", "sh", 0.5},
+    {"sch", "sh", 0.3},
     {"c", "ch", 0.5},
     {"s", "c", 0.5},
     {"s", "ce", 0.3},
     {"f", "ph", 0.3},
+    {"f", "gh", 0.3},
+    {"s", "th", 0.4},
+    {"z", "se", 0.3},
     {"d", "th", 0.5},
     {"t", "th", 0.4},
     // letters with accents
     {"\x9a", "sh", 0.2},
     {"\xe8", "ch", 0.2},
+    {"\xe8", "tch", 0.2},
+    {"\xe8", "dge", 0.3},
+    {"\x9a", "ch", 0.5},
     {"\x9e", "s", 0.4},
     {"\x9e", "ge", 0.3},
     {"d\x9e", "j", 0.3},
@@ -114,6 +139,11 @@ constexpr SoundSpelling kSoundSpellings[] = {
     {"\xfa", "oo", 0.2},
     {"\xf9", "oo", 0.2},
     {"\xfa", "oe", 0.3},
+    {"\xf9", "oe", 0.3},
+    {"\xf9", "o", 0.4},
+    {"\xfa", "o", 0.4},
+    {"\xf3", "al", 0.3},
+    {"\xe1", "au", 0.3},
     {"\xe1", "a", 0.1},
     {"\xe9", "e", 0.1},
     {"\xec", "e", 0.1},
@@ -129,8 +159,8 @@ struct LongVowel {
     std::string_view typed;
     std::string_view meant;
 };
-constexpr LongVowel kLongVowels[] = {{"ej", "a"}, {"ei", "a"},   {"ai", "a"},  {"ou", "o"},
-                                     {"aj", "i"}, {"\xed", "i"}, {"\xfa", "u"}};
+constexpr LongVowel kLongVowels[] = {{"ej", "a"}, {"ei", "a"}, {"ai", "a"},   {"ay", "a"},
+                                     {"ou", "o"}, {"aj", "i"}, {"\xfa", "u"}, {"you", "u"}};
 constexpr double kLongVowelAndE = 0.2;
 
 constexpr double kSubstituted = 1.0;
@@ -145,7 +175,7 @@ constexpr double kSilentE = 0.4;  // the final e left out
 constexpr double kSwapped = 0.6;
 constexpr double kFirstLetter = 0.3;   // a slip seldom touches the first letter
 constexpr double kNotAVerbFirst = 0.3; // a clause begins with its verb
-constexpr double kClearlyNearer = 0.3;
+constexpr double kClearlyNearer = WordCorrector::kClearMargin;
 constexpr double kFarMargin = 0.3;
 constexpr double kTwiceAtLeast = 0.25;
 constexpr std::size_t kLongest = 24;
@@ -272,8 +302,8 @@ double measure(const TypedWord& typed, std::string_view m, double limit) {
                 double cost = kLeftOut;
                 if (j > 1 && m[j - 1] == m[j - 2])
                     cost = kDoubling;
-                else if (j == w && m[j - 1] == 'e' && j > 1)
-                    cost = kSilentE;
+                else if (j > 1 && m[j - 1] == 'e' && (j == w || (j == w - 1 && m[w - 1] == 's')))
+                    cost = kSilentE; // "clos"; "rops", before a plural's s
                 best = std::min(best, d[i][j - 1] + cost + (j == 1 ? kFirstLetter : 0));
             }
             if (i > 1 && j > 1 && t[i - 1] == m[j - 2] && t[i - 2] == m[j - 1] &&
@@ -447,9 +477,9 @@ WordCorrector::WordCorrector(std::vector<Candidate> candidates) {
         letters_.push_back(lettersOf(c.word).bits);
 }
 
-std::optional<WordCorrector::Result> WordCorrector::correct(std::string_view typed,
-                                                            bool clauseStart) const {
-    const double limit = reach(typed.size());
+std::optional<WordCorrector::Result>
+WordCorrector::correct(std::string_view typed, bool clauseStart, double farthest) const {
+    const double limit = std::min(reach(typed.size()), farthest);
     if (limit <= 0 || typed.size() > kLongest) return std::nullopt;
     const TypedWord prepared(typed);
     const LeastCost least(prepared);

@@ -43,8 +43,13 @@ class WordCorrector {
     };
 
     // The nearest candidate within the word's reach, or nothing.  At the
-    // start of a clause a verb is preferred.
-    std::optional<Result> correct(std::string_view typed, bool clauseStart = false) const;
+    // start of a clause a verb is preferred.  `farthest` narrows the reach:
+    // the result is the same for a nearest word that is nearer than it by
+    // the clear margin.
+    std::optional<Result> correct(std::string_view typed, bool clauseStart = false,
+                                  double farthest = 99) const;
+    // The margin by which a word is clearly nearer than another.
+    static constexpr double kClearMargin = 0.3;
 
     // The weighted distance from what was typed to what was meant; beyond
     // `limit` it may stop early and give 99.

@@ -16,6 +16,9 @@ class WordKnowledge {
     virtual ~WordKnowledge() = default;
     // True for a real English word (a headword or one of its word forms).
     virtual bool isEnglishWord(std::string_view word) const = 0;
+    // True for a real English word that may be a verb or a form of one; a
+    // knowledge that cannot tell takes every English word for one.
+    virtual bool isEnglishVerb(std::string_view word) const { return isEnglishWord(word); }
     // English translations of a Czech word, with or without its diacritics,
     // best first; empty when the word is not known as Czech.
     virtual std::vector<std::string> czechToEnglish(std::string_view word) const = 0;

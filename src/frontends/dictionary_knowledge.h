@@ -21,6 +21,7 @@ class DictionaryKnowledge final : public WordKnowledge {
     explicit DictionaryKnowledge(std::shared_ptr<DictionaryFiles> files)
         : words_(std::move(files)) {}
     bool isEnglishWord(std::string_view word) const override { return words_.isEnglishWord(word); }
+    bool isEnglishVerb(std::string_view word) const override { return words_.isEnglishVerb(word); }
     std::vector<std::string> czechToEnglish(std::string_view word) const override {
         return words_.czechToEnglish(word);
     }

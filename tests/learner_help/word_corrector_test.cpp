@@ -35,8 +35,11 @@ class FewEnglishWords final : public qb::WordKnowledge {
   public:
     bool isEnglishWord(std::string_view word) const override {
         static const std::set<std::string, std::less<>> kWords = {
-            "room", "scared", "safe", "more", "bring", "abut", "salon", "by"};
+            "room", "scared", "safe", "more", "bring", "abut", "salon", "by", "tank"};
         return kWords.count(word) > 0;
+    }
+    bool isEnglishVerb(std::string_view word) const override {
+        return word == "bring" || word == "safe";
     }
     std::vector<std::string> czechToEnglish(std::string_view) const override { return {}; }
 };
@@ -88,6 +91,30 @@ TEST(WordCorrector, CorrectsEachKindOfSlipAndLeavesRealWordsAlone) {
         {"luk", true, "look", nullptr},
         {"lok", true, "look", nullptr}, // "lock" is no verb
         {"gou", true, "go", nullptr},
+        {"tayk", true, "take", nullptr},
+        {"lajht", true, "light", nullptr},
+        {"lite", true, "light", nullptr},
+        {"kuit", true, "quit", nullptr},
+        {"weit", true, "wait", nullptr},
+        {"yous", true, "use", nullptr},
+        {"tou\xc5\xa1", true, "touch", nullptr}, // touš
+        {"pusch", true, "push", nullptr},
+        {"nok", true, "knock", nullptr},
+        {"bri\xc4\x8d", false, "bridge", nullptr}, // brič
+        {"kap", false, "cup", nullptr},
+        {"hors\xc5\xa1\xc5\xaf", false, nullptr, "horseshoe"}, // horsšů: or "horse"
+        {"glavs", false, nullptr, "gloves"},                   // or "glass"
+        {"lyt", true, nullptr, "light"},                       // or "lit"
+        {"juz", true, "use", nullptr},
+        {"sanks", false, "thanks", nullptr},
+        {"l\xc3\xa1\x66", true, "laugh", nullptr}, // láf
+        {"tipe", true, "type", nullptr},
+        {"vok", true, "walk", nullptr},
+        {"smol", false, "small", nullptr},
+        {"muv", true, "move", nullptr},
+        {"faier", false, "fire", nullptr},
+        {"vejt", true, "wait", nullptr},
+        {"ist", true, "east", nullptr},
         // two words as near as each other: only suggested
         {"chect", false, nullptr, "check"},    // or "chest"
         {"wer", true, nullptr, "wear"},        // or "where"
@@ -101,6 +128,12 @@ TEST(WordCorrector, CorrectsEachKindOfSlipAndLeavesRealWordsAlone) {
         {"bring", true, nullptr, nullptr},
         {"salon", false, nullptr, nullptr},
         {"by", true, nullptr, nullptr},
+        // a real word that is no verb where a verb begins the clause: the
+        // world's verb it sound-spells, where one is that near
+        {"tank", true, "thank", nullptr},
+        {"tank", false, nullptr, nullptr},
+        {"more", true, nullptr, nullptr},
+        {"safe", true, nullptr, nullptr},
         {"op", true, nullptr, nullptr},
         {"xyzzy", true, nullptr, nullptr},
         {"take", true, nullptr, nullptr},
@@ -135,6 +168,35 @@ TEST(WordCorrector, PrefersAVerbAtTheStart) {
     EXPECT_EQ(later->word, "hat");
 }
 
+// Two words near alike decided by the word after: a question word before
+// "is", a verb of the world before a thing, the one verb of a phrase.
+TEST(WordCorrector, DecidesANearTieByTheWordAfter) {
+    const qb::NoWordKnowledge none;
+    const qb::help::HelpVocabulary vocabulary(demo().world, demo().lexicon, none);
+    const std::pair<std::vector<std::string>, const char*> kClauses[] = {
+        {{"wer", "hat"}, "wear"},
+        {{"wer", "the", "gloves"}, "wear"},
+        {{"wer", "is", "the", "sheriff"}, "where"},
+        {{"wer", "are", "you"}, "where"},
+        {{"lokk", "at", "the", "map"}, "look"},
+        {{"lokk"}, nullptr},
+        {{"wer"}, nullptr},
+        {{"wer", "xyzzy"}, nullptr},
+    };
+    for (const auto& [words, meant] : kClauses) {
+        SCOPED_TRACE(words.front() + " " + (words.size() > 1 ? words[1] : ""));
+        const auto plain = vocabulary.correct(words.front(), true);
+        ASSERT_TRUE(plain);
+        EXPECT_FALSE(plain->sure) << plain->word;
+        const auto result = vocabulary.correctInClause(words, 0);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->sure, meant != nullptr) << result->word;
+        if (meant) {
+            EXPECT_EQ(result->word, meant);
+        }
+    }
+}
+
 struct Figures {
     int right = 0, wrong = 0, suggested = 0, none = 0;
     int total() const { return right + wrong + suggested + none; }
@@ -143,7 +205,7 @@ struct Figures {
 };
 
 // "typed meant first|later" lines.
-Figures measure(const fs::path& list, const qb::help::HelpVocabulary& vocabulary) {
+Figures measure(const fs::path& list, const qb::help::HelpVocabulary& vocabulary, bool quiet) {
     Figures f;
     std::ifstream in(list);
     std::string line;
@@ -153,8 +215,11 @@ Figures measure(const fs::path& list, const qb::help::HelpVocabulary& vocabulary
         std::string typed, meant, place;
         fields >> typed >> meant >> place;
         typed = qb::lowerCase(qb::fromUtf8(typed));
-        EXPECT_FALSE(vocabulary.knows(typed)) << typed << " is a word of the world";
-        EXPECT_TRUE(vocabulary.knows(meant)) << meant << " is no word of the world";
+        // A list kept unseen names no item even when one is wrong.
+        EXPECT_FALSE(vocabulary.knows(typed))
+            << (quiet ? "a slip" : typed) << " is a word of the world";
+        EXPECT_TRUE(vocabulary.knows(meant))
+            << (quiet ? "a word meant" : meant) << " is no word of the world";
         const auto result = vocabulary.correct(typed, place == "first");
         if (!result) {
             ++f.none;
@@ -171,15 +236,19 @@ Figures measure(const fs::path& list, const qb::help::HelpVocabulary& vocabulary
             f.wrongOnes += " " + qb::toUtf8(typed) + "->" + result->word;
         }
     }
+    if (quiet) f.wrongOnes = f.others = "";
     return f;
 }
 
-void report(const char* name, const Figures& f) {
+void report(const char* name, const Figures& f, bool quiet) {
     const double n = f.total();
     std::printf("%s: %d slips, %d right (%.1f %%), %d wrong (%.1f %%), %d suggested, %d left "
                 "alone;%s\n",
                 name, f.total(), f.right, 100 * f.right / n, f.wrong, 100 * f.wrong / n,
-                f.suggested, f.none, f.wrongOnes.empty() ? " no wrong ones" : f.wrongOnes.c_str());
+                f.suggested, f.none,
+                quiet                 ? ""
+                : f.wrongOnes.empty() ? " no wrong ones"
+                                      : f.wrongOnes.c_str());
 }
 
 // The corrector leaves out, unmeasured, the words whose least distance is
@@ -222,33 +291,40 @@ TEST(WordCorrector, TheLeastDistanceIsNeverMoreThanTheDistance) {
 }
 
 // The precision on learners' misspellings: at least 90 % corrected to the
-// word meant, at most 2 % to another word.  With the data set the slips
-// that are real English words are left alone.
+// word meant, at most 2 % to another word, with the data set's English
+// words (where the build has generated them) and without: with them the
+// slips that are real English words are left alone, without them the
+// corrector has the world's words alone.
 TEST(WordCorrector, PrecisionOnLearnersMisspellings) {
-    std::shared_ptr<const qb::WordKnowledge> knowledge = std::make_shared<qb::NoWordKnowledge>();
-    std::string with = "without the data set";
-    if (const char* env = std::getenv("QUILLBROOK_DICT_DIR"); env && fs::is_directory(env)) {
-        knowledge = std::make_shared<qb::DictionaryKnowledge>(
-            std::make_shared<qb::DictionaryFiles>(fs::path(env).parent_path()));
-        with = "with the data set";
-    }
-    const qb::help::HelpVocabulary vocabulary(demo().world, demo().lexicon, *knowledge);
+    std::vector<std::pair<std::string, std::shared_ptr<const qb::WordKnowledge>>> knowledges = {
+        {"without the data set", std::make_shared<qb::NoWordKnowledge>()}};
+    if (const char* env = std::getenv("QUILLBROOK_DICT_DIR"); env && fs::is_directory(env))
+        knowledges.emplace_back("with the data set", std::make_shared<qb::DictionaryKnowledge>(
+                                                         std::make_shared<qb::DictionaryFiles>(
+                                                             fs::path(env).parent_path())));
     const fs::path here = fs::path(QUILLBROOK_SOURCE_DIR) / "tests" / "learner_help";
-    for (const char* list : {"slips_tuning.txt", "slips_held_out.txt"}) {
-        const Figures f = measure(here / list, vocabulary);
-        report((std::string(list) + " " + with).c_str(), f);
-        // QUILLBROOK_SLIPS_VERBOSE=1: the tuning list's slips not corrected,
-        // too (the other list is measured, never looked into).
-        if (std::getenv("QUILLBROOK_SLIPS_VERBOSE") && std::string(list) == "slips_tuning.txt")
-            std::printf("  not corrected:%s\n", f.others.c_str());
-        ASSERT_GE(f.total(), 200);
-        // The goal holds on the list the weights were set on; the list kept
-        // apart shows how far it carries to new slips (it fell short of 90 %
-        // right with the data set when first measured), and must not fall
-        // below what it first showed.
-        const bool tuned = std::string(list) == "slips_tuning.txt";
-        EXPECT_GE(f.right, (tuned ? 0.90 : 0.88) * f.total()) << list;
-        EXPECT_LE(f.wrong, (tuned ? 0.02 : 0.025) * f.total()) << list << ":" << f.wrongOnes;
+    for (const auto& [with, knowledge] : knowledges) {
+        const qb::help::HelpVocabulary vocabulary(demo().world, demo().lexicon, *knowledge);
+        for (const char* list :
+             {"slips_tuning.txt", "slips_held_out.txt", "slips_dev.txt", "slips_fresh.txt"}) {
+            // The fresh list is a measure only: written by someone who had
+            // seen neither the corrector nor the other lists, its items are
+            // never printed, and its figures are floors below what it
+            // first showed.
+            const bool fresh = std::string(list) == "slips_fresh.txt";
+            const Figures f = measure(here / list, vocabulary, fresh);
+            report((std::string(list) + " " + with).c_str(), f, fresh);
+            // QUILLBROOK_SLIPS_VERBOSE=1: the slips not corrected, too.
+            if (std::getenv("QUILLBROOK_SLIPS_VERBOSE") && !fresh)
+                std::printf("  not corrected:%s\n", f.others.c_str());
+            ASSERT_GE(f.total(), 200);
+            // The goal holds on every list: the development list (written
+            // like the fresh one, and looked into) and the fresh one,
+            // measured only, too.
+            EXPECT_GE(f.right, 0.90 * f.total()) << list << " " << with;
+            EXPECT_LE(f.wrong, 0.02 * f.total())
+                << list << " " << with << (fresh ? "" : ":" + f.wrongOnes);
+        }
     }
 }
 

@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs one transcript file through the engine (see README.md).
 //
-//   quillbrook-transcript --source REPO --work DIR [--tally] FILE
+//   quillbrook-transcript --source REPO --work DIR [--world DIR] [--dictionary DIR] [--tally] FILE
 //
 // --tally prints how many typed commands were understood (no clause of the
 // command ended with an unknown word or without a verb, as the turn records
 // it) and how many of those also passed every check that follows them; then
 // how the clauses ended, kind by kind, and every command with a clause that
 // did not run, with its kinds.
+//
+// --dictionary DIR gives the learner help the words of the dictionary data
+// set in DIR (the folder that holds "Dictionary"), as the front-ends do when
+// one is installed: real English words and Czech lines are then read as a
+// player with the data set sees them.  Without it the help knows the
+// world's words alone (the checked transcripts are written so).
 //
 // The world named in the file (relative to REPO, or --world DIR to override)
 // is copied to DIR, so the game's log and state files never touch the
@@ -16,6 +22,7 @@
 #include "common/data_error.h"
 #include "common/files.h"
 #include "common/text.h"
+#include "frontends/dictionary_knowledge.h"
 #include "frontends/text/text_session.h"
 
 #include <filesystem>
@@ -48,9 +55,10 @@ std::string joined(const std::vector<std::string>& lines) {
 class Runner {
   public:
     Runner(fs::path file, fs::path source, fs::path work, std::optional<fs::path> worldOverride,
-           bool tally)
+           std::optional<fs::path> dictionary, bool tally)
         : file_(std::move(file)), source_(std::move(source)), work_(std::move(work)),
-          worldOverride_(std::move(worldOverride)), tally_(tally) {}
+          worldOverride_(std::move(worldOverride)), dictionary_(std::move(dictionary)),
+          tally_(tally) {}
 
     int run() {
         std::ifstream in(file_, std::ios::binary);
@@ -252,6 +260,9 @@ class Runner {
         fs::copy(world, work_, fs::copy_options::recursive);
         session_ = std::make_unique<Session>(work_, seed_);
         session_->setLearnerHelp(help_);
+        if (dictionary_)
+            session_->setWordKnowledge(std::make_shared<qb::DictionaryKnowledge>(
+                std::make_shared<qb::DictionaryFiles>(*dictionary_)));
         last_ = session_->newGame();
         started_ = true;
     }
@@ -306,6 +317,7 @@ class Runner {
 
     fs::path file_, source_, work_;
     std::optional<fs::path> worldOverride_;
+    std::optional<fs::path> dictionary_;
     std::string world_;
     std::optional<std::uint32_t> seed_ = 1;
     bool help_ = false;
@@ -324,7 +336,7 @@ class Runner {
 
 int main(int argc, char** argv) {
     fs::path source = ".", work;
-    std::optional<fs::path> world;
+    std::optional<fs::path> world, dictionary;
     std::optional<fs::path> file;
     bool tally = false;
     for (int i = 1; i < argc; ++i) {
@@ -337,6 +349,8 @@ int main(int argc, char** argv) {
             tally = true;
         else if (arg == "--world" && i + 1 < argc)
             world = fs::path(argv[++i]);
+        else if (arg == "--dictionary" && i + 1 < argc)
+            dictionary = fs::path(argv[++i]);
         else if (!file)
             file = arg;
         else
@@ -344,8 +358,13 @@ int main(int argc, char** argv) {
     }
     if (!file || work.empty()) {
         std::cerr << "usage: quillbrook-transcript --source REPO --work DIR [--world DIR] "
-                     "[--tally] FILE\n";
+                     "[--dictionary DIR] [--tally] FILE\n";
         return 2;
     }
-    return Runner(*file, source, work, world, tally).run();
+    if (dictionary && !fs::is_directory(*dictionary / "Dictionary")) {
+        std::cerr << "quillbrook-transcript: " << dictionary->string()
+                  << " holds no Dictionary folder\n";
+        return 2;
+    }
+    return Runner(*file, source, work, world, dictionary, tally).run();
 }
