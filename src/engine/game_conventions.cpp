@@ -208,6 +208,10 @@ ParserState Game::probeClause(const std::string& text) {
 // --- all except -----------------------------------------------------------
 
 bool Game::runAllExcept(const std::string& clause) {
+    // Without "all" or "everything" in it the clause has neither word.
+    if (findNoCase(clause, "all") == std::string::npos &&
+        findNoCase(clause, "everything") == std::string::npos)
+        return false;
     const std::vector<std::string> w = wordsOf(clause);
     auto isConjunction = [this](const std::string& word) {
         return equalsNoCase(lexicon_.exactClass(word), kClassConjunction);

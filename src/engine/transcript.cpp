@@ -181,6 +181,7 @@ void layoutTranscript(const std::array<std::string, kHistorySize>& commands,
                       const std::array<std::string, kHistorySize>& replies, TranscriptCache& cache,
                       TranscriptLayout& layout) {
     TranscriptCache next;
+    next.reserve(kHistorySize);
     auto& lines = layout.lines;
     std::size_t count = 0;
     for (int entry = 0; entry < kHistorySize; ++entry) {

@@ -382,8 +382,17 @@ class LeastCost {
                     std::find_if(letter.tiers.begin(), letter.tiers.begin() + letter.tierCount,
                                  [&](const Tier& k) { return k.cost == cost; });
                 if (tier == letter.tiers.begin() + letter.tierCount) {
-                    tier->cost = cost;
-                    ++letter.tierCount;
+                    if (letter.tierCount == letter.tiers.size()) {
+                        // More costs than tiers: the letter joins the
+                        // cheapest tier, which then costs no more than it.
+                        tier = std::min_element(
+                            letter.tiers.begin(), letter.tiers.end(),
+                            [](const Tier& a, const Tier& b) { return a.cost < b.cost; });
+                        tier->cost = std::min(tier->cost, cost);
+                    } else {
+                        tier->cost = cost;
+                        ++letter.tierCount;
+                    }
                 }
                 tier->letters.add(static_cast<char>(x));
             }
