@@ -464,7 +464,27 @@ bool Game::answerConvention() {
 // (the help's question to a person);
 // else the answer is that the player does not know.
 std::optional<std::string> Game::whereTheThingIs(const std::string& be, bool wordsBefore) {
-    const ClauseRecord& record = turn_.clause.record;
+    ClauseRecord& record = turn_.clause.record;
+    // "where is rope" that the world answers by looking around: a thing not
+    // here, as the help reads it.
+    // Only where the world's line did not name the thing (it was found by no
+    // item: "302000"); a line of the world about the thing answers itself.
+    const std::string& code = parser_.commandCode;
+    const bool thingUnnamed = code.size() >= 6 && code.compare(3, 3, "000") == 0;
+    if (record.outcome == ClauseOutcome::Ran && parser_.objectCount >= 1 && thingUnnamed &&
+        (parser_.verbNumber == verbs::kLookAround || parser_.verbNumber == verbs::kExamine)) {
+        // A thing never met is found by no item (0).
+        const int item = std::max(0, parser_.objectItems[1]);
+        const bool known = item > 0 && item < kItemCells;
+        const int at = known ? world_.state.itemLocation[item] : -1;
+        if (!trim(parser_.objectTexts[1]).empty() && (item == 0 || known) && at != kCarried &&
+            at != kWorn && at != world_.state.currentRoom &&
+            !(known && world_.itemWordsOf(item).isPerson())) {
+            record.outcome = ClauseOutcome::ThingNotHere;
+            record.item = item;
+            record.word = lowerCase(withoutArticle(parser_.objectTexts[1]));
+        }
+    }
     if (record.outcome == ClauseOutcome::ThingNotHere) {
         if (isPronounWord(record.word)) return std::nullopt;
         const int item = record.item;

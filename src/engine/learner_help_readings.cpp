@@ -692,6 +692,23 @@ void everydayShapes(const std::vector<std::string>& words, const World& world,
             !world.itemWordsOf(thing).isPerson() && !world.item(thing).placeRoom)
             reading(words[0] + " in " + joinWords(words, words[1] == "to" ? 2 : 1));
     }
+    // "ask sheriff rope" -> "ask sheriff about rope".
+    if (n >= 3 && words[0] == "ask" &&
+        std::find(words.begin(), words.end(), "about") == words.end()) {
+        std::size_t at = 1;
+        while (at < n && (isDeterminer(lexicon, words[at]) || kTitles.count(words[at])))
+            ++at;
+        if (at + 1 < n && personNamed(world, lexicon, words[at]) != 0)
+            reading("ask " + words[at] + " about " + joinWords(words, at + 1));
+    }
+    // "water in canteen", "the note in the suitcase": no verb, a thing in
+    // another -> "put water in canteen".
+    if (n >= 3 && !hasVerb(words, lexicon)) {
+        auto in = std::find_if(words.begin() + 1, words.end() - 1, [](const std::string& word) {
+            return word == "in" || word == "into";
+        });
+        if (in != words.end() - 1) reading("put " + joinWords(words));
+    }
     // "gimme the rope", "give me the rope" -> "want the rope", "take the
     // rope": asking for a thing.
     if (n >= 3 && words[0] == "give" && words[1] == "me") {

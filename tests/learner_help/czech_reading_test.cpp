@@ -147,7 +147,7 @@ TEST(CzechReading, LinesInCzechRunTheirEnglish) {
         {{}, "jdi dovnitř", "go in", nullptr},
         {{}, "ven", "go out", nullptr},
         {{}, "podívej se na mapu", "look at the map", nullptr},
-        {{"east"}, "kde je lampa", "where is the lamp", nullptr},
+        {{}, "kde je kufr", "where is the suitcase", nullptr},
         {{"open suitcase"},
          "vezmi klobouk a pak jdi na východ",
          "take the hat and go east",

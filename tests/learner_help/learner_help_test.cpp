@@ -290,6 +290,17 @@ const Case kCases[] = {
     {"LostMeansAHint", {}, "im lost", "hint", "hint"},
     {"LetMeSee", {}, "lemme see", "look", "look"},
     {"GimmeTakes", {}, "gimme the newspaper", "take the newspaper", "take the newspaper"},
+    {"ExamineMe", {}, "x me", "inventory", "inventory"},
+    {"AskAPersonAThing",
+     {"east", "north"},
+     "ask joe rope",
+     "ask joe about rope",
+     "ask joe about rope"},
+    {"AThingInAnotherWithoutAVerb",
+     {"take newspaper"},
+     "newspaper in suitcase",
+     "put newspaper in suitcase",
+     "put newspaper in suitcase"},
     {"InventoryInASentence", {"east", "south"}, "what I have in my bag", "inventory", "inventory"},
     // Round-two shapes: Czech prepositions, a number in a sentence, a real
     // word for a verb, talk around a command, "have" with a past form.
