@@ -342,12 +342,18 @@ bool Game::answerConvention() {
     const bool lookedOnly =
         learnerHelp_ && turn_.lineMatched && parser_.objectCount == 0 &&
         (parser_.verbNumber == verbs::kExamine || parser_.verbNumber == verbs::kLookAround);
-    if (lookedOnly) {
+    // "what i must do" that a line of the world answers with a tip about
+    // the inventory ("what i"): a whole sentence with a meaning of its own
+    // is answered by that, where the line only tells.
+    const bool toldOnly = learnerHelp_ && turn_.lineMatched && scriptLine_ >= 0 &&
+                          onlyTells(world_.commands[scriptLine_].actions);
+    if (lookedOnly || toldOnly) {
         std::string sentence;
         for (const std::string& word : w)
             sentence += (sentence.empty() ? "" : " ") + word;
         const auto meant = help::kSentencesMeaning.find(sentence);
-        if (meant != help::kSentencesMeaning.end() && meant->second != "look") {
+        if (meant != help::kSentencesMeaning.end() && meant->second != "look" &&
+            (lookedOnly || meant->second == "hint")) {
             const std::string echo = parser_.sentenceText;
             world_.actionCounter() = addWithinField(world_.actionCounter(), -1);
             parseClause(meant->second, false);
@@ -360,7 +366,7 @@ bool Game::answerConvention() {
         // does not know; the help reads the clause instead (not a clause the
         // help read already, as a Czech one).
         for (const std::string& word : w) {
-            if (!turn_.clause.record.readAs.empty()) break;
+            if (!lookedOnly || !turn_.clause.record.readAs.empty()) break;
             if (word.size() < 3 || !lexicon_.exactClass(word).empty() ||
                 helpVocabulary().knows(word))
                 continue;
@@ -491,10 +497,8 @@ std::optional<std::string> Game::whereTheThingIs(const std::string& be, bool wor
         const bool met =
             item > 0 && item < kItemCells && world_.state.itemUnseen[item] != kNeverMentioned;
         if (!met) {
-            const std::vector<int> people = help::peopleHere(world_);
-            const bool someoneToAsk =
-                people.size() == 1 ||
-                std::find(people.begin(), people.end(), personSpokenTo_) != people.end();
+            // Anybody here may know: the help asks them.
+            const bool someoneToAsk = !help::peopleHere(world_).empty();
             // "joe where is the sheriff": asked of somebody.
             if (someoneToAsk || wordsBefore) return std::nullopt;
         }

@@ -65,6 +65,11 @@ std::vector<NearMiss> nearMisses(std::string_view clause, const ClauseContext& c
         sentenceMeaning({withTalk, context, world, lexicon, vocabulary}, readings);
     // "thats creepy omg look at the stone": a remark in front of a command.
     if (auto bare = withoutRemarkBefore(base, lexicon)) base = *bare;
+    // "look i found the eagle", "look what i found": "look" calls for
+    // attention, it is no command.
+    if (base.size() > 2 && base[0] == "look" &&
+        (base[1] == "i" || base[1] == "we" || base[1] == "what" || base[1] == "here"))
+        base.erase(base.begin());
     variants.push_back(base);
     // "give apple gard": the slips corrected, and every reading of the
     // corrected words too ("give the apple to the guard").

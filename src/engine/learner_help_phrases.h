@@ -341,18 +341,19 @@ inline const std::set<std::string> kRemarkFeelings = {
     "aw",      "gg",      "ez",      "hooray",  "phew",      "yess",        "noo",       "idk",
     "dunno",   "meh",     "rude",    "die",     "dying",     "best",        "promise",   "nvm",
     "useless", "lucky",   "luck",    "hah",     "hmmm",      "uhh",         "huh",       "what?",
-    "wtf",     "bruh",
+    "wtf",     "bruh",    "ew",      "eww",     "gross",     "random",      "kinda",     "wait",
 };
 inline const std::set<std::string> kRemarkFillers = {
-    "so",      "very",   "really", "too",     "it",    "is",   "its",        "it's", "this",
-    "that",    "that's", "thats",  "was",     "the",   "a",    "an",         "what", "here",
-    "place",   "view",   "i",      "am",      "i'm",   "im",   "feel",       "me",   "my",
-    "god",     "man",    "dude",   "quite",   "kind",  "of",   "how",        "such", "day",
-    "weather", "sun",    "game",   "now",     "well",  "yes",  "yeah",       "ok",   "okay",
-    "and",     "but",    "all",    "again",   "sorry", "got",  "did",        "done", "we",
-    "are",     "you",    "there",  "finally", "at",    "last", "one",        "know", "not",
-    "no",      "hmm",    "gonna",  "going",   "to",    "be",   "wanna",      "just", "really",
-    "dont",    "don't",  "sure",   "idea",    "think", "see",  "understand",
+    "so",      "very",   "really", "too",     "it",    "is",   "its",        "it's",  "this",
+    "that",    "that's", "thats",  "was",     "the",   "a",    "an",         "what",  "here",
+    "place",   "view",   "i",      "am",      "i'm",   "im",   "feel",       "me",    "my",
+    "god",     "man",    "dude",   "quite",   "kind",  "of",   "how",        "such",  "day",
+    "weather", "sun",    "game",   "now",     "well",  "yes",  "yeah",       "ok",    "okay",
+    "and",     "but",    "all",    "again",   "sorry", "got",  "did",        "done",  "we",
+    "are",     "you",    "there",  "finally", "at",    "last", "one",        "know",  "not",
+    "no",      "hmm",    "gonna",  "going",   "to",    "be",   "wanna",      "just",  "really",
+    "dont",    "don't",  "sure",   "idea",    "think", "see",  "understand", "sorta", "kind",
+    "pretty",  "super",
 };
 
 // A comment after a command that ran ("I take the horseshoe, maybe it
@@ -406,8 +407,9 @@ inline const std::set<std::string> kYesWords = {"yes", "y",        "yeah",   "ye
 
 // Words that only address the listener ("madam, how much is it?").
 inline const std::set<std::string> kAddressWords = {
-    "sir",   "madam", "mister", "mr",   "mrs",  "miss",      "maam",     "ma'am",  "partner",
-    "buddy", "dude",  "mate",   "lady", "guys", "everybody", "everyone", "please", "friend"};
+    "sir",       "madam",    "mister", "mr",     "mrs",    "miss", "maam",
+    "ma'am",     "partner",  "buddy",  "dude",   "mate",   "lady", "guys",
+    "everybody", "everyone", "please", "friend", "excuse", "me"};
 // Titles before a person's name ("mrs parker", "mister brown").
 inline const std::set<std::string> kTitles = {"mr", "mrs", "miss", "mister", "ms"};
 

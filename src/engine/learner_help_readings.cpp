@@ -415,7 +415,10 @@ std::optional<NearMiss> questionToThePersonHere(const std::vector<std::string>& 
                                                 const World& world, const Lexicon& lexicon,
                                                 int spokenTo) {
     if (words.size() < 3 || !kQuestionStarts.count(words[0])) return std::nullopt;
-    const int asked = personToTalkTo(world, spokenTo);
+    int asked = personToTalkTo(world, spokenTo);
+    // "where is snake canyon" among several people: the first of them may know.
+    if (asked == 0 && words[0] == "where" && !peopleHere(world).empty())
+        asked = peopleHere(world).front();
     if (asked == 0) return std::nullopt;
     const std::string person = firstNoun(world, asked);
     if (person.empty()) return std::nullopt;
@@ -692,6 +695,18 @@ void everydayShapes(const std::vector<std::string>& words, const World& world,
             !world.itemWordsOf(thing).isPerson() && !world.item(thing).placeRoom)
             reading(words[0] + " in " + joinWords(words, words[1] == "to" ? 2 : 1));
     }
+    // "what is written on the big stone", "what does the note say" -> "read
+    // the big stone", "read the note".
+    if (n >= 5 && words[0] == "what" && words[1] == "is" && words[2] == "written" &&
+        (words[3] == "on" || words[3] == "in"))
+        reading("read " + joinWords(words, 4));
+    if (n >= 4 && words[0] == "what" && (words[1] == "does" || words[1] == "do") &&
+        (words[n - 1] == "say" || words[n - 1] == "says"))
+        reading("read " + joinWords(words, 2, n - 1));
+    // "sit down in the canoe", "sit down on the bench" -> "sit in the canoe".
+    if (n >= 4 && words[0] == "sit" && words[1] == "down" &&
+        (words[2] == "in" || words[2] == "on" || words[2] == "into"))
+        reading("sit " + joinWords(words, 2));
     // "ask sheriff rope" -> "ask sheriff about rope".
     if (n >= 3 && words[0] == "ask" &&
         std::find(words.begin(), words.end(), "about") == words.end()) {

@@ -4,6 +4,7 @@
 #include "common/text.h"
 #include "engine/learner_help_phrases.h"
 #include "engine/learner_help_words.h"
+#include "engine/room_description.h"
 #include "language/noun_phrases.h"
 
 #include <algorithm>
@@ -220,6 +221,24 @@ std::optional<std::string> teachingReply(const ClauseRecord& r, const World& wor
             return "I don't know what " + inQuotes(r.word) + " means here. Please say the name.";
         if (r.item > 0 && world.state.itemUnseen[r.item] != kNeverMentioned)
             return std::nullopt; // met elsewhere: the rules say it is not here
+        // "whats in the church" next to the church: where it is from here,
+        // for a look or a question (a place is no thing to take).
+        const std::string verb = lowerCase(r.verb);
+        const bool looking = verb.rfind("look", 0) == 0 || verb.rfind("examine", 0) == 0 ||
+                             verb == "x" || verb.rfind("what", 0) == 0 ||
+                             verb.rfind("where", 0) == 0 || verb.rfind("search", 0) == 0;
+        if (looking && r.item > 0 && r.item < kItemCells && world.item(r.item).placeRoom) {
+            const Room* here = world.roomInSlot(world.state.currentRoom);
+            const int room = *world.item(r.item).placeRoom;
+            for (int d = 1; here && d <= 10; ++d)
+                if (here->exits.rooms[d] == room && room != world.state.currentRoom) {
+                    std::string name = world.item(r.item).names.definiteName;
+                    if (name.empty()) break;
+                    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+                    return name + " is not here. It is " + directionWords()[d] + " of here: GO " +
+                           upperCase(directionWords()[d]) + ".";
+                }
+        }
         if (panelNames(roomPanel, r.word)) return doesNotWork(r);
         return "I know the word " + inQuotes(r.word) + ", but I can't see " +
                someOf(r.word, world, r.item) + " here.";

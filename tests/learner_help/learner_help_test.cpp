@@ -301,6 +301,17 @@ const Case kCases[] = {
      "newspaper in suitcase",
      "put newspaper in suitcase",
      "put newspaper in suitcase"},
+    {"WhatIsWrittenOn",
+     {},
+     "what is written on the newspaper",
+     "read the newspaper",
+     "read the newspaper"},
+    {"SitDownIn", {}, "sit down on the bench", "sit on the bench", "sit on the bench"},
+    {"LookAsACall",
+     {"take newspaper", "east", "north", "talk to joe"},
+     "look i found a newspaper",
+     "show the newspaper to joe",
+     "show the newspaper to joe"},
     {"InventoryInASentence", {"east", "south"}, "what I have in my bag", "inventory", "inventory"},
     // Round-two shapes: Czech prepositions, a number in a sentence, a real
     // word for a verb, talk around a command, "have" with a past form.
