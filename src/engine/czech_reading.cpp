@@ -58,6 +58,17 @@ const std::unordered_map<std::string, std::string> kPhrases = {
     {"co mam delat", "hint"},
     {"co ted", "hint"},
     {"co mam ted delat", "hint"},
+    {"ahoj", "hello"},
+    {"dobry den", "hello"},
+    {"nazdar", "hello"},
+    {"cau", "hello"},
+    {"dekuji", "thanks"},
+    {"dekuju", "thanks"},
+    {"diky", "thanks"},
+    {"dik", "thanks"},
+    {"nevim", "i don't know"},
+    {"ano", "yes"},
+    {"ne", "no"},
     {"kam mam jit", "where can i go"},
     {"kam muzu jit", "where can i go"},
     {"kudy ven", "where can i go"},
@@ -531,7 +542,15 @@ bool standsForAThing(const std::vector<std::string>& words, std::size_t at, std:
         return last && !kGivingVerbs.count(verb) && verb != "say" && verb != "ask" &&
                verb != "talk";
     if (plain != "to") return false;
-    return last || kLittleWords.count(withoutAccents(words[at + 1])) > 0;
+    if (last || kLittleWords.count(withoutAccents(words[at + 1])) > 0) return true;
+    // "dej to Joeovi", "dej to strážci": "to" before the one given to, in
+    // the dative, is it.
+    const std::string next = withoutAccents(words[at + 1]);
+    auto endsWith = [&next](const char* ending) {
+        const std::size_t n = std::char_traits<char>::length(ending);
+        return next.size() > n + 1 && next.compare(next.size() - n, n, ending) == 0;
+    };
+    return endsWith("ovi") || endsWith("ci") || endsWith("ici");
 }
 
 // The person of the world, here or elsewhere, a noun names ("Joe", "the

@@ -139,6 +139,12 @@ TEST(CzechReading, LinesInCzechRunTheirEnglish) {
         // and out, a second command after "a", an English one before it
         {{}, "co je v kufru", "look in the suitcase", nullptr},
         {{}, "co to je noviny", "examine the newspaper", nullptr},
+        {{}, "ahoj", "hello", nullptr},
+        {{}, "děkuji", "thanks", nullptr},
+        {{"take newspaper", "east", "north", "examine newspaper"},
+         "dej to Joeovi",
+         "give it to joe",
+         nullptr},
         {{}, "co je na lavičce", nullptr, "lavičce"},
         {{"open suitcase"}, "seber to", "take it", nullptr},
         {{"examine suitcase"}, "otevři ho", "open it", nullptr},
