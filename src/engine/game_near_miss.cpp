@@ -11,6 +11,7 @@
 #include "engine/learner_help.h"
 #include "engine/learner_help_people.h"
 #include "engine/learner_help_phrases.h"
+#include "engine/learner_help_readings.h"
 #include "engine/learner_help_vocabulary.h"
 #include "engine/learner_help_words.h"
 #include "engine/teaching_replies.h"
@@ -197,7 +198,9 @@ void Game::teach() {
         const std::vector<std::string> words = help::splitClause(record.sentence);
         const bool first = !words.empty() && words.front() == word;
         const help::HelpVocabulary& vocabulary = helpVocabulary();
-        if (auto correction = vocabulary.correct(word, first)) {
+        auto correction = vocabulary.correct(word, first);
+        if (!first) correction = help::nearestThingInReach(correction, world_, lexicon_);
+        if (correction) {
             record.suggestion = correction->word;
         } else if (first && vocabulary.isEnglish(word) && !help::kChatWords.count(word)) {
             // A real word is never changed, but one that begins the clause

@@ -73,7 +73,8 @@ std::vector<NearMiss> nearMisses(std::string_view clause, const ClauseContext& c
     variants.push_back(base);
     // "give apple gard": the slips corrected, and every reading of the
     // corrected words too ("give the apple to the guard").
-    if (auto corrected = spellingCorrected(base, vocabulary)) variants.push_back(*corrected);
+    if (auto corrected = spellingCorrected(base, vocabulary, world, lexicon))
+        variants.push_back(*corrected);
     for (std::size_t k = 0, count = variants.size(); k < count; ++k)
         if (variants[k].size() > 1 && variants[k][0] == "i")
             variants.emplace_back(variants[k].begin() + 1, variants[k].end());

@@ -13,14 +13,35 @@
 
 namespace qb::help {
 
+std::optional<WordCorrector::Result>
+nearestThingInReach(std::optional<WordCorrector::Result> result, const World& world,
+                    const Lexicon& lexicon) {
+    // Of two near words, the one that names a thing within reach ("tejk
+    // fedr" by the feather: feather, not feed) when the other does not.
+    if (!result || result->sure || result->next.empty()) return result;
+    const bool first = itemInReach(world, lexicon, result->word) != 0;
+    const bool second = itemInReach(world, lexicon, result->next) != 0;
+    if (first == second) return result;
+    if (second) {
+        std::swap(result->word, result->next);
+        std::swap(result->cost, result->nextCost);
+    }
+    result->sure = true;
+    return result;
+}
+
 std::optional<std::vector<std::string>> spellingCorrected(const std::vector<std::string>& words,
-                                                          const HelpVocabulary& vocabulary) {
+                                                          const HelpVocabulary& vocabulary,
+                                                          const World& world,
+                                                          const Lexicon& lexicon) {
     std::vector<std::string> corrected = words;
     bool changed = false;
     for (std::size_t at = 0; at < corrected.size(); ++at) {
         std::string& word = corrected[at];
         if (word.size() < kShortestCorrectedWord) continue;
         auto correction = vocabulary.correctInClause(corrected, at);
+        // A thing's name after the verb: the thing within reach.
+        if (at > 0) correction = nearestThingInReach(correction, world, lexicon);
         if (!correction) continue;
         if (!correction->sure) return std::nullopt;
         word = correction->word;
@@ -40,8 +61,9 @@ bool isDirection(const std::string& word) {
 // real English, or that has no correction, stays as typed.  Only a sure
 // correction is made: a mere suggestion leaves the clause alone.
 std::optional<NearMiss> correctLetters(const std::vector<std::string>& words,
-                                       const HelpVocabulary& vocabulary) {
-    const auto corrected = spellingCorrected(words, vocabulary);
+                                       const HelpVocabulary& vocabulary, const World& world,
+                                       const Lexicon& lexicon) {
+    const auto corrected = spellingCorrected(words, vocabulary, world, lexicon);
     if (!corrected) return std::nullopt;
     const std::string clause = joinWords(*corrected);
     return NearMiss{clause, clause, {}};
@@ -718,11 +740,19 @@ void everydayShapes(const std::vector<std::string>& words, const World& world,
     }
     // "water in canteen", "the note in the suitcase": no verb, a thing in
     // another -> "put water in canteen".
-    if (n >= 3 && !hasVerb(words, lexicon)) {
+    // Both sides are things named, nothing else ("I found your eagle in the
+    // cave" is no such order).
+    if (n >= 3 && n <= 7 && !hasVerb(words, lexicon)) {
         auto in = std::find_if(words.begin() + 1, words.end() - 1, [](const std::string& word) {
             return word == "in" || word == "into";
         });
-        if (in != words.end() - 1) reading("put " + joinWords(words));
+        const bool named = std::all_of(words.begin(), words.end(), [&](const std::string& word) {
+            const std::string wordClass = lexicon.exactClass(word);
+            return word == "in" || word == "into" || equalsNoCase(wordClass, kClassNoun) ||
+                   equalsNoCase(wordClass, kClassAdjective) ||
+                   equalsNoCase(wordClass, kClassDeterminer);
+        });
+        if (in != words.end() - 1 && named) reading("put " + joinWords(words));
     }
     // "gimme the rope", "give me the rope" -> "want the rope", "take the
     // rope": asking for a thing.
@@ -1037,7 +1067,7 @@ const std::vector<NamedReading> kReadings = {
     {"a whole sentence with a meaning of its own", sentenceMeaning},
     {"a spelling slip",
      [](const ReadingInput& in, std::vector<NearMiss>& out) {
-         add(out, correctLetters(in.words, in.vocabulary));
+         add(out, correctLetters(in.words, in.vocabulary, in.world, in.lexicon));
      }},
     {"a real word for a verb",
      [](const ReadingInput& in, std::vector<NearMiss>& out) {

@@ -38,8 +38,16 @@ const std::vector<NamedReading>& readings();
 // The words with their slips spelt as the vocabulary spells them, where the
 // corrector is sure of every one; nothing when there is none, or one it is
 // not sure of (a suggestion leaves the clause alone).
+// Of two near words a thing within reach is chosen after the verb.
 std::optional<std::vector<std::string>> spellingCorrected(const std::vector<std::string>& words,
-                                                          const HelpVocabulary& vocabulary);
+                                                          const HelpVocabulary& vocabulary,
+                                                          const World& world,
+                                                          const Lexicon& lexicon);
+// Of a correction the corrector is not sure of, the near word that names a
+// thing within reach when the other does not, made sure.
+std::optional<WordCorrector::Result>
+nearestThingInReach(std::optional<WordCorrector::Result> result, const World& world,
+                    const Lexicon& lexicon);
 
 // The reading "a whole sentence with a meaning of its own" alone ("what is
 // this place" -> "look", "hey joe whats up" -> "talk to joe"), which is
