@@ -71,6 +71,9 @@ std::vector<NearMiss> nearMisses(std::string_view clause, const ClauseContext& c
         (base[1] == "i" || base[1] == "we" || base[1] == "what" || base[1] == "here"))
         base.erase(base.begin());
     variants.push_back(base);
+    // "hi mrs parker how much is the rope": what is said after the greeting
+    // and the name.
+    if (auto said = withoutGreetingAndName(base, world, lexicon)) variants.push_back(*said);
     // "give apple gard": the slips corrected, and every reading of the
     // corrected words too ("give the apple to the guard").
     if (auto corrected = spellingCorrected(base, vocabulary, world, lexicon))
@@ -85,10 +88,15 @@ std::vector<NearMiss> nearMisses(std::string_view clause, const ClauseContext& c
     // "took the eagle", "am going back to the village": in the present.
     for (std::size_t k = 0, count = variants.size(); k < count; ++k)
         if (auto present = presentTense(variants[k], lexicon)) variants.push_back(*present);
-    // "wear the hat because of the sun": without the reason after it; the
-    // barest of the variants first, so that the echo reads "wear the hat".
+    // "wear the hat because of the sun": without the reason after it, before
+    // the words with it ("I will go to the store because it is noon" is no
+    // question about noon); the barest first, so that the echo reads "wear
+    // the hat".
+    std::vector<std::vector<std::string>> bare;
     for (std::size_t k = variants.size(); k-- > 0;)
-        if (auto bare = withoutTrailingAdjunct(variants[k], lexicon)) variants.push_back(*bare);
+        if (auto without = withoutTrailingAdjunct(variants[k], lexicon))
+            bare.push_back(std::move(*without));
+    variants.insert(variants.begin(), bare.begin(), bare.end());
     for (const auto& variant : variants) {
         const std::string clause = joinWords(variant);
         // A whole sentence with a meaning of its own comes before the words

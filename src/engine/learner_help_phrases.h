@@ -150,6 +150,11 @@ inline const std::unordered_map<std::string, std::string> kSentencesMeaning = {
     {"how can i help you", "hello"},
     {"what are you doing", "hello"},
     {"what is new", "hello"},
+    {"who you", "who are you"},
+    {"who are u", "who are you"},
+    {"can you help me out", "hello"},
+    {"help me out", "hello"},
+    {"do not worry", "hello"},
     {"x me", "inventory"},
     {"x myself", "inventory"},
     {"examine me", "inventory"},
@@ -325,8 +330,10 @@ inline const std::set<std::string> kHaveForms = {"have", "has", "had", "'ve"};
 // east lol", "hey whats this place"): left out at the start and the end of a
 // sentence.
 inline const std::set<std::string> kChatWords = {
-    "hey",  "ok", "okay", "oh",   "wow",  "lol",    "omg",   "yay", "sure",   "so",    "um", "hmm",
-    "cool", "ah", "haha", "hehe", "yeah", "excuse", "sorry", "now", "mister", "madam", "sir"};
+    "hey",   "ok",   "okay",   "oh",    "wow", "lol",  "omg",   "yay",  "sure",
+    "so",    "um",   "hmm",    "cool",  "ah",  "haha", "hehe",  "yeah", "excuse",
+    "sorry", "now",  "mister", "madam", "sir", "lmao", "lmfao", "rofl", "xd",
+    "oof",   "bruh", "yo",     "dude",  "bro", "sus",  "rip"};
 // Remarks with no command in them ("ugh so hot", "nice", "this is so
 // cool"): a sentence of these words alone, with at least one word that says
 // how something feels, gets a friendly reply instead of a word not known.

@@ -69,15 +69,14 @@ std::optional<NearMiss> correctLetters(const std::vector<std::string>& words,
     return NearMiss{clause, clause, {}};
 }
 
-// A real English word that begins the clause where the game has a verb one
-// slip from it ("trow dice": "trow" is an old English verb) -> "throw
-// dice", taken only when the rules carry it out ("bring the eagle" is no
-// "ring the eagle").
+// A real English word that is no verb and begins the clause where the game
+// has a verb one slip from it ("trow dice") -> "throw dice", taken only when
+// the rules carry it out; a real verb stays ("lick the cactus" is no "kick").
 std::optional<NearMiss> realWordForAVerb(const std::vector<std::string>& words,
                                          const HelpVocabulary& vocabulary, const Lexicon& lexicon) {
     if (words.size() < 2 || words[0].size() < 4 ||
         equalsNoCase(lexicon.exactClass(words[0]), kClassVerb) || vocabulary.knows(words[0]) ||
-        !vocabulary.isEnglish(words[0]))
+        !vocabulary.isEnglish(words[0]) || vocabulary.knowledge().isEnglishVerb(words[0]))
         return std::nullopt;
     const auto nearest = vocabulary.nearestWord(words[0], true);
     // Not sure is enough: the rules must carry the reading out.
@@ -206,8 +205,10 @@ std::optional<NearMiss> directionAlone(const std::vector<std::string>& words,
     // words after a verb of moving.
     std::size_t from = 0;
     if (words.size() > 1) {
-        // "follow the path to the north": a way followed is a way gone.
-        while (from < words.size() && !kMovingVerbs.count(words[from]) && words[from] != "follow")
+        // "follow the path to the north", "continue to the east": a way
+        // followed is a way gone.
+        while (from < words.size() && !kMovingVerbs.count(words[from]) && words[from] != "follow" &&
+               words[from] != "continue" && words[from] != "proceed")
             ++from;
         if (from + 1 >= words.size()) return std::nullopt;
         ++from;
@@ -729,14 +730,24 @@ void everydayShapes(const std::vector<std::string>& words, const World& world,
     if (n >= 4 && words[0] == "sit" && words[1] == "down" &&
         (words[2] == "in" || words[2] == "on" || words[2] == "into"))
         reading("sit " + joinWords(words, 2));
-    // "ask sheriff rope" -> "ask sheriff about rope".
+    // "ask sheriff rope" -> "ask sheriff about rope"; "ask joe where is
+    // snake canyon" -> "ask joe about canyon".
     if (n >= 3 && words[0] == "ask" &&
         std::find(words.begin(), words.end(), "about") == words.end()) {
         std::size_t at = 1;
         while (at < n && (isDeterminer(lexicon, words[at]) || kTitles.count(words[at])))
             ++at;
-        if (at + 1 < n && personNamed(world, lexicon, words[at]) != 0)
-            reading("ask " + words[at] + " about " + joinWords(words, at + 1));
+        if (at + 1 < n && personNamed(world, lexicon, words[at]) != 0) {
+            if (kQuestionStarts.count(words[at + 1])) {
+                for (std::size_t topic = n; topic-- > at + 2;)
+                    if (lexicon.canonicalForm(words[topic], kClassNoun)) {
+                        reading("ask " + words[at] + " about " + words[topic]);
+                        break;
+                    }
+            } else {
+                reading("ask " + words[at] + " about " + joinWords(words, at + 1));
+            }
+        }
     }
     // "water in canteen", "the note in the suitcase": no verb, a thing in
     // another -> "put water in canteen".

@@ -2,6 +2,7 @@
 #include "engine/learner_help_words.h"
 
 #include "common/text.h"
+#include "engine/learner_help_people.h"
 #include "engine/learner_help_phrases.h"
 #include "language/parser_state.h"
 
@@ -171,6 +172,17 @@ std::optional<std::vector<std::string>> withoutRemarkBefore(const std::vector<st
             return std::nullopt;
     }
     return std::nullopt;
+}
+
+std::optional<std::vector<std::string>>
+withoutGreetingAndName(const std::vector<std::string>& words, const World& world,
+                       const Lexicon& lexicon) {
+    if (words.size() < 3 || !kGreetingWords.count(words[0])) return std::nullopt;
+    std::size_t at = 1;
+    while (at < words.size() && kTitles.count(words[at]))
+        ++at;
+    if (at + 1 >= words.size() || personNamed(world, lexicon, words[at]) == 0) return std::nullopt;
+    return std::vector<std::string>(words.begin() + static_cast<long>(at) + 1, words.end());
 }
 
 bool meansAgain(std::string_view line) {

@@ -3,6 +3,7 @@
 // The learner help's view of a clause: its words (lower case, at most the
 // rules' 29), its sentences and its short forms (learner_help.h).
 #include "language/lexicon.h"
+#include "model/world.h"
 
 #include <optional>
 #include <string>
@@ -74,6 +75,13 @@ std::optional<std::vector<std::string>> withoutRemarkBefore(const std::vector<st
 // -> "Good day Joe": the rules would greet twice, the second time by the
 // name alone); the sentence as it is otherwise.
 std::string greetingJoined(const std::string& sentence);
+
+// What is said after a greeting and a person's name ("hi mrs parker how
+// much is the rope" -> "how much is the rope"); nothing when the words do
+// not begin so or nothing follows.
+std::optional<std::vector<std::string>>
+withoutGreetingAndName(const std::vector<std::string>& words, const World& world,
+                       const Lexicon& lexicon);
 
 bool isDeterminer(const Lexicon& lexicon, const std::string& word);
 bool hasVerb(const std::vector<std::string>& words, const Lexicon& lexicon);

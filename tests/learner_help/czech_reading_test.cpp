@@ -75,13 +75,16 @@ std::vector<std::string> lines(const qb::text::TurnReport& report, bool echoes) 
     return out;
 }
 
-// A real English word is never changed into a word of the game; one that
-// begins the clause one slip from a verb of the game is read as the verb
-// when the rules carry that out, and offered when not.
+// A real English word is never changed into a word of the game; where it
+// begins the clause and is plainly a slip of one of the game's verbs, the
+// reply offers that verb ("trow" is an old English verb itself).
 TEST(RealWords, AreLeftAloneAndAVerbTheyLookLikeIsOffered) {
     auto session = play(true, "real-words", {});
-    EXPECT_EQ(lines(session->submit("trow newspaper"), false),
-              std::vector<std::string>{"First, I will have to pick the newspaper up, I think."});
+    // A real word that is no verb, one slip from a verb, is read as the verb
+    // when the rules carry the command out.
+    EXPECT_EQ(lines(session->submit("tale the newspaper"), true),
+              std::vector<std::string>{"> tale the newspaper (I understood: take the newspaper)"});
+    session->submit("drop newspaper");
     session->submit("take newspaper");
     EXPECT_EQ(lines(session->submit("trow newspaper"), false),
               std::vector<std::string>{"I don't know the word \"trow\". Did you mean THROW?"});

@@ -312,6 +312,19 @@ const Case kCases[] = {
      "look i found a newspaper",
      "show the newspaper to joe",
      "show the newspaper to joe"},
+    // Round-nine shapes.
+    {"AskAPersonWhere",
+     {"east", "north"},
+     "ask joe where is snake canyon",
+     "ask joe about canyon",
+     "ask joe about canyon"},
+    {"ContinueAWay", {}, "I continue to the east", "go east", "go east"},
+    {"WhoYou", {"east", "north"}, "who you", "who are you", "who are you"},
+    {"AReasonIsNoQuestion",
+     {"east", "north"},
+     "now I will go to the store because it is noon",
+     "go to the store",
+     "go to the store"},
     {"InventoryInASentence", {"east", "south"}, "what I have in my bag", "inventory", "inventory"},
     // Round-two shapes: Czech prepositions, a number in a sentence, a real
     // word for a verb, talk around a command, "have" with a past form.
