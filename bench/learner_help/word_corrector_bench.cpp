@@ -11,12 +11,11 @@
 #include "frontends/text/text_session.h"
 #include "language/lexicon.h"
 #include "model/world_loader.h"
+#include "support/slip_lists.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,17 +40,9 @@ const Demo& demo() {
 std::vector<std::pair<std::string, bool>> slips() {
     std::vector<std::pair<std::string, bool>> out;
     const fs::path here = fs::path(QUILLBROOK_SOURCE_DIR) / "tests" / "learner_help";
-    for (const char* list : {"slips_tuning.txt", "slips_held_out.txt"}) {
-        std::ifstream in(here / list);
-        std::string line;
-        while (std::getline(in, line)) {
-            if (line.empty() || line[0] == '#') continue;
-            std::istringstream fields(line);
-            std::string typed, meant, place;
-            fields >> typed >> meant >> place;
-            out.emplace_back(qb::lowerCase(qb::fromUtf8(typed)), place == "first");
-        }
-    }
+    for (const char* list : {"slips_tuning.txt", "slips_held_out.txt"})
+        for (const qb::testing::Slip& slip : qb::testing::readSlips(here / list))
+            out.emplace_back(slip.typed, slip.first);
     return out;
 }
 

@@ -363,6 +363,12 @@ inline const std::set<std::string> kRemarkFillers = {
     "pretty",  "super",
 };
 
+// Remarks of a whole sentence ("i don't know", "never mind").
+inline const std::set<std::string> kRemarkSentences = {
+    "i do not know", "i don't know", "i dont know", "no idea",    "not sure",  "i see",
+    "i understand",  "i think so",   "never mind",  "no problem", "i know",    "why not",
+    "of course",     "i get it",     "got it",      "i am sorry", "i'm sorry", "im sorry"};
+
 // A comment after a command that ran ("I take the horseshoe, maybe it
 // brings luck", "I leave the newspaper, I don't need it"): a clause the
 // rules do not understand that begins so is taken as a remark.
@@ -411,6 +417,13 @@ inline const std::set<std::string> kAgainPhrases = {
 inline const std::set<std::string> kYesWords = {"yes", "y",        "yeah",   "yep",        "yup",
                                                 "ok",  "okay",     "sure",   "yes please", "ano",
                                                 "jo",  "yes i do", "yes yes"};
+
+// Greetings that a name may follow after a comma ("Good day, Joe").
+inline const std::set<std::string> kGreetingPhrases = {
+    "hello",      "hi",           "hey",          "howdy",
+    "good day",   "good morning", "good evening", "good afternoon",
+    "good night", "goodbye",      "good bye",     "bye",
+    "thanks",     "thank you",    "hallo",        "ahoj"};
 
 // Words that only address the listener ("madam, how much is it?").
 inline const std::set<std::string> kAddressWords = {

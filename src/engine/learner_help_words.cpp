@@ -197,12 +197,7 @@ bool meansAgain(std::string_view line) {
 std::string greetingJoined(const std::string& sentence) {
     const std::size_t comma = sentence.find(',');
     if (comma == std::string::npos) return sentence;
-    static const std::set<std::string> kGreetings = {
-        "hello",      "hi",           "hey",          "howdy",
-        "good day",   "good morning", "good evening", "good afternoon",
-        "good night", "goodbye",      "good bye",     "bye",
-        "thanks",     "thank you",    "hallo",        "ahoj"};
-    if (!kGreetings.count(joinWords(splitClause(sentence.substr(0, comma))))) return sentence;
+    if (!kGreetingPhrases.count(joinWords(splitClause(sentence.substr(0, comma))))) return sentence;
     const std::string rest = sentence.substr(comma + 1);
     const std::size_t next = rest.find_first_of(",.!?");
     const std::vector<std::string> name = splitClause(rest.substr(0, next));

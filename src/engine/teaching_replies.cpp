@@ -132,11 +132,7 @@ bool asksForAThing(const ClauseRecord& r, const World& world) {
 std::optional<std::string> remarkReply(std::string_view sentence, bool afterACommand) {
     const std::vector<std::string> words = help::splitClause(sentence);
     // "i don't know", "no idea", "never mind": a remark of a sentence.
-    static const std::set<std::string> kRemarkSentences = {
-        "i do not know", "i don't know", "i dont know", "no idea",    "not sure",  "i see",
-        "i understand",  "i think so",   "never mind",  "no problem", "i know",    "why not",
-        "of course",     "i get it",     "got it",      "i am sorry", "i'm sorry", "im sorry"};
-    if (kRemarkSentences.count(help::joinWords(words)))
+    if (help::kRemarkSentences.count(help::joinWords(words)))
         return std::string("OK. What do you want to do now?");
     if (afterACommand)
         for (const std::vector<std::string>& start : help::kCommentStarts)

@@ -14,15 +14,14 @@
 #include "language/random_source.h"
 #include "model/world_loader.h"
 #include "support/scratch_dir.h"
+#include "support/slip_lists.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -204,23 +203,18 @@ struct Figures {
     std::string others; // suggested (?) and left alone (-)
 };
 
-// "typed meant first|later" lines.
+// The figures of one list (support/slip_lists.h).
 Figures measure(const fs::path& list, const qb::help::HelpVocabulary& vocabulary, bool quiet) {
     Figures f;
-    std::ifstream in(list);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        std::string typed, meant, place;
-        fields >> typed >> meant >> place;
-        typed = qb::lowerCase(qb::fromUtf8(typed));
+    for (const qb::testing::Slip& slip : qb::testing::readSlips(list)) {
+        const std::string& typed = slip.typed;
+        const std::string& meant = slip.meant;
         // A list kept unseen names no item even when one is wrong.
         EXPECT_FALSE(vocabulary.knows(typed))
             << (quiet ? "a slip" : typed) << " is a word of the world";
         EXPECT_TRUE(vocabulary.knows(meant))
             << (quiet ? "a word meant" : meant) << " is no word of the world";
-        const auto result = vocabulary.correct(typed, place == "first");
+        const auto result = vocabulary.correct(typed, slip.first);
         if (!result) {
             ++f.none;
             f.others += " -" + qb::toUtf8(typed);
@@ -257,18 +251,11 @@ void report(const char* name, const Figures& f, bool quiet) {
 TEST(WordCorrector, TheLeastDistanceIsNeverMoreThanTheDistance) {
     std::vector<std::string> typed, words;
     const fs::path here = fs::path(QUILLBROOK_SOURCE_DIR) / "tests" / "learner_help";
-    for (const char* list : {"slips_tuning.txt", "slips_held_out.txt"}) {
-        std::ifstream in(here / list);
-        std::string line;
-        while (std::getline(in, line))
-            if (!line.empty() && line[0] != '#') {
-                std::istringstream fields(line);
-                std::string slip, meant;
-                fields >> slip >> meant;
-                typed.push_back(cp(slip.c_str()));
-                words.push_back(cp(meant.c_str()));
-            }
-    }
+    for (const char* list : {"slips_tuning.txt", "slips_held_out.txt"})
+        for (const qb::testing::Slip& slip : qb::testing::readSlips(here / list)) {
+            typed.push_back(slip.typed);
+            words.push_back(slip.meant);
+        }
     for (const auto* table : {&demo().world.wordTable, &demo().world.verbTable})
         for (const std::string& raw : table->rows()) {
             std::string word = qb::lowerCase(std::string(qb::trim(raw)));
